@@ -1,0 +1,145 @@
+#include "cli/run_command.h"
+
+#include "cli/console_host.h"
+#include "engine/preference_tables.h"
+#include "engine/random_generator.h"
+#include "run/run_once.h"
+#include "run/write_sample_file.h"
+
+#include <charconv>
+#include <memory>
+#include <optional>
+#include <ostream>
+
+namespace stablematch {
+
+namespace {
+
+constexpr const char* Usage = R"(Usage: stablematch-cli [--n TEXT] [--max-swaps TEXT] [--file NAME] [--seed N]
+       stablematch-cli --sample
+       stablematch-cli --help
+
+Runs the program's swap method and Gale-Shapley on one instance, as the window's RUN does,
+and prints the results area line for line, then the two counts.
+
+  --n TEXT          the matrix size box, "Enter matrix size, n:" (default "5"); read like
+                    the box: blanks ignored, fractions rounded down, 1 to 119
+  --max-swaps TEXT  the max swaps box (default "100"); rounded to the nearest whole number,
+                    halves to even, -32768 to 32767. 0 or a negative limit never stops a
+                    cycling instance: stop it with Ctrl+C
+  --file NAME       a data file to run on instead of the random instance (default: none):
+                    n, then both n x n rank matrices row by row, separated by blanks, line
+                    ends or commas. The random draw still happens first, so --n must be usable
+  --seed N          start the random generator from seed N (0 to 4294967295) and derive its
+                    reseed from N instead of the clock, so both matrices can be reproduced
+  --sample          write the 3 x 3 example "sample.txt" into the current folder, as the
+                    Sample File button does, and explain it on standard error
+  --help            show this text
+
+Problems go to standard error with exit status 1; a bad command line gives status 2.
+)";
+
+struct Options {
+    std::string matrixSize = "5";
+    std::string maxSwaps = "100";
+    std::string fileName;
+    std::optional<std::uint32_t> seed;
+    bool sample = false;
+    bool help = false;
+};
+
+std::optional<std::uint32_t> parseSeed(const std::string& text)
+{
+    std::uint32_t seed = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (result.ec != std::errc{} || result.ptr != text.data() + text.size())
+        return std::nullopt;
+    return seed;
+}
+
+// Accepts "--name VALUE" and "--name=VALUE"; a value may start with '-' ("--n -3").
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error)
+{
+    Options options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> value;
+        if (const auto equals = name.find('='); name.starts_with("--") && equals != std::string::npos) {
+            value = name.substr(equals + 1);
+            name.resize(equals);
+        }
+        const auto takeValue = [&]() -> std::optional<std::string> {
+            if (value)
+                return value;
+            if (i + 1 < args.size())
+                return args[++i];
+            error = name + " needs a value.";
+            return std::nullopt;
+        };
+        const bool flag = name == "--sample" || name == "--help" || name == "-h";
+        if (flag && value) {
+            error = name + " takes no value.";
+            return std::nullopt;
+        }
+        if (name == "--help" || name == "-h") {
+            options.help = true;
+        } else if (name == "--sample") {
+            options.sample = true;
+        } else if (name == "--n" || name == "--max-swaps" || name == "--file" || name == "--seed") {
+            const std::optional<std::string> text = takeValue();
+            if (!text)
+                return std::nullopt;
+            if (name == "--n")
+                options.matrixSize = *text;
+            else if (name == "--max-swaps")
+                options.maxSwaps = *text;
+            else if (name == "--file")
+                options.fileName = *text;
+            else if (!(options.seed = parseSeed(*text))) {
+                error = "--seed must be a whole number from 0 to 4294967295, not '" + *text + "'.";
+                return std::nullopt;
+            }
+        } else {
+            error = "Unknown option '" + args[i] + "'.";
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+} // namespace
+
+int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    std::string error;
+    const std::optional<Options> options = parseOptions(args, error);
+    if (!options) {
+        err << error << " See stablematch-cli --help.\n";
+        return 2;
+    }
+    if (options->help) {
+        out << Usage;
+        return 0;
+    }
+
+    ConsoleHost host(options->matrixSize, options->maxSwaps, options->fileName, err);
+    if (options->sample)
+        return writeSampleFile(host) ? 0 : 1;
+
+    RandomGenerator generator = options->seed ? RandomGenerator::reproducible(*options->seed) : RandomGenerator();
+    const auto tables = std::make_unique<PreferenceTables>();
+    if (runOnce(*tables, generator, host) != RunOutcome::Completed)
+        return 1;
+
+    host.transcript().writeTo(out);
+    out << "Number of swaps for our  algorithm: " << host.labelText(CountLabel::OurAlgorithm) << '\n'
+        << "Number of swaps for GS algorithm: " << host.labelText(CountLabel::GaleShapley) << '\n';
+    out.flush();
+    if (!out) {
+        err << "Cannot write the results to standard output.\n";
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace stablematch

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace stablematch {
+
+// The console front end: the window's RUN and Sample File for scripts and machines without a
+// display. args excludes the program name. Returns the exit status: 0 on success, 1 when the
+// input or a file was refused, 2 for a bad command line. Nothing is written to out unless the
+// run completed.
+int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+} // namespace stablematch

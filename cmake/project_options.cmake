@@ -1,0 +1,15 @@
+# Warnings and sanitizers live on one interface target that every target links privately.
+add_library(stablematch_options INTERFACE)
+add_library(stablematch::options ALIAS stablematch_options)
+
+target_compile_options(stablematch_options INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
+  -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual
+  -Wimplicit-fallthrough)
+
+if(STABLEMATCH_SANITIZE)
+  list(JOIN STABLEMATCH_SANITIZE "," _stablematch_sanitizers)
+  target_compile_options(stablematch_options INTERFACE
+    -fsanitize=${_stablematch_sanitizers} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  target_link_options(stablematch_options INTERFACE -fsanitize=${_stablematch_sanitizers})
+endif()

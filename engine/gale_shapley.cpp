@@ -1,0 +1,51 @@
+#include "engine/gale_shapley.h"
+
+namespace stablematch {
+
+int runGaleShapley(PreferenceTables& tables)
+{
+    const int n = tables.n;
+    const int noOne = n + 1;
+    // During the loop, row 2 is indexed by woman: the man engaged to her, or noOne.
+    auto& partner = tables.pairTable[2];
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n; ++j) {
+            cell(tables.maleWork, i, cell(tables.malePref, i, j)) = j;
+            cell(tables.femaleList, i, cell(tables.femalePref, i, j)) = j;
+        }
+        cell(tables.maleWork, i, noOne) = 1;
+        cell(tables.femaleList, i, noOne) = noOne;
+        partner[static_cast<std::size_t>(i)] = noOne;
+    }
+
+    // The position of a man in woman w's list is the rank she gives him, so femalePref
+    // answers what a scan of femaleList would; a free woman's partner sits at the sentinel.
+    const auto position = [&](int w, int man) {
+        return man == noOne ? noOne : cell(tables.femalePref, w, man);
+    };
+
+    int count = 0;
+    for (int t = 0; t < n; ++t) {
+        int p = t + 1;
+        while (p != noOne) {
+            const int r = cell(tables.maleWork, p, noOne);
+            const int w = cell(tables.maleWork, p, r);
+            const int cur = partner[static_cast<std::size_t>(w)];
+            if (position(w, p) < position(w, cur)) {
+                partner[static_cast<std::size_t>(w)] = p;
+                p = cur;
+                ++count;
+            }
+            if (p != noOne)
+                ++cell(tables.maleWork, p, noOne);
+        }
+    }
+
+    for (int j = 1; j <= n; ++j)
+        tables.pairTable[1][static_cast<std::size_t>(partner[static_cast<std::size_t>(j)])] = j;
+    for (int j = 1; j <= n; ++j)
+        partner[static_cast<std::size_t>(j)] = tables.pairTable[1][static_cast<std::size_t>(j)];
+    return count;
+}
+
+} // namespace stablematch

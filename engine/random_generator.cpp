@@ -1,0 +1,33 @@
+#include "engine/random_generator.h"
+
+#include <chrono>
+
+namespace stablematch {
+
+RandomGenerator::RandomGenerator(std::uint32_t seed, bool reproducible)
+    : m_engine(seed), m_startSeed(seed), m_reproducible(reproducible)
+{
+}
+
+float RandomGenerator::next()
+{
+    constexpr float scale = 1.0f / 16777216.0f; // 2^-24: every value is exact in a float
+    return static_cast<float>(m_engine() >> 8) * scale;
+}
+
+void RandomGenerator::reseed()
+{
+    if (m_reproducible) {
+        ++m_reseeds;
+        std::seed_seq sequence{m_startSeed, m_reseeds};
+        m_engine.seed(sequence);
+        return;
+    }
+    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count()
+                       ^ std::chrono::system_clock::now().time_since_epoch().count();
+    std::seed_seq sequence{static_cast<std::uint32_t>(ticks),
+                           static_cast<std::uint32_t>(static_cast<std::uint64_t>(ticks) >> 32)};
+    m_engine.seed(sequence);
+}
+
+} // namespace stablematch

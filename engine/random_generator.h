@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace stablematch {
+
+// Uniform values in [0, 1). It starts from a fixed seed, so the first male matrix after a
+// program start is always the same; reseed() normally takes the clock. A reproducible
+// generator derives every reseed from its start seed instead, so whole runs repeat.
+class RandomGenerator {
+public:
+    static constexpr std::uint32_t DefaultSeed = 5489u;
+
+    RandomGenerator() : RandomGenerator(DefaultSeed, false) {}
+    [[nodiscard]] static RandomGenerator reproducible(std::uint32_t seed) { return {seed, true}; }
+
+    // Single precision, like the generator the program has always used: 24 random bits.
+    [[nodiscard]] float next();
+    void reseed();
+
+private:
+    RandomGenerator(std::uint32_t seed, bool reproducible);
+
+    std::mt19937 m_engine;
+    std::uint32_t m_startSeed;
+    std::uint32_t m_reseeds = 0;
+    bool m_reproducible;
+};
+
+} // namespace stablematch

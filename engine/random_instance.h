@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/preference_tables.h"
+#include "engine/random_generator.h"
+
+namespace stablematch {
+
+// The column that a generator value u in [0, 1) picks among 1..n. Clamped so that a value
+// rounding up to 1.0 in single precision still lands on column n.
+[[nodiscard]] int drawColumn(int n, float u);
+
+// Clears both rank matrices in rows and columns 1..n and fills them at random: for each
+// person, ranks 1..n in turn go to a uniformly drawn column not yet holding a rank (draw
+// and retry). The male matrix is copied into maleWork; the generator is reseeded between
+// the male and the female matrix. Expects 1 <= n <= MaxPeople; with n < 1 nothing changes.
+// Does not change tables.n: the run sets n itself.
+void generateRandomInstance(PreferenceTables& tables, int n, RandomGenerator& generator);
+
+} // namespace stablematch

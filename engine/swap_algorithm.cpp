@@ -1,0 +1,113 @@
+#include "engine/swap_algorithm.h"
+
+#include <vector>
+
+namespace stablematch {
+
+namespace {
+
+// Inverse views of malePref and pairTable row 2, so that "the woman man i ranks r-th" and
+// "the man who holds woman k" are lookups instead of scans. On a valid instance each scan
+// has exactly one answer, so the lookups find what the scans would.
+class SwapIndex {
+public:
+    explicit SwapIndex(const PreferenceTables& tables)
+        : m_n(tables.n),
+          m_womanAtRank(static_cast<std::size_t>((m_n + 1) * (m_n + 1)), 0),
+          m_manOf(static_cast<std::size_t>(m_n + 1), 0)
+    {
+        for (int man = 1; man <= m_n; ++man) {
+            for (int woman = 1; woman <= m_n; ++woman)
+                womanAtRank(man, cell(tables.malePref, man, woman)) = woman;
+            manOf(womanOf(tables, man)) = man;
+        }
+    }
+
+    [[nodiscard]] int& womanAtRank(int man, int rank)
+    {
+        return m_womanAtRank[static_cast<std::size_t>(man * (m_n + 1) + rank)];
+    }
+    [[nodiscard]] int& manOf(int woman) { return m_manOf[static_cast<std::size_t>(woman)]; }
+
+private:
+    int m_n;
+    std::vector<int> m_womanAtRank;
+    std::vector<int> m_manOf;
+};
+
+// The highest-numbered man not yet examined in this run. Flags only ever go from 0 to 1
+// during the loop, so the answer only moves down and the scans add up to n over a run.
+class UnexaminedScan {
+public:
+    explicit UnexaminedScan(const PreferenceTables& tables) : m_tables(tables), m_top(tables.n) {}
+
+    [[nodiscard]] int highest()
+    {
+        while (m_top >= 1 && m_tables.pairTable[1][static_cast<std::size_t>(m_top)] != 0)
+            --m_top;
+        return m_top;
+    }
+
+private:
+    const PreferenceTables& m_tables;
+    int m_top;
+};
+
+} // namespace
+
+// One step examines man i. He tries the women he ranks above his partner w, best first,
+// and the first who ranks him above her own partner m takes him, while m receives w. The
+// step marks man i examined. After a swap the examination starts again at man n; after a
+// step without one it moves to the highest-numbered man never examined in this run, and
+// only once all have been examined does it simply go down by one. Flags are never reset,
+// so a man examined before a swap is not looked at again until everyone has been: the loop
+// can end on a matching that still has a blocking pair, and on some instances it cycles
+// until the limit stops it.
+SwapOutcome runSwapAlgorithm(PreferenceTables& tables, std::int16_t maxSwaps, SwapObserver& observer)
+{
+    const int n = tables.n;
+    auto& examined = tables.pairTable[1];
+    auto& woman = tables.pairTable[2];
+    SwapIndex index(tables);
+    UnexaminedScan unexamined(tables);
+
+    SwapOutcome outcome;
+    int i = n;
+    for (;;) {
+        const int w = woman[static_cast<std::size_t>(i)];
+        const int rw = cell(tables.malePref, i, w);
+        bool swapped = false;
+        for (int r = 1; r != rw && !swapped; ++r) {
+            const int k = index.womanAtRank(i, r);
+            const int m = index.manOf(k);
+            if (cell(tables.femalePref, k, m) > cell(tables.femalePref, k, i)) {
+                woman[static_cast<std::size_t>(i)] = k;
+                woman[static_cast<std::size_t>(m)] = w;
+                index.manOf(k) = i;
+                index.manOf(w) = m;
+                swapped = true;
+            }
+        }
+        examined[static_cast<std::size_t>(i)] = 1;
+        ++outcome.steps;
+
+        if (swapped) {
+            ++outcome.swapCount;
+            observer.swapped(tables, outcome.swapCount);
+            i = n;
+        } else {
+            --i;
+            if (const int next = unexamined.highest(); next >= 1)
+                i = next;
+        }
+
+        if (observer.stepEnded(outcome.swapCount) == SwapObserver::Verdict::EndProgram) {
+            outcome.programEnded = true;
+            return outcome;
+        }
+        if (outcome.swapCount == maxSwaps || i == 0)
+            return outcome;
+    }
+}
+
+} // namespace stablematch

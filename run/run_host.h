@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+namespace stablematch {
+
+class Transcript;
+
+// The three input boxes of the window.
+enum class Box {
+    MatrixSize, // Text1, "Enter matrix size, n:"
+    MaxSwaps,   // Text2, "Enter number of  max swaps:"
+    FileName,   // Text3, the data file's name
+};
+
+// The two labels that show counts.
+enum class CountLabel {
+    OurAlgorithm, // Label5, "Number of swaps for our  algorithm:"
+    GaleShapley,  // Label7, "Number of swaps for GS algorithm:"
+};
+
+enum class Answer { Ok, Cancel };
+
+// Everything a run needs of the window that hosts it. The window implements it; the console
+// front end is a second host. A run calls nothing of its host's beyond this.
+class RunHost {
+public:
+    virtual ~RunHost() = default;
+
+    // The box's current text, unchanged.
+    [[nodiscard]] virtual std::string boxText(Box box) const = 0;
+    // Replaces the label's caption with the count's decimal digits.
+    virtual void showCount(CountLabel label, int count) = 0;
+    // Lets the window process the events waiting in its queue, then returns. Clicks handled
+    // here may set the pause flag or end the program.
+    virtual void handlePendingEvents() = 0;
+    [[nodiscard]] virtual bool isPaused() const = 0;
+    virtual void clearPaused() = 0;
+    // A modal question with OK and Cancel; closing it any other way counts as Cancel.
+    [[nodiscard]] virtual Answer askOkCancel(const std::string& prompt, const std::string& title) = 0;
+    // A modal message with a single OK button; returns when it is closed.
+    virtual void showMessage(const std::string& prompt, const std::string& title) = 0;
+    // Input the run cannot use, or a file that cannot be written, in words a user can act on.
+    virtual void reportProblem(const std::string& message) = 0;
+    // Ends the whole program. The host stops taking input; the run returns at once and
+    // writes nothing more.
+    virtual void endProgram() = 0;
+    // True once the program is ending, whether by endProgram or by the window's own EXIT.
+    [[nodiscard]] virtual bool isEnding() const = 0;
+    [[nodiscard]] virtual Transcript& transcript() = 0;
+};
+
+} // namespace stablematch

@@ -1,0 +1,117 @@
+#include "run/run_once.h"
+
+#include "datafile/preference_file.h"
+#include "engine/gale_shapley.h"
+#include "engine/greedy_matching.h"
+#include "engine/random_instance.h"
+#include "engine/swap_algorithm.h"
+#include "run/box_reading.h"
+#include "run/run_host.h"
+#include "run/transcript.h"
+#include "run/transcript_printing.h"
+
+#include <optional>
+
+namespace stablematch {
+
+namespace {
+
+// Prints each swap's matching and, at the end of every step, shows the count, lets the
+// window handle its events and asks the continue question when PAUSE was pressed.
+class RunSwapObserver final : public SwapObserver {
+public:
+    explicit RunSwapObserver(RunHost& host) : m_host(host) {}
+
+    void swapped(const PreferenceTables& tables, int /*swapCount*/) override
+    {
+        myprint(m_host.transcript(), tables, tables.n);
+    }
+
+    Verdict stepEnded(int swapCount) override
+    {
+        m_host.showCount(CountLabel::OurAlgorithm, swapCount);
+        m_host.handlePendingEvents();
+        if (m_host.isEnding())
+            return Verdict::EndProgram;
+        if (m_host.isPaused()) {
+            if (m_host.askOkCancel("Do you want to Continue the Game?", "") != Answer::Ok) {
+                m_host.endProgram();
+                return Verdict::EndProgram;
+            }
+            m_host.clearPaused();
+        }
+        return Verdict::Continue;
+    }
+
+private:
+    RunHost& m_host;
+};
+
+struct CheckedInput {
+    int n = 0;
+    std::int16_t maxSwaps = 0;
+    std::optional<PreferenceData> file;
+};
+
+// Everything the run takes from outside, read and checked before anything changes.
+std::optional<CheckedInput> checkInput(const RunHost& host, std::string& error)
+{
+    const BoxReading n = readMatrixSize(host.boxText(Box::MatrixSize));
+    if (!n.ok()) {
+        error = n.error;
+        return std::nullopt;
+    }
+    const BoxReading maxSwaps = readMaxSwaps(host.boxText(Box::MaxSwaps));
+    if (!maxSwaps.ok()) {
+        error = maxSwaps.error;
+        return std::nullopt;
+    }
+    CheckedInput input{n.value, static_cast<std::int16_t>(maxSwaps.value), std::nullopt};
+    const std::string name(trimmed(host.boxText(Box::FileName)));
+    if (!name.empty()) {
+        LoadResult loaded = loadPreferenceFile(name);
+        if (!loaded.ok()) {
+            error = loaded.error;
+            return std::nullopt;
+        }
+        input.file = std::move(loaded.data);
+    }
+    return input;
+}
+
+} // namespace
+
+RunOutcome runOnce(PreferenceTables& tables, RandomGenerator& generator, RunHost& host)
+{
+    std::string error;
+    const std::optional<CheckedInput> input = checkInput(host, error);
+    if (!input) {
+        host.reportProblem(error);
+        return RunOutcome::Refused;
+    }
+
+    Transcript& transcript = host.transcript();
+    transcript.clearTranscript();
+    generateRandomInstance(tables, input->n, generator);
+    if (input->file)
+        applyPreferenceData(tables, *input->file);
+    const int n = tables.n;
+
+    printMatrix(transcript, "Male preference matrix:", tables.malePref, n);
+    printMatrix(transcript, "Female preference matrix:", tables.femalePref, n);
+
+    greedyInitialMatching(tables);
+    transcript.printText("Initial and subsequence matching: ");
+    myprint(transcript, tables, n);
+
+    RunSwapObserver observer(host);
+    if (runSwapAlgorithm(tables, input->maxSwaps, observer).programEnded)
+        return RunOutcome::ProgramEnded;
+
+    host.showCount(CountLabel::GaleShapley, runGaleShapley(tables));
+    transcript.printText("Final result of GS algorithm:");
+    myprint(transcript, tables, n);
+    return RunOutcome::Completed;
+}
+
+} // namespace stablematch

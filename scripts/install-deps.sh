@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs whatever of the build and test packages is missing (Debian). Safe to run again.
+set -euo pipefail
+
+packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev)
+if [[ $# -gt 0 ]]; then
+  packages+=("$@")
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$package")
+  fi
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+sudo=""
+if [[ $(id -u) -ne 0 ]]; then
+  sudo="sudo"
+fi
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+if [[ -z $(find /var/lib/apt/lists -maxdepth 1 -name '*Packages*' -print -quit 2>/dev/null) ]]; then
+  $sudo apt-get update
+fi
+if ! $sudo apt-get install -y --no-install-recommends "${missing[@]}"; then
+  # The package lists may be stale: refresh them once and try again.
+  $sudo apt-get update
+  $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,115 @@
+#include "cli/run_command.h"
+
+#include "datafile/sample_file.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace stablematch {
+namespace {
+
+using testing::CurrentFolder;
+using testing::readWholeFile;
+using testing::TempFolder;
+
+struct Console {
+    int status = 0;
+    std::string out;
+    std::string err;
+};
+
+Console runConsole(const std::vector<std::string>& args)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = runCommand(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(ConsoleFrontEnd, PrintsTheTranscriptThenBothCounts)
+{
+    TempFolder folder;
+    const std::string sample = folder.write("sample.txt", sampleFileText());
+    const Console console = runConsole({"--file", sample});
+    EXPECT_EQ(console.status, 0);
+    EXPECT_EQ(console.err, "");
+    EXPECT_EQ(console.out,
+              "Male preference matrix:\n 2  3  1 \n 1  2  3 \n 3  2  1 \n\n"
+              "Female preference matrix:\n 1  3  2 \n 2  3  1 \n 1  2  3 \n\n"
+              "Initial and subsequence matching: \n 3  1  2 \n\n"
+              "Final result of GS algorithm:\n 3  1  2 \n\n"
+              "Number of swaps for our  algorithm: 0\n"
+              "Number of swaps for GS algorithm: 3\n");
+}
+
+TEST(ConsoleFrontEnd, SeedMakesBothMatricesReproducible)
+{
+    const Console first = runConsole({"--n", "12", "--seed", "99"});
+    const Console second = runConsole({"--n=12", "--seed=99"});
+    const Console other = runConsole({"--n", "12", "--seed", "100"});
+    EXPECT_EQ(first.status, 0);
+    EXPECT_EQ(first.out, second.out);
+    EXPECT_NE(first.out, other.out);
+    EXPECT_NE(first.out.find("Number of swaps for GS algorithm: "), std::string::npos);
+}
+
+TEST(ConsoleFrontEnd, SampleWritesTheFileIntoTheCurrentFolderAndExplainsItOnStandardError)
+{
+    TempFolder folder;
+    const CurrentFolder inFolder(folder.path());
+    const Console console = runConsole({"--sample"});
+    EXPECT_EQ(console.status, 0);
+    EXPECT_EQ(console.out, "");
+    EXPECT_EQ(console.err, "The file name is Sample.txt: First number in file: sample.txt is the matrix size,n, "
+                           "followed by the data for first and second matrix\n");
+    EXPECT_EQ(readWholeFile(folder.path() / "sample.txt"), sampleFileText());
+}
+
+struct ConsoleError {
+    std::string name;
+    std::vector<std::string> args;
+    int status;
+    std::string message;
+};
+
+void PrintTo(const ConsoleError& error, std::ostream* out) { *out << error.name; }
+
+class ConsoleRefusal : public ::testing::TestWithParam<ConsoleError> {};
+
+TEST_P(ConsoleRefusal, GoesToStandardErrorWithNothingOnStandardOutput)
+{
+    TempFolder folder;
+    const CurrentFolder inFolder(folder.path());
+    std::filesystem::create_directory(folder.path() / "sample.txt");
+    const Console console = runConsole(GetParam().args);
+    EXPECT_EQ(console.status, GetParam().status);
+    EXPECT_EQ(console.out, "");
+    EXPECT_NE(console.err.find(GetParam().message), std::string::npos) << console.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConsoleRefusal,
+    ::testing::Values(
+        ConsoleError{"BadSize", {"--n", "abc"}, 1, "The matrix size n must be a number, not 'abc'."},
+        ConsoleError{"NegativeSizeAsValue", {"--n", "-3"}, 1, "must be from 1 to 119, not -3."},
+        ConsoleError{"BadLimit", {"--max-swaps", "1e6"}, 1, "must be from -32768 to 32767, not 1e6."},
+        ConsoleError{"MissingFile", {"--file", "none.txt"}, 1, "Cannot find the data file 'none.txt'"},
+        ConsoleError{"SampleBlockedByFolder", {"--sample"}, 1, "Cannot write sample.txt in "},
+        ConsoleError{"UnknownOption", {"--size", "5"}, 2, "Unknown option '--size'. See stablematch-cli --help."},
+        ConsoleError{"MissingValue", {"--n"}, 2, "--n needs a value."},
+        ConsoleError{"BadSeed", {"--seed", "-1"}, 2, "--seed must be a whole number from 0 to 4294967295, not '-1'."},
+        ConsoleError{"ValueOnAFlag", {"--sample=yes"}, 2, "--sample takes no value."}),
+    [](const ::testing::TestParamInfo<ConsoleError>& row) { return row.param.name; });
+
+TEST(ConsoleFrontEnd, HelpExplainsEveryOption)
+{
+    const Console console = runConsole({"--help"});
+    EXPECT_EQ(console.status, 0);
+    for (const char* option : {"--n TEXT", "--max-swaps TEXT", "--file NAME", "--seed N", "--sample", "--help"})
+        EXPECT_NE(console.out.find(option), std::string::npos) << option;
+}
+
+} // namespace
+} // namespace stablematch

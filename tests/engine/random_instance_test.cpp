@@ -1,0 +1,127 @@
+#include "engine/random_instance.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+namespace stablematch {
+namespace {
+
+TEST(DrawColumn, StaysWithinOneToNEvenAtTheGeneratorsExtremes)
+{
+    const float largest = 16777215.0f / 16777216.0f; // the largest value the generator gives
+    const std::vector<std::tuple<int, float, int>> cases{
+        {1, 0.0f, 1}, {1, largest, 1}, {5, 0.0f, 1}, {5, 0.2f, 2}, {5, 0.79f, 4},
+        {5, largest, 5}, {119, largest, 119}, {119, 0.99999994f, 119}, {119, 1.0f, 119},
+    };
+    for (const auto& [n, u, column] : cases)
+        EXPECT_EQ(drawColumn(n, u), column) << "n = " << n << ", u = " << u;
+}
+
+TEST(RandomGenerator, GivesValuesInTheHalfOpenUnitInterval)
+{
+    RandomGenerator generator;
+    for (int i = 0; i < 100000; ++i) {
+        const float u = generator.next();
+        ASSERT_GE(u, 0.0f);
+        ASSERT_LT(u, 1.0f);
+    }
+}
+
+std::vector<int> row(const Table& table, int i, int n)
+{
+    return {table[static_cast<std::size_t>(i)].begin() + 1, table[static_cast<std::size_t>(i)].begin() + 1 + n};
+}
+
+bool isArrangementOfRanks(std::vector<int> ranks)
+{
+    std::sort(ranks.begin(), ranks.end());
+    for (std::size_t k = 0; k < ranks.size(); ++k) {
+        if (ranks[k] != static_cast<int>(k) + 1)
+            return false;
+    }
+    return true;
+}
+
+class RandomInstanceOfSize : public ::testing::TestWithParam<int> {};
+
+TEST_P(RandomInstanceOfSize, EveryRowRanksEveryoneOnceAndMaleWorkCopiesTheMen)
+{
+    const int n = GetParam();
+    auto tables = std::make_unique<PreferenceTables>();
+    RandomGenerator generator;
+    for (int run = 0; run < 3; ++run) { // later runs overwrite the earlier matrices
+        generateRandomInstance(*tables, n, generator);
+        ASSERT_EQ(tables->n, n);
+        for (int i = 1; i <= n; ++i) {
+            EXPECT_TRUE(isArrangementOfRanks(row(tables->malePref, i, n))) << "male row " << i;
+            EXPECT_TRUE(isArrangementOfRanks(row(tables->femalePref, i, n))) << "female row " << i;
+            EXPECT_EQ(row(tables->maleWork, i, n), row(tables->malePref, i, n));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, RandomInstanceOfSize, ::testing::Values(1, 2, 5, 37, MaxPeople));
+
+TEST(RandomInstance, SizeOneTakesExactlyOneDrawForEachMatrix)
+{
+    auto tables = std::make_unique<PreferenceTables>();
+    auto generator = RandomGenerator::reproducible(7);
+    auto expected = RandomGenerator::reproducible(7);
+    generateRandomInstance(*tables, 1, generator);
+    EXPECT_EQ(cell(tables->malePref, 1, 1), 1);
+    EXPECT_EQ(cell(tables->femalePref, 1, 1), 1);
+    static_cast<void>(expected.next());
+    expected.reseed();
+    static_cast<void>(expected.next());
+    EXPECT_EQ(generator.next(), expected.next());
+}
+
+TEST(RandomInstance, LeavesCellsBeyondNAsTheyWere)
+{
+    auto tables = std::make_unique<PreferenceTables>();
+    for (auto* table : {&tables->malePref, &tables->femalePref, &tables->maleWork})
+        for (auto& cells : *table)
+            cells.fill(77);
+    RandomGenerator generator;
+    generateRandomInstance(*tables, 4, generator);
+    for (const auto* table : {&tables->malePref, &tables->femalePref, &tables->maleWork}) {
+        EXPECT_EQ(cell(*table, 5, 1), 77);
+        EXPECT_EQ(cell(*table, 1, 5), 77);
+        EXPECT_EQ(cell(*table, 0, 0), 77);
+        EXPECT_EQ(cell(*table, TableBound, TableBound), 77);
+    }
+}
+
+TEST(RandomInstance, FirstMaleMatrixIsFixedAndTheClockDecidesTheFemaleMatrix)
+{
+    auto first = std::make_unique<PreferenceTables>();
+    auto second = std::make_unique<PreferenceTables>();
+    RandomGenerator firstStart;
+    RandomGenerator secondStart;
+    generateRandomInstance(*first, MaxPeople, firstStart);
+    generateRandomInstance(*second, MaxPeople, secondStart);
+    EXPECT_EQ(first->malePref, second->malePref);
+    EXPECT_NE(first->femalePref, second->femalePref);
+}
+
+TEST(RandomInstance, ReproducibleGeneratorRepeatsBothMatricesOfEveryRun)
+{
+    auto first = std::make_unique<PreferenceTables>();
+    auto second = std::make_unique<PreferenceTables>();
+    auto firstGenerator = RandomGenerator::reproducible(42);
+    auto secondGenerator = RandomGenerator::reproducible(42);
+    for (int run = 0; run < 2; ++run) {
+        generateRandomInstance(*first, 30, firstGenerator);
+        generateRandomInstance(*second, 30, secondGenerator);
+        EXPECT_EQ(first->malePref, second->malePref);
+        EXPECT_EQ(first->femalePref, second->femalePref);
+    }
+    EXPECT_NE(first->malePref, first->femalePref);
+}
+
+} // namespace
+} // namespace stablematch

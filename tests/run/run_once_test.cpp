@@ -1,0 +1,192 @@
+#include "run/run_once.h"
+
+#include "datafile/sample_file.h"
+#include "engine/random_instance.h"
+#include "support/temp_folder.h"
+#include "support/test_host.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+namespace stablematch {
+namespace {
+
+using testing::CurrentFolder;
+using testing::TempFolder;
+using testing::TestHost;
+
+class RunOnce : public ::testing::Test {
+protected:
+    std::string sampleFile() const { return folder.write("sample.txt", sampleFileText()); }
+
+    RunOutcome run() { return runOnce(*tables, generator, host); }
+
+    TempFolder folder;
+    TestHost host;
+    std::unique_ptr<PreferenceTables> tables = std::make_unique<PreferenceTables>();
+    RandomGenerator generator = RandomGenerator::reproducible(11);
+};
+
+TEST_F(RunOnce, PrintsTheWholeTranscriptOfARunOnTheSampleFile)
+{
+    host.boxes[Box::FileName] = "  " + sampleFile() + " ";
+    ASSERT_EQ(run(), RunOutcome::Completed);
+    const std::vector<std::string> expected{
+        "Male preference matrix:", " 2  3  1 ", " 1  2  3 ", " 3  2  1 ", "",
+        "Female preference matrix:", " 1  3  2 ", " 2  3  1 ", " 1  2  3 ", "",
+        "Initial and subsequence matching: ", " 3  1  2 ", "",
+        "Final result of GS algorithm:", " 3  1  2 ", ""};
+    EXPECT_EQ(host.lines(), expected);
+    EXPECT_EQ(host.labels[CountLabel::OurAlgorithm], "0");
+    EXPECT_EQ(host.labels[CountLabel::GaleShapley], "3");
+    EXPECT_EQ(tables->n, 3) << "the file's n wins over Text1's 5";
+    EXPECT_TRUE(host.problems.empty());
+}
+
+TEST_F(RunOnce, RandomRunPrintsMatricesOfTheBoxSizeAndOneLinePerSwap)
+{
+    host.boxes[Box::MatrixSize] = " 7.8 ";
+    host.boxes[Box::MaxSwaps] = "7.8";
+    ASSERT_EQ(run(), RunOutcome::Completed);
+    const auto lines = host.lines();
+    ASSERT_EQ(tables->n, 7);
+    const int swaps = std::stoi(host.labels[CountLabel::OurAlgorithm]);
+    EXPECT_LE(swaps, 8);
+    // Two matrix blocks of 7 rows, the greedy block, two lines per swap, the final block.
+    EXPECT_EQ(lines.size(), 2u * 9 + 3 + 2u * static_cast<unsigned>(swaps) + 3);
+    EXPECT_EQ(lines[9], "Female preference matrix:");
+    EXPECT_EQ(lines.back(), "");
+    EXPECT_EQ(lines[lines.size() - 3], "Final result of GS algorithm:");
+}
+
+TEST_F(RunOnce, DrawsTheRandomInstanceEvenWhenAFileIsNamed)
+{
+    host.boxes[Box::FileName] = sampleFile();
+    ASSERT_EQ(run(), RunOutcome::Completed);
+    // The same generator after a bare 5 × 5 draw must be where the run left this one.
+    auto expected = RandomGenerator::reproducible(11);
+    auto scratch = std::make_unique<PreferenceTables>();
+    generateRandomInstance(*scratch, 5, expected);
+    EXPECT_EQ(generator.next(), expected.next());
+}
+
+TEST_F(RunOnce, SecondRunClearsTheTranscriptAndKeepsLabelsUntilItSetsThem)
+{
+    host.boxes[Box::FileName] = sampleFile();
+    ASSERT_EQ(run(), RunOutcome::Completed);
+    host.boxes[Box::FileName] = "";
+    host.boxes[Box::MatrixSize] = "40";
+    std::vector<std::string> galeShapleyDuringSwaps;
+    host.onEvents = [&](TestHost& self) { galeShapleyDuringSwaps.push_back(self.labels[CountLabel::GaleShapley]); };
+    ASSERT_EQ(run(), RunOutcome::Completed);
+    EXPECT_EQ(host.lines().front(), "Male preference matrix:");
+    EXPECT_EQ(host.lines()[1].size(), 9u * 3 + 31u * 4) << "40 values: 9 of one digit, 31 of two";
+    ASSERT_FALSE(galeShapleyDuringSwaps.empty());
+    for (const std::string& shown : galeShapleyDuringSwaps)
+        EXPECT_EQ(shown, "3") << "Label7 keeps the previous run's count until Gale-Shapley ends";
+}
+
+TEST_F(RunOnce, PauseAsksAfterTheFirstStepAndOkGoesOn)
+{
+    host.paused = true; // PAUSE pressed while idle
+    host.answers = {Answer::Ok};
+    host.boxes[Box::MatrixSize] = "30";
+    std::size_t questionsAtFirstStep = 99;
+    host.onEvents = [&](TestHost& self) {
+        if (self.eventPasses == 2)
+            questionsAtFirstStep = self.questions.size();
+    };
+    ASSERT_EQ(run(), RunOutcome::Completed);
+    ASSERT_EQ(host.questions.size(), 1u);
+    EXPECT_EQ(host.questions[0], "|Do you want to Continue the Game?");
+    EXPECT_EQ(questionsAtFirstStep, 1u) << "asked at the end of the first step";
+    EXPECT_FALSE(host.paused);
+}
+
+TEST_F(RunOnce, CancelEndsTheProgramAndWritesNothingMore)
+{
+    host.boxes[Box::FileName] = sampleFile();
+    host.paused = true;
+    host.answers = {Answer::Cancel};
+    ASSERT_EQ(run(), RunOutcome::ProgramEnded);
+    EXPECT_TRUE(host.ending);
+    EXPECT_EQ(host.lines().size(), 13u) << "the greedy block is the last thing written";
+    EXPECT_EQ(host.labels.count(CountLabel::GaleShapley), 0u);
+    EXPECT_EQ(host.eventPasses, 1);
+}
+
+TEST_F(RunOnce, ExitDuringTheSwapLoopStopsTheRunAtOnce)
+{
+    host.boxes[Box::FileName] = folder.write("cycling.txt", testing::readWholeFile(STABLEMATCH_FIXTURES "/cycling_8.txt"));
+    host.boxes[Box::MaxSwaps] = "-1"; // would never stop on its own
+    host.onEvents = [](TestHost& self) {
+        if (self.eventPasses == 500)
+            self.ending = true;
+    };
+    ASSERT_EQ(run(), RunOutcome::ProgramEnded);
+    EXPECT_EQ(host.eventPasses, 500);
+    EXPECT_TRUE(host.questions.empty());
+    EXPECT_EQ(host.labels.count(CountLabel::GaleShapley), 0u);
+}
+
+// Bad input of every kind is reported with one clear message, and nothing changes: not the
+// transcript, the tables, the labels, nor the generator.
+struct BadInput {
+    std::string name;
+    std::string matrixSize;
+    std::string maxSwaps;
+    std::string fileContent; // written to bad.txt and named in Text3 unless empty
+    std::string fileName;    // used as typed when fileContent is empty
+    std::string message;
+};
+
+void PrintTo(const BadInput& input, std::ostream* out) { *out << input.name; }
+
+class RefusedRun : public RunOnce, public ::testing::WithParamInterface<BadInput> {};
+
+TEST_P(RefusedRun, ChangesNothing)
+{
+    const BadInput& input = GetParam();
+    host.boxes[Box::FileName] = sampleFile();
+    ASSERT_EQ(run(), RunOutcome::Completed);
+    const auto transcriptBefore = host.text.text();
+    const auto labelsBefore = host.labels;
+    const auto tablesBefore = std::make_unique<PreferenceTables>(*tables);
+    const auto generatorBefore = generator;
+
+    host.boxes[Box::MatrixSize] = input.matrixSize;
+    host.boxes[Box::MaxSwaps] = input.maxSwaps;
+    host.boxes[Box::FileName] = input.fileContent.empty() ? input.fileName : folder.write("bad.txt", input.fileContent);
+    {
+        const CurrentFolder inFolder(folder.path());
+        EXPECT_EQ(run(), RunOutcome::Refused);
+    }
+    ASSERT_EQ(host.problems.size(), 1u);
+    EXPECT_NE(host.problems[0].find(input.message), std::string::npos) << host.problems[0];
+    EXPECT_EQ(host.text.text(), transcriptBefore);
+    EXPECT_EQ(host.labels, labelsBefore);
+    EXPECT_EQ(std::memcmp(tables.get(), tablesBefore.get(), sizeof(PreferenceTables)), 0);
+    auto expectedGenerator = generatorBefore;
+    EXPECT_EQ(generator.next(), expectedGenerator.next());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, RefusedRun,
+    ::testing::Values(
+        BadInput{"SizeNotANumber", "abc", "100", "", "", "The matrix size n must be a number, not 'abc'."},
+        BadInput{"SizeTooLarge", "120", "100", "", "", "must be from 1 to 119, not 120."},
+        BadInput{"SizeUnusableEvenWithAFile", "0", "100", "", "sample.txt", "must be from 1 to 119, not 0."},
+        BadInput{"LimitNotANumber", "5", "x", "", "", "The number of max swaps must be a number, not 'x'."},
+        BadInput{"LimitTooLarge", "5", "32768", "", "", "must be from -32768 to 32767, not 32768."},
+        BadInput{"MissingFile", "5", "100", "", "nowhere.txt", "Cannot find the data file 'nowhere.txt' in "},
+        BadInput{"FileTooShort", "5", "100", "3\n1 2 3\n", "", "bad.txt ends after 4 values (the last on line 2), but n = 3 needs 19"},
+        BadInput{"FileWithWord", "5", "100", "3 1 2 x", "", "bad.txt, value 4 (line 1): expected a whole number, found 'x'."},
+        BadInput{"FileSizeTooLarge", "5", "100", "120", "", "bad.txt, value 1 (line 1): the matrix size n must be from 1 to 119, found 120."},
+        BadInput{"FileRowRepeatsARank", "5", "100", "2\n1 1\n1 2\n1 2\n2 1\n", "",
+                 "bad.txt, value 3 (line 2): rank 1 appears twice in row 1 of the male matrix"}),
+    [](const ::testing::TestParamInfo<BadInput>& row) { return row.param.name; });
+
+} // namespace
+} // namespace stablematch

@@ -1,0 +1,103 @@
+#include "run/transcript.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <tuple>
+#include <vector>
+
+namespace stablematch {
+namespace {
+
+TEST(Transcript, NumbersCarryABlankOnEachSideAndFollowEachOtherDirectly)
+{
+    const std::vector<std::tuple<std::vector<int>, std::string>> cases{
+        {{3}, " 3 "},
+        {{0}, " 0 "},
+        {{-5}, "-5 "},
+        {{119}, " 119 "},
+        {{2, 3, 1}, " 2  3  1 "},
+        {{10, -2, 7}, " 10 -2  7 "},
+        {{-2147483647 - 1}, "-2147483648 "},
+    };
+    for (const auto& [values, expected] : cases) {
+        Transcript transcript;
+        for (const int value : values)
+            transcript.printValue(value);
+        transcript.endLine();
+        ASSERT_EQ(transcript.lineCount(), 1u);
+        EXPECT_EQ(transcript.line(0), expected);
+    }
+}
+
+TEST(Transcript, LineOperationsCloseAndOpenLinesAsDescribed)
+{
+    Transcript transcript;
+    transcript.printText("Header:");
+    transcript.printValue(1);
+    transcript.endLine();
+    transcript.endLine();            // nothing open: an empty line
+    transcript.printText("");        // nothing open: another empty line
+    transcript.printValue(4);
+    transcript.printText("tail");    // appended to the open line, then ended
+    const std::vector<std::string> expected{"Header:", " 1 ", "", "", " 4 tail"};
+    ASSERT_EQ(transcript.lineCount(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(transcript.line(i), expected[i]);
+    EXPECT_EQ(transcript.text(), "Header:\n 1 \n\n\n 4 tail\n");
+}
+
+TEST(Transcript, ClearingStartsAgainAtTheFirstLineAndTellsViewsSo)
+{
+    Transcript transcript;
+    transcript.printText("old");
+    transcript.printValue(9); // left open
+    const auto before = transcript.generation();
+    transcript.clearTranscript();
+    EXPECT_NE(transcript.generation(), before);
+    EXPECT_EQ(transcript.lineCount(), 0u);
+    EXPECT_EQ(transcript.text(), "");
+    transcript.printText("Male preference matrix:");
+    EXPECT_EQ(transcript.line(0), "Male preference matrix:");
+}
+
+// The largest run writes about 65,000 lines of up to 600 characters: every line stays
+// reachable and the text comes out whole, in order, across the storage blocks.
+TEST(Transcript, HoldsTheLargestRunLineForLine)
+{
+    Transcript transcript;
+    std::ostringstream expected;
+    for (int line = 0; line < 65536; ++line) {
+        if (line % 2 == 1) {
+            transcript.printText("");
+            expected << '\n';
+            continue;
+        }
+        for (int value = 0; value < 119; ++value)
+            transcript.printValue((line + value) % 120);
+        transcript.endLine();
+        for (int value = 0; value < 119; ++value)
+            expected << ' ' << (line + value) % 120 << ' ';
+        expected << '\n';
+    }
+    ASSERT_EQ(transcript.lineCount(), 65536u);
+    const std::string text = transcript.text();
+    EXPECT_EQ(text, expected.str());
+    EXPECT_GT(text.size(), 15u << 20);
+    EXPECT_EQ(transcript.line(65534).substr(0, 9), " 14  15  ");
+    EXPECT_EQ(transcript.line(65535), "");
+}
+
+TEST(Transcript, KeepsALineLongerThanAStorageBlock)
+{
+    Transcript transcript;
+    transcript.printText("before");
+    const std::string longLine(3u << 20, 'x');
+    transcript.printText(longLine);
+    transcript.printText("after");
+    EXPECT_EQ(transcript.line(1), longLine);
+    EXPECT_EQ(transcript.line(2), "after");
+}
+
+} // namespace
+} // namespace stablematch

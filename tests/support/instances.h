@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/preference_tables.h"
+
+#include <memory>
+#include <vector>
+
+namespace stablematch::testing {
+
+using Rows = std::vector<std::vector<int>>;
+
+// Tables holding the given rank matrices (row = the man or woman, value = rank), with the
+// male matrix copied into maleWork as a loaded file leaves it.
+[[nodiscard]] inline std::unique_ptr<PreferenceTables> makeTables(const Rows& male, const Rows& female)
+{
+    auto tables = std::make_unique<PreferenceTables>();
+    tables->n = static_cast<int>(male.size());
+    for (int i = 1; i <= tables->n; ++i) {
+        for (int j = 1; j <= tables->n; ++j) {
+            const auto row = static_cast<std::size_t>(i - 1);
+            const auto column = static_cast<std::size_t>(j - 1);
+            cell(tables->malePref, i, j) = male[row][column];
+            cell(tables->maleWork, i, j) = male[row][column];
+            cell(tables->femalePref, i, j) = female[row][column];
+        }
+    }
+    return tables;
+}
+
+[[nodiscard]] inline std::vector<int> matching(const PreferenceTables& tables)
+{
+    std::vector<int> women;
+    for (int man = 1; man <= tables.n; ++man)
+        women.push_back(womanOf(tables, man));
+    return women;
+}
+
+// The instances the program's documentation works through by hand.
+inline const Rows SampleMale{{2, 3, 1}, {1, 2, 3}, {3, 2, 1}};
+inline const Rows SampleFemale{{1, 3, 2}, {2, 3, 1}, {1, 2, 3}};
+inline const Rows FirstMale{{1, 4, 3, 2}, {1, 4, 3, 2}, {2, 4, 3, 1}, {3, 2, 4, 1}};
+inline const Rows FirstFemale{{2, 1, 4, 3}, {2, 4, 3, 1}, {4, 2, 1, 3}, {3, 1, 2, 4}};
+inline const Rows SecondMale{{1, 3, 2, 4}, {4, 3, 1, 2}, {1, 3, 4, 2}, {1, 2, 4, 3}};
+inline const Rows SecondFemale{{4, 3, 1, 2}, {3, 4, 1, 2}, {3, 2, 4, 1}, {4, 1, 3, 2}};
+
+} // namespace stablematch::testing

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "run/run_host.h"
+#include "run/transcript.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace stablematch::testing {
+
+// A RunHost whose boxes are set by the test, which records everything the run asks of it
+// and answers the continue question from a script.
+class TestHost final : public RunHost {
+public:
+    std::map<Box, std::string> boxes{{Box::MatrixSize, "5"}, {Box::MaxSwaps, "100"}, {Box::FileName, ""}};
+    std::map<CountLabel, std::string> labels;
+    std::vector<std::string> problems;
+    std::vector<std::string> messages; // "title|prompt" of each OK box
+    std::vector<std::string> questions;
+    std::deque<Answer> answers;        // for the continue question; Cancel when it runs out
+    bool paused = false;
+    bool ending = false;
+    int eventPasses = 0;
+    std::function<void(TestHost&)> onEvents; // what a "click" during the swap loop does
+    Transcript text;
+
+    [[nodiscard]] std::string boxText(Box box) const override { return boxes.at(box); }
+    void showCount(CountLabel label, int count) override { labels[label] = std::to_string(count); }
+    void handlePendingEvents() override
+    {
+        ++eventPasses;
+        if (onEvents)
+            onEvents(*this);
+    }
+    [[nodiscard]] bool isPaused() const override { return paused; }
+    void clearPaused() override { paused = false; }
+    [[nodiscard]] Answer askOkCancel(const std::string& prompt, const std::string& title) override
+    {
+        questions.push_back(title + "|" + prompt);
+        if (answers.empty())
+            return Answer::Cancel;
+        const Answer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void showMessage(const std::string& prompt, const std::string& title) override
+    {
+        messages.push_back(title + "|" + prompt);
+    }
+    void reportProblem(const std::string& message) override { problems.push_back(message); }
+    void endProgram() override { ending = true; }
+    [[nodiscard]] bool isEnding() const override { return ending; }
+    [[nodiscard]] Transcript& transcript() override { return text; }
+
+    [[nodiscard]] std::vector<std::string> lines() const
+    {
+        std::vector<std::string> all;
+        for (std::size_t i = 0; i < text.lineCount(); ++i)
+            all.emplace_back(text.line(i));
+        return all;
+    }
+};
+
+} // namespace stablematch::testing
