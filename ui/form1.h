@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/preference_tables.h"
+#include "engine/random_generator.h"
+#include "run/run_host.h"
+#include "run/transcript.h"
+
+#include <QWidget>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace stablematch {
+
+class FormLayout;
+class TranscriptView;
+
+// The program's only window. It owns what outlives a run (the tables, the transcript, the
+// generator and the pause flag), hosts the run, and computes nothing itself.
+class Form1 final : public QWidget, public RunHost {
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
+
+    [[nodiscard]] std::string boxText(Box box) const override;
+    void showCount(CountLabel label, int count) override;
+    void handlePendingEvents() override;
+    [[nodiscard]] bool isPaused() const override { return m_paused; }
+    void clearPaused() override { m_paused = false; }
+    [[nodiscard]] Answer askOkCancel(const std::string& prompt, const std::string& title) override;
+    void showMessage(const std::string& prompt, const std::string& title) override;
+    void reportProblem(const std::string& message) override;
+    void endProgram() override;
+    [[nodiscard]] bool isEnding() const override { return m_ending; }
+    [[nodiscard]] Transcript& transcript() override { return m_transcript; }
+
+    [[nodiscard]] bool isRunning() const { return m_running; }
+    [[nodiscard]] const PreferenceTables& tables() const { return *m_tables; }
+    [[nodiscard]] TranscriptView& results() const { return *m_results; }
+
+signals:
+    // EXIT, Cancel in the continue question, or closing the window: the application should
+    // quit as soon as control returns to its event loop. A run in progress has stopped.
+    void programEndRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Form_Load();
+    // Brings the labels and the results area up to date with the run.
+    void showPendingOutput();
+
+    std::unique_ptr<PreferenceTables> m_tables;
+    RandomGenerator m_generator;
+    Transcript m_transcript;
+    bool m_paused = false;
+    bool m_ending = false;
+    bool m_running = false;
+    std::optional<int> m_pendingSwapCount;
+    // When the swap loop next hands the window its events, and next shows its output.
+    std::chrono::steady_clock::time_point m_nextEvents{};
+    std::chrono::steady_clock::time_point m_nextFrame{};
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    QLabel* Label6;
+    QLabel* Label7;
+    QLabel* Label8;
+    QLabel* Label9;
+    QLabel* Label10;
+    QLineEdit* Text1;
+    QLineEdit* Text2;
+    QLineEdit* Text3;
+    QPushButton* Command1;
+    QPushButton* Command2;
+    QPushButton* Command3;
+    QPushButton* Command4;
+    TranscriptView* m_results;
+    std::unique_ptr<FormLayout> m_layout;
+};
+
+} // namespace stablematch

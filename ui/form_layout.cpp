@@ -1,0 +1,116 @@
+#include "ui/form_layout.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace stablematch {
+
+namespace {
+
+constexpr int TwipsPerPixel = 15;
+constexpr int FormWidthTwips = 10305;
+constexpr int FormHeightTwips = 9045;
+constexpr int RightPanelTwips = 6600; // the controls take the window from here rightwards
+constexpr int GapTwips = 120;
+
+struct Place {
+    const char* name;
+    int left;
+    int top;
+    int width;
+    int height;
+    const char* widest; // the widest text the control must show, when not its caption
+};
+
+constexpr std::array Places{
+    Place{"Label1", 3480, 120, 3855, 255, nullptr},
+    Place{"Label2", 7560, 600, 1455, 375, nullptr},
+    Place{"Text1", 9480, 600, 495, 375, "119"},
+    Place{"Label3", 7080, 1200, 2295, 375, nullptr},
+    Place{"Text2", 9480, 1200, 495, 375, "100"},
+    Place{"Label10", 6600, 2280, 2055, 255, nullptr},
+    Place{"Label4", 6600, 2640, 2535, 375, nullptr},
+    Place{"Label5", 9360, 2640, 825, 255, "32767"},
+    Place{"Label6", 6600, 3000, 2535, 495, nullptr},
+    Place{"Label7", 9360, 3000, 825, 375, "32767"},
+    Place{"Command1", 7440, 3720, 1095, 375, nullptr},
+    Place{"Command3", 8880, 3720, 1095, 375, nullptr},
+    Place{"Command2", 8880, 4200, 1095, 375, nullptr},
+    Place{"Label8", 1320, 3720, 735, 375, nullptr},
+    Place{"Label9", 6720, 5160, 3255, 495, nullptr},
+    Place{"Text3", 6720, 5760, 2055, 375, nullptr},
+    Place{"Command4", 9000, 5760, 975, 375, nullptr},
+};
+
+QString captionOf(const QWidget& control)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(&control))
+        return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
+        return button->text();
+    return {};
+}
+
+// The scale at which the control's text fits: on one line, or on two where the control is
+// tall enough for two lines of the old font.
+double scaleToFit(const QWidget& control, const Place& place)
+{
+    const QString text = place.widest != nullptr ? QString::fromLatin1(place.widest) : captionOf(control);
+    const QFontMetrics metrics = control.fontMetrics();
+    const bool framed = qobject_cast<const QLineEdit*>(&control) != nullptr
+                        || qobject_cast<const QAbstractButton*>(&control) != nullptr;
+    const double padding = framed ? 14.0 : 2.0;
+    const int lines = place.height >= 495 ? 2 : 1;
+    const double width = place.width / double(TwipsPerPixel);
+    const double height = place.height / double(TwipsPerPixel);
+    // Wrapped text never fills its lines perfectly; leave a tenth for the ragged edge.
+    const double fill = lines == 1 ? 1.0 : 0.9;
+    const double forWidth = text.isEmpty() ? 0.0 : (metrics.horizontalAdvance(text) + padding) / (width * lines * fill);
+    const double forHeight = (metrics.height() * lines + (framed ? 6.0 : 0.0)) / height;
+    return std::max(forWidth, forHeight);
+}
+
+} // namespace
+
+FormLayout::FormLayout(const QWidget& form)
+{
+    for (const Place& place : Places) {
+        if (const auto* control = form.findChild<QWidget*>(QString::fromLatin1(place.name)))
+            m_scale = std::max(m_scale, scaleToFit(*control, place));
+    }
+    m_scale = std::ceil(m_scale * 20.0) / 20.0;
+}
+
+int FormLayout::pixels(int twips) const { return static_cast<int>(std::lround(twips * m_scale / TwipsPerPixel)); }
+
+int FormLayout::formWidth() const { return pixels(FormWidthTwips); }
+
+int FormLayout::formHeight() const { return pixels(FormHeightTwips); }
+
+void FormLayout::place(QWidget& form, QWidget& results) const
+{
+    // Everything right of the panel's edge moves with the right edge of the window.
+    const int shift = form.width() - formWidth();
+    for (const Place& place : Places) {
+        auto* control = form.findChild<QWidget*>(QString::fromLatin1(place.name));
+        if (control == nullptr)
+            continue;
+        int left = pixels(place.left);
+        if (place.left >= RightPanelTwips)
+            left += shift;
+        else if (place.name == Places[0].name) // the title keeps its place near the middle
+            left = static_cast<int>(form.width() * (place.left + place.width / 2.0) / FormWidthTwips) - pixels(place.width) / 2;
+        control->setGeometry(left, pixels(place.top), pixels(place.width), pixels(place.height));
+    }
+    const int top = pixels(Places[0].top + Places[0].height + GapTwips);
+    const int gap = pixels(GapTwips);
+    results.setGeometry(gap, top, pixels(RightPanelTwips) + shift - 2 * gap, form.height() - top - gap);
+}
+
+} // namespace stablematch

@@ -1,0 +1,271 @@
+#include "ui/transcript_view.h"
+
+#include "run/transcript.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QSaveFile>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <sstream>
+
+namespace stablematch {
+
+namespace {
+constexpr int Margin = 4;
+}
+
+TranscriptView::TranscriptView(const Transcript& transcript, QWidget* parent)
+    : QAbstractScrollArea(parent), m_transcript(transcript), m_generation(transcript.generation())
+{
+    setFocusPolicy(Qt::ClickFocus);
+    viewport()->setCursor(Qt::IBeamCursor);
+    viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setAutoFillBackground(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    refresh();
+}
+
+qsizetype TranscriptView::lineCount() const { return static_cast<qsizetype>(m_transcript.lineCount()); }
+
+int TranscriptView::lineHeight() const { return fontMetrics().lineSpacing(); }
+
+QString TranscriptView::lineText(qsizetype line) const
+{
+    const std::string_view text = m_transcript.line(static_cast<std::size_t>(line));
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void TranscriptView::refresh()
+{
+    QScrollBar* vertical = verticalScrollBar();
+    const bool following = vertical->value() >= vertical->maximum();
+    if (m_transcript.generation() != m_generation) {
+        m_generation = m_transcript.generation();
+        m_knownLines = 0;
+        m_widestChars = 0;
+        m_contentWidth = 0;
+        m_anchor = m_cursor = {};
+        horizontalScrollBar()->setValue(0);
+    }
+    const qsizetype lines = lineCount();
+    if (lines == m_knownLines)
+        return;
+    // Lines of numbers are alike, so only a line with more characters than any before can
+    // be wider: measuring just those keeps a long run from measuring every line.
+    for (qsizetype line = m_knownLines; line < lines; ++line) {
+        const auto chars = static_cast<qsizetype>(m_transcript.line(static_cast<std::size_t>(line)).size());
+        if (chars > m_widestChars) {
+            m_widestChars = chars;
+            m_contentWidth = std::max(m_contentWidth, fontMetrics().horizontalAdvance(lineText(line)));
+        }
+    }
+    m_knownLines = lines;
+    updateScrollBars();
+    if (following)
+        vertical->setValue(vertical->maximum());
+    viewport()->update();
+}
+
+void TranscriptView::updateScrollBars()
+{
+    const int visibleLines = std::max(1, (viewport()->height() - Margin) / lineHeight());
+    const auto total = static_cast<int>(std::min<qsizetype>(m_knownLines, INT_MAX));
+    verticalScrollBar()->setRange(0, std::max(0, total - visibleLines));
+    verticalScrollBar()->setPageStep(visibleLines);
+    verticalScrollBar()->setSingleStep(1);
+    horizontalScrollBar()->setRange(0, std::max(0, m_contentWidth + 2 * Margin - viewport()->width()));
+    horizontalScrollBar()->setPageStep(viewport()->width());
+    horizontalScrollBar()->setSingleStep(fontMetrics().averageCharWidth() * 4);
+}
+
+void TranscriptView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBars();
+}
+
+void TranscriptView::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(viewport());
+    const QFontMetrics metrics = fontMetrics();
+    const int height = lineHeight();
+    const int left = Margin - horizontalScrollBar()->value();
+    const qsizetype first = verticalScrollBar()->value();
+    const qsizetype last = std::min(m_knownLines, first + viewport()->height() / height + 2);
+    const Position start = std::min(m_anchor, m_cursor);
+    const Position end = std::max(m_anchor, m_cursor);
+    const QPalette& colors = palette();
+
+    for (qsizetype line = first; line < last; ++line) {
+        const int top = Margin + static_cast<int>(line - first) * height;
+        const QString text = lineText(line);
+        if (start != end && line >= start.line && line <= end.line) {
+            const qsizetype from = line == start.line ? start.column : 0;
+            const qsizetype to = line == end.line ? std::min(end.column, text.size()) : text.size();
+            const int x0 = left + metrics.horizontalAdvance(text.left(from));
+            // A selection that runs on past the line end shows one blank's width there.
+            const int x1 = left + metrics.horizontalAdvance(text.left(to)) + (line < end.line ? metrics.horizontalAdvance(' ') : 0);
+            painter.fillRect(QRect(x0, top, x1 - x0, height), colors.highlight());
+            painter.setPen(colors.color(QPalette::Text));
+            painter.drawText(left, top + metrics.ascent(), text.left(from));
+            painter.setPen(colors.color(QPalette::HighlightedText));
+            painter.drawText(x0, top + metrics.ascent(), text.mid(from, to - from));
+            painter.setPen(colors.color(QPalette::Text));
+            painter.drawText(left + metrics.horizontalAdvance(text.left(to)), top + metrics.ascent(), text.mid(to));
+        } else {
+            painter.setPen(colors.color(QPalette::Text));
+            painter.drawText(left, top + metrics.ascent(), text);
+        }
+    }
+}
+
+TranscriptView::Position TranscriptView::positionAt(const QPoint& point) const
+{
+    if (m_knownLines == 0)
+        return {};
+    const qsizetype line = verticalScrollBar()->value() + std::max(0, point.y() - Margin) / lineHeight();
+    if (line >= m_knownLines) {
+        const qsizetype lastLine = m_knownLines - 1;
+        return {lastLine, static_cast<qsizetype>(m_transcript.line(static_cast<std::size_t>(lastLine)).size())};
+    }
+    const QString text = lineText(line);
+    const int x = point.x() - Margin + horizontalScrollBar()->value();
+    const QFontMetrics metrics = fontMetrics();
+    qsizetype column = 0;
+    int advance = 0;
+    while (column < text.size()) {
+        const int width = metrics.horizontalAdvance(text.at(column));
+        if (advance + width / 2 > x)
+            break;
+        advance += width;
+        ++column;
+    }
+    return {line, column};
+}
+
+void TranscriptView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QAbstractScrollArea::mousePressEvent(event);
+        return;
+    }
+    m_cursor = positionAt(event->position().toPoint());
+    if (!(event->modifiers() & Qt::ShiftModifier))
+        m_anchor = m_cursor;
+    viewport()->update();
+}
+
+void TranscriptView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!(event->buttons() & Qt::LeftButton))
+        return;
+    m_cursor = positionAt(event->position().toPoint());
+    // Dragging past the top or bottom edge scrolls the text along.
+    if (event->position().y() < 0)
+        verticalScrollBar()->setValue(verticalScrollBar()->value() - 1);
+    else if (event->position().y() > viewport()->height())
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + 1);
+    viewport()->update();
+}
+
+void TranscriptView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // A double click selects the whole line: a matching or a matrix row.
+    const Position at = positionAt(event->position().toPoint());
+    m_anchor = {at.line, 0};
+    m_cursor = {at.line, m_knownLines == 0 ? 0 : static_cast<qsizetype>(m_transcript.line(static_cast<std::size_t>(at.line)).size())};
+    viewport()->update();
+}
+
+void TranscriptView::selectAll()
+{
+    // From the first line to the start of the line after the last, so that a copy ends
+    // with the last line's line break, exactly like the saved file.
+    m_anchor = {};
+    m_cursor = {m_knownLines, 0};
+    viewport()->update();
+}
+
+QString TranscriptView::selectedText() const
+{
+    const Position start = std::min(m_anchor, m_cursor);
+    const Position end = std::max(m_anchor, m_cursor);
+    QString text;
+    for (qsizetype line = start.line; line <= end.line && line < m_knownLines; ++line) {
+        const QString content = lineText(line);
+        const qsizetype from = line == start.line ? start.column : 0;
+        const qsizetype to = line == end.line ? std::min(end.column, content.size()) : content.size();
+        text += content.mid(from, to - from);
+        if (line < end.line)
+            text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+void TranscriptView::copySelection() const
+{
+    if (hasSelection())
+        QApplication::clipboard()->setText(selectedText());
+}
+
+QString TranscriptView::saveTo(const QString& fileName) const
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    std::ostringstream text;
+    m_transcript.writeTo(text);
+    const std::string content = std::move(text).str();
+    file.write(content.data(), static_cast<qint64>(content.size()));
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+void TranscriptView::saveWithDialog()
+{
+    const QString fileName = QFileDialog::getSaveFileName(this, tr("Save Results"), QStringLiteral("results.txt"),
+                                                          tr("Text files (*.txt);;All files (*)"));
+    if (fileName.isEmpty())
+        return;
+    if (const QString problem = saveTo(fileName); !problem.isEmpty())
+        QMessageBox::warning(this, tr("Save Results"), tr("Cannot save the results to %1: %2").arg(fileName, problem));
+}
+
+void TranscriptView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::SelectAll)) {
+        selectAll();
+    } else if (event->matches(QKeySequence::Copy)) {
+        copySelection();
+    } else if (event->matches(QKeySequence::MoveToStartOfDocument)) {
+        verticalScrollBar()->setValue(0);
+    } else if (event->matches(QKeySequence::MoveToEndOfDocument)) {
+        verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    } else {
+        QAbstractScrollArea::keyPressEvent(event);
+    }
+}
+
+void TranscriptView::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    QAction* copy = menu.addAction(tr("&Copy"), this, &TranscriptView::copySelection);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setEnabled(hasSelection());
+    menu.addAction(tr("Select &All"), this, &TranscriptView::selectAll)->setShortcut(QKeySequence::SelectAll);
+    menu.addSeparator();
+    menu.addAction(tr("&Save Results As..."), this, &TranscriptView::saveWithDialog)->setEnabled(m_knownLines > 0);
+    menu.exec(event->globalPos());
+}
+
+} // namespace stablematch

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+
+#include <cstdint>
+
+namespace stablematch {
+
+class Transcript;
+
+// The results area: a read-only, scrollable view of the transcript that paints only the
+// lines in sight, so that a run of 65,000 lines costs no more to show than one of ten. Text
+// can be selected with the mouse or Ctrl+A, copied with Ctrl+C, and the whole transcript
+// saved from the context menu.
+class TranscriptView final : public QAbstractScrollArea {
+    Q_OBJECT
+
+public:
+    explicit TranscriptView(const Transcript& transcript, QWidget* parent = nullptr);
+
+    // Takes in what the transcript gained or lost since the last call. While following, the
+    // view keeps the newest line in sight; it follows whenever it is scrolled to the end.
+    void refresh();
+
+    void selectAll();
+    [[nodiscard]] QString selectedText() const;
+    [[nodiscard]] bool hasSelection() const { return m_anchor != m_cursor; }
+    // Writes the whole transcript to a file; returns an empty string or why it failed.
+    [[nodiscard]] QString saveTo(const QString& fileName) const;
+    void copySelection() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // A place in the text: a line and a character position within it.
+    struct Position {
+        qsizetype line = 0;
+        qsizetype column = 0;
+        friend bool operator==(const Position&, const Position&) = default;
+        friend auto operator<=>(const Position&, const Position&) = default;
+    };
+
+    [[nodiscard]] QString lineText(qsizetype line) const;
+    [[nodiscard]] Position positionAt(const QPoint& point) const;
+    [[nodiscard]] qsizetype lineCount() const;
+    [[nodiscard]] int lineHeight() const;
+    void updateScrollBars();
+    void saveWithDialog();
+
+    const Transcript& m_transcript;
+    std::uint64_t m_generation = 0;
+    qsizetype m_knownLines = 0;
+    qsizetype m_widestChars = 0; // the longest line so far, in characters
+    int m_contentWidth = 0;
+    Position m_anchor;
+    Position m_cursor;
+};
+
+} // namespace stablematch
