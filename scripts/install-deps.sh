@@ -1,11 +1,9 @@
 #!/usr/bin/env bash
 # Installs whatever of the build and test packages is missing (Debian). Safe to run again.
+# Extra package names given as arguments are installed too.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev)
-if [[ $# -gt 0 ]]; then
-  packages+=("$@")
-fi
+packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base-dev fonts-dejavu-core "$@")
 
 missing=()
 for package in "${packages[@]}"; do
@@ -24,8 +22,8 @@ export DEBIAN_FRONTEND=noninteractive
 if [[ -z $(find /var/lib/apt/lists -maxdepth 1 -name '*Packages*' -print -quit 2>/dev/null) ]]; then
   $sudo apt-get update
 fi
-if ! $sudo apt-get install -y --no-install-recommends "${missing[@]}"; then
+if ! $sudo apt-get install -y "${missing[@]}"; then
   # The package lists may be stale: refresh them once and try again.
   $sudo apt-get update
-  $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+  $sudo apt-get install -y "${missing[@]}"
 fi

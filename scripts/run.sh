@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program and runs it. Arguments go to the program.
+# Installs what is missing, builds the program and starts its window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -8,9 +8,17 @@ bash scripts/install-deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DSTABLEMATCH_BUILD_TESTS=OFF -DSTABLEMATCH_BUILD_BENCH=OFF >/dev/null
 cmake --build build/release
-if [[ $# -eq 0 ]]; then
-  # With no arguments: write the 3 x 3 example and run on it.
-  (cd build/release && ./cli/stablematch-cli --sample 2>/dev/null && ./cli/stablematch-cli --file sample.txt)
-else
-  build/release/cli/stablematch-cli "$@"
+
+if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} && -z ${QT_QPA_PLATFORM:-} ]]; then
+  cat >&2 <<'MSG'
+There is no display here, so the window cannot open. Either
+  - start it on a virtual display:  xvfb-run -a build/release/ui/stablematch
+    (apt-get install -y xvfb xauth), or
+  - use the console front end:      build/release/cli/stablematch-cli --help
+Meanwhile, here is the console front end on the 3 x 3 sample file:
+MSG
+  cd build/release
+  ./cli/stablematch-cli --sample 2>/dev/null
+  exec ./cli/stablematch-cli --file sample.txt
 fi
+exec build/release/ui/stablematch

@@ -31,6 +31,10 @@ TranscriptView::TranscriptView(const Transcript& transcript, QWidget* parent)
     viewport()->setAutoFillBackground(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Scrolling to the end starts following the newest line; scrolling up stops it. Growth
+    // of the range alone moves no value, so it never changes this.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int value) { m_following = value >= verticalScrollBar()->maximum(); });
     refresh();
 }
 
@@ -46,14 +50,13 @@ QString TranscriptView::lineText(qsizetype line) const
 
 void TranscriptView::refresh()
 {
-    QScrollBar* vertical = verticalScrollBar();
-    const bool following = vertical->value() >= vertical->maximum();
     if (m_transcript.generation() != m_generation) {
         m_generation = m_transcript.generation();
         m_knownLines = 0;
         m_widestChars = 0;
         m_contentWidth = 0;
         m_anchor = m_cursor = {};
+        m_following = true;
         horizontalScrollBar()->setValue(0);
     }
     const qsizetype lines = lineCount();
@@ -70,8 +73,6 @@ void TranscriptView::refresh()
     }
     m_knownLines = lines;
     updateScrollBars();
-    if (following)
-        vertical->setValue(vertical->maximum());
     viewport()->update();
 }
 
@@ -85,6 +86,8 @@ void TranscriptView::updateScrollBars()
     horizontalScrollBar()->setRange(0, std::max(0, m_contentWidth + 2 * Margin - viewport()->width()));
     horizontalScrollBar()->setPageStep(viewport()->width());
     horizontalScrollBar()->setSingleStep(fontMetrics().averageCharWidth() * 4);
+    if (m_following)
+        verticalScrollBar()->setValue(verticalScrollBar()->maximum());
 }
 
 void TranscriptView::resizeEvent(QResizeEvent* event)

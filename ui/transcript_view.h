@@ -20,6 +20,7 @@ public:
 
     // Takes in what the transcript gained or lost since the last call. While following, the
     // view keeps the newest line in sight; it follows whenever it is scrolled to the end.
+    // A cleared transcript starts again at the top, following.
     void refresh();
 
     void selectAll();
@@ -59,6 +60,7 @@ private:
     qsizetype m_knownLines = 0;
     qsizetype m_widestChars = 0; // the longest line so far, in characters
     int m_contentWidth = 0;
+    bool m_following = true;
     Position m_anchor;
     Position m_cursor;
 };

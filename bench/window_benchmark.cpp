@@ -1,0 +1,100 @@
+// Drives the real window through a whole run and compares it with the console front end on
+// the same instance. Prints one line of key=value figures:
+//   seconds            the window's RUN, from the click until it returns
+//   headless_seconds   the console front end's run, writing to /dev/null (best of three)
+//   ratio              seconds / headless_seconds
+//   peak_rss_mb        the process's peak resident memory after the window's run
+//   max_event_gap_ms   the longest the window went without handling its events during the run
+//   exit_ms            from a click on EXIT during a second run until that run has stopped
+// Usage: window_benchmark [--file NAME] [--max-swaps N]  (defaults: the cycling 119 x 119
+// fixture and 32767). Run it offscreen (QT_QPA_PLATFORM=offscreen) or under xvfb-run.
+#include "cli/run_command.h"
+#include "ui/form1.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+
+namespace {
+
+double secondsOf(const std::function<void()>& work)
+{
+    QElapsedTimer clock;
+    clock.start();
+    work();
+    return static_cast<double>(clock.nsecsElapsed()) / 1e9;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QString file = QStringLiteral(STABLEMATCH_FIXTURES "/cycling_119.txt");
+    QString maxSwaps = QStringLiteral("32767");
+    const QStringList args = QApplication::arguments();
+    for (qsizetype i = 1; i + 1 < args.size(); i += 2) {
+        if (args[i] == "--file")
+            file = args[i + 1];
+        else if (args[i] == "--max-swaps")
+            maxSwaps = args[i + 1];
+    }
+
+    stablematch::Form1 form;
+    form.show();
+    for (int i = 0; i < 50 && !form.isVisible(); ++i)
+        QApplication::processEvents();
+    form.findChild<QLineEdit*>("Text2")->setText(maxSwaps);
+    form.findChild<QLineEdit*>("Text3")->setText(file);
+    QPushButton* run = form.findChild<QPushButton*>("Command1");
+
+    // Every pass over the event loop fires this timer, so its largest gap is the longest a
+    // click would have waited.
+    QElapsedTimer sinceLastPass;
+    qint64 maxGapNs = 0;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        maxGapNs = std::max(maxGapNs, sinceLastPass.nsecsElapsed());
+        sinceLastPass.start();
+    });
+    probe.start(0);
+    sinceLastPass.start();
+    const double windowSeconds = secondsOf([&] { run->click(); });
+    probe.stop();
+    if (form.transcript().lineCount() == 0) {
+        std::fprintf(stderr, "the run was refused: check --file and --max-swaps\n");
+        return 1;
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const double peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
+
+    double headlessSeconds = 1e9;
+    std::ofstream devNull("/dev/null");
+    for (int i = 0; i < 3; ++i) {
+        headlessSeconds = std::min(headlessSeconds, secondsOf([&] {
+            stablematch::runCommand({"--file", file.toStdString(), "--max-swaps", maxSwaps.toStdString()}, devNull, devNull);
+        }));
+    }
+
+    QElapsedTimer sinceExit;
+    QTimer::singleShot(std::max(1, static_cast<int>(windowSeconds * 500)), [&] {
+        sinceExit.start();
+        form.findChild<QPushButton*>("Command2")->click();
+    });
+    run->click();
+    const double exitMs = sinceExit.isValid() ? static_cast<double>(sinceExit.nsecsElapsed()) / 1e6 : -1.0;
+
+    std::printf("seconds=%.3f headless_seconds=%.3f ratio=%.2f peak_rss_mb=%.1f max_event_gap_ms=%.2f exit_ms=%.2f\n",
+                windowSeconds, headlessSeconds, windowSeconds / headlessSeconds, peakMb,
+                static_cast<double>(maxGapNs) / 1e6, exitMs);
+    return 0;
+}

@@ -1,0 +1,408 @@
+// The real window, offscreen, driven with real clicks and key presses; message boxes are
+// answered by the test.
+#include "ui/form1.h"
+#include "ui/transcript_view.h"
+
+#include "datafile/sample_file.h"
+#include "run/transcript.h"
+#include "support/temp_folder.h"
+#include "ui/message_box_answerer.h"
+
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using stablematch::Form1;
+using stablematch::testing::CurrentFolder;
+using stablematch::testing::MessageBoxAnswerer;
+using stablematch::testing::readWholeFile;
+using stablematch::testing::TempFolder;
+using Action = MessageBoxAnswerer::Action;
+
+namespace {
+
+const QString CyclingEight = QStringLiteral(STABLEMATCH_FIXTURES "/cycling_8.txt");
+const QString CyclingLarge = QStringLiteral(STABLEMATCH_FIXTURES "/cycling_119.txt");
+
+template <class Control>
+Control* control(const Form1& form, const char* name)
+{
+    auto* found = form.findChild<Control*>(QString::fromLatin1(name));
+    if (found == nullptr)
+        qFatal("no control %s", name);
+    return found;
+}
+
+QString text(const Form1& form, const char* name)
+{
+    if (auto* label = form.findChild<QLabel*>(QString::fromLatin1(name)))
+        return label->text();
+    if (auto* box = form.findChild<QLineEdit*>(QString::fromLatin1(name)))
+        return box->text();
+    return control<QPushButton>(form, name)->text();
+}
+
+void setBox(Form1& form, const char* name, const QString& value)
+{
+    auto* box = control<QLineEdit>(form, name);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, value);
+}
+
+void click(Form1& form, const char* name) { QTest::mouseClick(control<QPushButton>(form, name), Qt::LeftButton); }
+
+QStringList lines(Form1& form)
+{
+    QStringList all;
+    const stablematch::Transcript& transcript = form.transcript();
+    for (std::size_t i = 0; i < transcript.lineCount(); ++i)
+        all << QString::fromStdString(std::string(transcript.line(i)));
+    return all;
+}
+
+// Does something once the run has been going for a while, from inside its swap loop.
+void during(int milliseconds, std::function<void()> action) { QTimer::singleShot(milliseconds, std::move(action)); }
+
+} // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Form1> form;
+    std::unique_ptr<TempFolder> folder;
+
+    QString sampleFile() const { return QString::fromStdString(folder->write("sample.txt", stablematch::sampleFileText())); }
+
+private slots:
+    void init()
+    {
+        folder = std::make_unique<TempFolder>();
+        form = std::make_unique<Form1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    void cleanup()
+    {
+        form.reset();
+        folder.reset();
+    }
+
+    void startsWithDefaultsCaptionsAndRunFocused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Text1") << "Text1" << "5";
+        QTest::newRow("Text2") << "Text2" << "100";
+        QTest::newRow("Text3") << "Text3" << "";
+        QTest::newRow("Label5") << "Label5" << "";
+        QTest::newRow("Label7") << "Label7" << "";
+        QTest::newRow("Label8") << "Label8" << "";
+        QTest::newRow("Label1") << "Label1" << "STABLE MATCHING PROBLEM";
+        QTest::newRow("Label2") << "Label2" << "Enter matrix size, n:";
+        QTest::newRow("Label3") << "Label3" << "Enter number of  max swaps:";
+        QTest::newRow("Label4") << "Label4" << "Number of swaps for our  algorithm:";
+        QTest::newRow("Label6") << "Label6" << "Number of swaps for GS algorithm:";
+        QTest::newRow("Label9") << "Label9" << "Enter the File Name of your own data (use Notepad to enter 2 preference nxn matrices):";
+        QTest::newRow("Label10") << "Label10" << "Processing Results:";
+        QTest::newRow("Command1") << "Command1" << "RUN";
+        QTest::newRow("Command2") << "Command2" << "EXIT";
+        QTest::newRow("Command3") << "Command3" << "PAUSE";
+        QTest::newRow("Command4") << "Command4" << "Sample File";
+    }
+
+    void startsWithDefaultsCaptionsAndRunFocused()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        QCOMPARE(text(*form, name.toLatin1().constData()), expected);
+        QCOMPARE(form->objectName(), QStringLiteral("Form1"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Pellowan and Ostrevi's Algorithm"));
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(*form, "Command1"));
+    }
+
+    void focusMovesInTheProgramsOrderAndTitleIsBold()
+    {
+        const QStringList expected{"Command2", "Text1", "Command3", "Text2", "Text3", "Command4", "Command1"};
+        QStringList order;
+        for (int i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(order, expected);
+        const QFont title = control<QLabel>(*form, "Label1")->font();
+        QVERIFY(title.bold());
+        QCOMPARE(title.pointSize(), 12);
+    }
+
+    void everyCaptionIsFullyReadable()
+    {
+        for (QLabel* label : form->findChildren<QLabel*>()) {
+            if (label->text().isEmpty())
+                continue;
+            const QRect needed = label->fontMetrics().boundingRect(label->rect(), Qt::TextWordWrap | int(label->alignment()), label->text());
+            QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
+                     qPrintable(label->objectName() + " is cut: " + label->text()));
+        }
+        for (QPushButton* button : form->findChildren<QPushButton*>())
+            QVERIFY2(button->sizeHint().width() <= button->width() + 20 && button->fontMetrics().horizontalAdvance(button->text()) < button->width(),
+                     qPrintable(button->objectName()));
+    }
+
+    void resizingGivesTheResultsAreaTheRoom()
+    {
+        auto* results = &form->results();
+        auto* run = control<QPushButton>(*form, "Command1");
+        const QRect resultsBefore = results->geometry();
+        const int runFromRight = form->width() - run->x();
+        form->resize(form->width() + 300, form->height() + 200);
+        QCOMPARE(form->width() - run->x(), runFromRight);
+        QCOMPARE(results->width(), resultsBefore.width() + 300);
+        QCOMPARE(results->height(), resultsBefore.height() + 200);
+    }
+
+    void runOnTheSampleFileShowsTranscriptAndCounts()
+    {
+        setBox(*form, "Text3", sampleFile());
+        click(*form, "Command1");
+        const QStringList expected{
+            "Male preference matrix:", " 2  3  1 ", " 1  2  3 ", " 3  2  1 ", "",
+            "Female preference matrix:", " 1  3  2 ", " 2  3  1 ", " 1  2  3 ", "",
+            "Initial and subsequence matching: ", " 3  1  2 ", "",
+            "Final result of GS algorithm:", " 3  1  2 ", ""};
+        QCOMPARE(lines(*form), expected);
+        QCOMPARE(text(*form, "Label5"), QStringLiteral("0"));
+        QCOMPARE(text(*form, "Label7"), QStringLiteral("3"));
+        QCOMPARE(text(*form, "Text1"), QStringLiteral("5")); // the file's n does not change the box
+    }
+
+    void pauseWhileIdleAsksAfterTheFirstStep_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("goesOn");
+        QTest::newRow("OK goes on") << int(Action::Ok) << true;
+        QTest::newRow("Cancel ends the program") << int(Action::Cancel) << false;
+        QTest::newRow("closing the box counts as Cancel") << int(Action::Close) << false;
+    }
+
+    void pauseWhileIdleAsksAfterTheFirstStep()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, goesOn);
+        QSignalSpy ended(form.get(), &Form1::programEndRequested);
+        MessageBoxAnswerer boxes;
+        boxes.queue(Action(answer));
+        QString labelWhileAsked;
+        boxes.whileOpen = [&] { labelWhileAsked = text(*form, "Label5"); };
+        setBox(*form, "Text3", QString::fromStdString(folder->write("second.txt", readWholeFile(STABLEMATCH_FIXTURES "/second_4x4.txt"))));
+
+        click(*form, "Command3");
+        QVERIFY(lines(*form).isEmpty());
+        click(*form, "Command1");
+
+        QCOMPARE(boxes.seen.size(), std::size_t{1});
+        QCOMPARE(boxes.seen[0].text, QStringLiteral("Do you want to Continue the Game?"));
+        QCOMPARE(boxes.seen[0].title, QString());
+        QCOMPARE(labelWhileAsked, QStringLiteral("1")); // asked right after the first step, a swap
+        QCOMPARE(form->isEnding(), !goesOn);
+        QCOMPARE(ended.count(), goesOn ? 0 : 1);
+        QCOMPARE(lines(*form).contains("Final result of GS algorithm:"), goesOn);
+        if (goesOn) {
+            QCOMPARE(text(*form, "Label5"), QStringLiteral("3"));
+            QCOMPARE(text(*form, "Label7"), QStringLiteral("6"));
+        } else {
+            QCOMPARE(text(*form, "Label7"), QString());
+            QVERIFY(!form->isVisible());
+        }
+    }
+
+    void exitDuringALongRunEndsItAtOnce_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("EXIT") << "EXIT";
+        QTest::newRow("closing the window") << "close";
+        QTest::newRow("PAUSE then Cancel") << "pause";
+    }
+
+    void exitDuringALongRunEndsItAtOnce()
+    {
+        QFETCH(QString, how);
+        QSignalSpy ended(form.get(), &Form1::programEndRequested);
+        MessageBoxAnswerer boxes;
+        boxes.queue(Action::Cancel);
+        setBox(*form, "Text3", CyclingEight);
+        setBox(*form, "Text2", "-1"); // this instance never stops by itself
+        bool runDisabled = false;
+        bool sampleDisabled = false;
+        QElapsedTimer clock;
+        during(100, [&] {
+            runDisabled = !control<QPushButton>(*form, "Command1")->isEnabled();
+            sampleDisabled = !control<QPushButton>(*form, "Command4")->isEnabled();
+            clock.start();
+            if (how == "EXIT")
+                click(*form, "Command2");
+            else if (how == "close")
+                form->close();
+            else
+                click(*form, "Command3");
+        });
+        click(*form, "Command1");
+        QVERIFY2(clock.isValid(), "the run handed the window its events");
+        QVERIFY(runDisabled);
+        QVERIFY(sampleDisabled);
+        QVERIFY(form->isEnding());
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(!lines(*form).contains("Final result of GS algorithm:"));
+        QCOMPARE(text(*form, "Label7"), QString());
+        QCOMPARE(boxes.seen.size(), std::size_t(how == "pause" ? 1 : 0));
+        // Buttons pressed after the end do nothing.
+        const qsizetype before = lines(*form).size();
+        form->findChild<QPushButton*>("Command1")->click();
+        QCOMPARE(lines(*form).size(), before);
+    }
+
+    void runEnablesItsButtonsAgainAndKeepsLabel7UntilGaleShapley()
+    {
+        setBox(*form, "Text3", sampleFile());
+        click(*form, "Command1");
+        QCOMPARE(text(*form, "Label7"), QStringLiteral("3"));
+        setBox(*form, "Text3", CyclingLarge);
+        setBox(*form, "Text2", "32767");
+        QStringList label7DuringRun;
+        QTimer sampler;
+        connect(&sampler, &QTimer::timeout, [&] { label7DuringRun << text(*form, "Label7"); });
+        sampler.start(10);
+        click(*form, "Command1");
+        sampler.stop();
+        QVERIFY(!label7DuringRun.isEmpty());
+        QCOMPARE(label7DuringRun.count(QStringLiteral("3")), label7DuringRun.size());
+        QCOMPARE(text(*form, "Label5"), QStringLiteral("32767"));
+        QVERIFY(text(*form, "Label7").toInt() >= 119);
+        QVERIFY(control<QPushButton>(*form, "Command1")->isEnabled());
+        QVERIFY(control<QPushButton>(*form, "Command4")->isEnabled());
+        QCOMPARE(lines(*form).size(), qsizetype(2 * 121 + 3 + 2 * 32767 + 3));
+    }
+
+    void sampleFileShowsItsBoxBeforeWriting()
+    {
+        const CurrentFolder inFolder(folder->path());
+        const auto file = folder->path() / "sample.txt";
+        MessageBoxAnswerer boxes;
+        bool existedWhileOpen = true;
+        boxes.whileOpen = [&] { existedWhileOpen = std::filesystem::exists(file); };
+        boxes.queue(Action::Ok);
+        boxes.queue(Action::Ok);
+        click(*form, "Command4");
+        QVERIFY(!existedWhileOpen);
+        click(*form, "Command4");
+        QCOMPARE(boxes.seen.size(), std::size_t{2});
+        QCOMPARE(boxes.seen[0].title, QStringLiteral("The file name is Sample.txt"));
+        QCOMPARE(boxes.seen[0].text, QStringLiteral("First number in file: sample.txt is the matrix size,n, followed by "
+                                                    "the data for first and second matrix"));
+        QCOMPARE(readWholeFile(file), stablematch::sampleFileText());
+        QCOMPARE(std::distance(std::filesystem::directory_iterator(folder->path()), {}), 1);
+    }
+
+    void sampleFileThatCannotBeWrittenIsReported()
+    {
+        const CurrentFolder inFolder(folder->path());
+        std::filesystem::create_directory(folder->path() / "sample.txt");
+        MessageBoxAnswerer boxes;
+        boxes.queue(Action::Ok);
+        boxes.queue(Action::Ok);
+        click(*form, "Command4");
+        QCOMPARE(boxes.seen.size(), std::size_t{2});
+        QVERIFY2(boxes.seen[1].text.startsWith("Cannot write sample.txt in "), qPrintable(boxes.seen[1].text));
+        QVERIFY(std::filesystem::is_directory(folder->path() / "sample.txt"));
+    }
+
+    void badInputIsReportedAndChangesNothing_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("n not a number") << "Text1" << "abc" << "The matrix size n must be a number, not 'abc'. Enter a whole number from 1 to 119.";
+        QTest::newRow("n too large") << "Text1" << "500" << "The matrix size n must be from 1 to 119, not 500. Enter a whole number from 1 to 119.";
+        QTest::newRow("n empty") << "Text1" << "" << "The matrix size n is empty. Enter a whole number from 1 to 119.";
+        QTest::newRow("limit not a number") << "Text2" << "lots" << "The number of max swaps must be a number, not 'lots'. Enter a whole number from -32768 to 32767.";
+        QTest::newRow("limit too large") << "Text2" << "99999" << "The number of max swaps must be from -32768 to 32767, not 99999. Enter a whole number from -32768 to 32767.";
+        QTest::newRow("missing file") << "Text3" << "no-such-file.txt" << "Cannot find the data file 'no-such-file.txt' in ";
+        QTest::newRow("folder as file") << "Text3" << "/" << "'/' is a folder, not a data file.";
+    }
+
+    void badInputIsReportedAndChangesNothing()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, value);
+        QFETCH(QString, message);
+        setBox(*form, "Text3", sampleFile());
+        click(*form, "Command1");
+        const QStringList before = lines(*form);
+        const auto tablesBefore = std::make_unique<stablematch::PreferenceTables>(form->tables());
+
+        MessageBoxAnswerer boxes;
+        boxes.queue(Action::Ok);
+        setBox(*form, box.toLatin1().constData(), value);
+        click(*form, "Command1");
+        QCOMPARE(boxes.seen.size(), std::size_t{1});
+        QVERIFY2(boxes.seen[0].text.startsWith(message), qPrintable(boxes.seen[0].text));
+        QCOMPARE(lines(*form), before);
+        QCOMPARE(text(*form, "Label5"), QStringLiteral("0"));
+        QCOMPARE(text(*form, "Label7"), QStringLiteral("3"));
+        QVERIFY(std::memcmp(tablesBefore.get(), &form->tables(), sizeof(stablematch::PreferenceTables)) == 0);
+        QVERIFY(control<QPushButton>(*form, "Command1")->isEnabled());
+        QVERIFY(!form->isEnding());
+    }
+
+    void resultsCanBeSelectedCopiedAndSaved()
+    {
+        setBox(*form, "Text3", sampleFile());
+        click(*form, "Command1");
+        stablematch::TranscriptView& results = form->results();
+        QTest::mouseClick(results.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::keyClick(&results, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&results, Qt::Key_C, Qt::ControlModifier);
+        const QString all = QString::fromStdString(form->transcript().text());
+        QCOMPARE(QApplication::clipboard()->text(), all);
+
+        // A drag from the start of the second line to the end of the third copies just those.
+        const int height = results.fontMetrics().lineSpacing();
+        QTest::mousePress(results.viewport(), Qt::LeftButton, {}, QPoint(1, 4 + height + height / 2));
+        QMouseEvent move(QEvent::MouseMove, QPointF(results.viewport()->width() - 2, 4 + 2 * height + height / 2),
+                         results.viewport()->mapToGlobal(QPointF(0, 0)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(results.viewport(), &move);
+        QTest::mouseRelease(results.viewport(), Qt::LeftButton, {}, QPoint(results.viewport()->width() - 2, 4 + 2 * height + height / 2));
+        QCOMPARE(results.selectedText(), QStringLiteral(" 2  3  1 \n 1  2  3 "));
+
+        const QString saved = QString::fromStdString((folder->path() / "results.txt").string());
+        QCOMPARE(results.saveTo(saved), QString());
+        QCOMPARE(QString::fromStdString(readWholeFile(saved.toStdString())), all);
+        QVERIFY(!results.saveTo(QString::fromStdString((folder->path() / "missing" / "x.txt").string())).isEmpty());
+    }
+
+    void aLongTranscriptScrollsToAnyLine()
+    {
+        setBox(*form, "Text3", CyclingLarge);
+        setBox(*form, "Text2", "32767");
+        click(*form, "Command1");
+        stablematch::TranscriptView& results = form->results();
+        QScrollBar* bar = results.verticalScrollBar();
+        QVERIFY(bar->maximum() > 65000);
+        QCOMPARE(bar->value(), bar->maximum()); // followed the newest line
+        bar->setValue(0);
+        QTest::mouseClick(results.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::keyClick(&results, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(results.selectedText().size(), qsizetype(form->transcript().text().size()));
+    }
+};
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <deque>
+
+namespace stablematch::testing {
+
+// Answers the window's modal message boxes as a user would, in the order given, and keeps
+// each box's title and text. A box for which no answer is left is closed with the title bar's
+// close button, which a box counts as its escape button.
+class MessageBoxAnswerer : public QObject {
+public:
+    enum class Action { Ok, Cancel, Close };
+
+    struct Seen {
+        QString title;
+        QString text;
+    };
+
+    MessageBoxAnswerer()
+    {
+        connect(&m_timer, &QTimer::timeout, this, &MessageBoxAnswerer::poll);
+        m_timer.start(5);
+    }
+
+    void queue(Action action) { m_actions.push_back(action); }
+
+    std::vector<Seen> seen;
+    // Called with the box open, before it is answered: what the test checks meanwhile.
+    std::function<void()> whileOpen;
+
+private:
+    void poll()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible())
+            return;
+        seen.push_back({box->windowTitle(), box->text()});
+        if (whileOpen)
+            whileOpen();
+        const Action action = m_actions.empty() ? Action::Close : m_actions.front();
+        if (!m_actions.empty())
+            m_actions.pop_front();
+        if (action == Action::Close)
+            box->close();
+        else
+            box->button(action == Action::Ok ? QMessageBox::Ok : QMessageBox::Cancel)->click();
+    }
+
+    QTimer m_timer;
+    std::deque<Action> m_actions;
+};
+
+} // namespace stablematch::testing
