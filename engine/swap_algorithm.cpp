@@ -1,5 +1,6 @@
 #include "engine/swap_algorithm.h"
 
+#include <limits>
 #include <vector>
 
 namespace stablematch {
@@ -105,7 +106,9 @@ SwapOutcome runSwapAlgorithm(PreferenceTables& tables, std::int16_t maxSwaps, Sw
             outcome.programEnded = true;
             return outcome;
         }
-        if (outcome.swapCount == maxSwaps || i == 0)
+        // The count cannot go further: only a limit that never stops the loop gets here, after
+        // hours of swapping.
+        if (outcome.swapCount == maxSwaps || i == 0 || outcome.swapCount == std::numeric_limits<int>::max())
             return outcome;
     }
 }

@@ -16,6 +16,9 @@ void Transcript::clearTranscript()
     m_blocks.clear();
     m_lines.clear();
     m_open.clear();
+    m_bytes = 0;
+    m_droppedLines = 0;
+    m_droppedBlocks = 0;
     ++m_generation;
 }
 
@@ -39,11 +42,16 @@ void Transcript::endLine()
 {
     const std::size_t needed = m_open.size() + 1;
     if (m_blocks.empty() || m_blocks.back().capacity() - m_blocks.back().size() < needed) {
+        const std::size_t capacity = std::max(BlockSize, needed);
+        while (m_blocks.size() > 1 && m_bytes + capacity > m_maxBytes)
+            dropOldestBlock();
         m_blocks.emplace_back();
-        m_blocks.back().reserve(std::max(BlockSize, needed));
+        m_blocks.back().reserve(capacity);
+        m_bytes += m_blocks.back().capacity();
     }
     std::string& block = m_blocks.back();
-    m_lines.push_back({static_cast<std::uint32_t>(m_blocks.size() - 1),
+    const std::size_t index = m_blocks.size() - 1;
+    m_lines.push_back({static_cast<std::uint32_t>(index == 0 ? 0 : index + m_droppedBlocks),
                        static_cast<std::uint32_t>(block.size()),
                        static_cast<std::uint32_t>(m_open.size())});
     block.append(m_open);
@@ -51,10 +59,29 @@ void Transcript::endLine()
     m_open.clear();
 }
 
+// Lets go of the block after the first, and of the lines it holds.
+void Transcript::dropOldestBlock()
+{
+    const std::uint32_t dropped = m_droppedBlocks + 1;
+    auto first = m_lines.begin();
+    while (first != m_lines.end() && first->block == 0)
+        ++first;
+    auto past = first;
+    while (past != m_lines.end() && past->block == dropped)
+        ++past;
+    m_droppedLines += static_cast<std::size_t>(past - first);
+    m_lines.erase(first, past);
+    m_bytes -= m_blocks[1].capacity();
+    m_blocks.erase(m_blocks.begin() + 1);
+    ++m_droppedBlocks;
+    ++m_generation;
+}
+
 std::string_view Transcript::line(std::size_t i) const
 {
     const LineRef& ref = m_lines.at(i);
-    return std::string_view(m_blocks[ref.block]).substr(ref.offset, ref.length);
+    const std::size_t block = ref.block == 0 ? 0 : ref.block - m_droppedBlocks;
+    return std::string_view(m_blocks[block]).substr(ref.offset, ref.length);
 }
 
 void Transcript::writeTo(std::ostream& out) const

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -12,8 +13,17 @@ namespace stablematch {
 // The results area's text: complete lines written from the top plus one open line. Lines
 // are kept in large blocks so that the largest run (about 65,000 lines, 20 MB) appends
 // without ever copying the text written before, and a view can fetch any line directly.
+//
+// A run whose swap limit never stops it (0 or negative, on an instance that cycles) would
+// otherwise fill the memory within a minute or two. Past maxBytes of text the transcript
+// therefore lets go of its oldest lines, a block at a time, but always keeps its first
+// block, which holds both matrices and the initial matching.
 class Transcript {
 public:
+    static constexpr std::size_t DefaultMaxBytes = std::size_t{64} << 20;
+
+    explicit Transcript(std::size_t maxBytes = DefaultMaxBytes) : m_maxBytes(maxBytes) {}
+
     // Erases everything; the next output starts a new first line.
     void clearTranscript();
     // Appends text to the open line and ends it; with empty text, just ends the line.
@@ -28,7 +38,9 @@ public:
     [[nodiscard]] std::size_t lineCount() const { return m_lines.size(); }
     // Line i without its line end. The view is valid until the transcript next changes.
     [[nodiscard]] std::string_view line(std::size_t i) const;
-    // Changes whenever the transcript is cleared, so a view can tell a new run from growth.
+    // Lines let go of since the transcript was last cleared; they stood after the first block.
+    [[nodiscard]] std::size_t droppedLines() const { return m_droppedLines; }
+    // Changes whenever lines are cleared or let go of, so a view can tell that from growth.
     [[nodiscard]] std::uint64_t generation() const { return m_generation; }
     // Every complete line followed by a line feed, then the open line if it holds text.
     void writeTo(std::ostream& out) const;
@@ -36,14 +48,20 @@ public:
 
 private:
     struct LineRef {
-        std::uint32_t block;
+        std::uint32_t block; // the first block is 0; the next one held is m_droppedBlocks + 1
         std::uint32_t offset;
         std::uint32_t length;
     };
 
-    std::vector<std::string> m_blocks; // each filled only up to its reserved capacity
-    std::vector<LineRef> m_lines;
+    void dropOldestBlock();
+
+    std::size_t m_maxBytes;
+    std::deque<std::string> m_blocks; // each filled only up to its reserved capacity
+    std::deque<LineRef> m_lines;      // block numbers count every block since the clear
+    std::uint32_t m_droppedBlocks = 0;
     std::string m_open;
+    std::size_t m_bytes = 0; // reserved by the blocks held
+    std::size_t m_droppedLines = 0;
     std::uint64_t m_generation = 0;
 };
 

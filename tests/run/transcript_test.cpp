@@ -99,5 +99,36 @@ TEST(Transcript, KeepsALineLongerThanAStorageBlock)
     EXPECT_EQ(transcript.line(2), "after");
 }
 
+// A run that never stops must not fill the memory: past its limit the transcript lets go of
+// the oldest lines but keeps the first block (the matrices and the initial matching).
+TEST(Transcript, LetsGoOfOldLinesPastItsLimitButKeepsTheBeginning)
+{
+    Transcript transcript(4u << 20);
+    const auto generation = transcript.generation();
+    transcript.printText("Male preference matrix:");
+    const std::string matching(599, '7');
+    constexpr int written = 20000; // about 12 MB
+    for (int line = 0; line < written; ++line)
+        transcript.printText(matching + std::to_string(line % 10));
+    transcript.printText("last");
+
+    EXPECT_GT(transcript.droppedLines(), 0u);
+    EXPECT_NE(transcript.generation(), generation);
+    EXPECT_EQ(transcript.lineCount() + transcript.droppedLines(), std::size_t{written} + 2);
+    EXPECT_LE(transcript.text().size(), 4u << 20);
+    EXPECT_GT(transcript.text().size(), 2u << 20);
+    EXPECT_EQ(transcript.line(0), "Male preference matrix:");
+    EXPECT_EQ(transcript.line(1), matching + "0");
+    EXPECT_EQ(transcript.line(transcript.lineCount() - 1), "last");
+    EXPECT_EQ(transcript.line(transcript.lineCount() - 2), matching + "9");
+    const std::string text = transcript.text();
+    EXPECT_EQ(text.substr(text.size() - 5), "last\n");
+
+    transcript.clearTranscript();
+    EXPECT_EQ(transcript.droppedLines(), 0u);
+    transcript.printText("again");
+    EXPECT_EQ(transcript.line(0), "again");
+}
+
 } // namespace
 } // namespace stablematch
