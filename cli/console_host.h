@@ -17,6 +17,8 @@ public:
 
     [[nodiscard]] std::string boxText(Box box) const override;
     void showCount(CountLabel label, int count) override;
+    // The console's output keeps the window's labels only; stability is not printed.
+    void showStability(CountLabel /*label*/, std::optional<int> /*blockingPairs*/) override {}
     void handlePendingEvents() override {}
     [[nodiscard]] bool isPaused() const override { return false; }
     void clearPaused() override {}

@@ -1,6 +1,7 @@
 #include "cli/run_command.h"
 
 #include "cli/console_host.h"
+#include "cli/experiment_command.h"
 #include "engine/preference_tables.h"
 #include "engine/random_generator.h"
 #include "run/run_once.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr const char* Usage = R"(Usage: stablematch-cli [--n TEXT] [--max-swaps TEXT] [--file NAME] [--seed N]
        stablematch-cli --sample
+       stablematch-cli experiment [options]   (see stablematch-cli experiment --help)
        stablematch-cli --help
 
 Runs the program's swap method and Gale-Shapley on one instance, as the window's RUN does,
@@ -109,8 +111,11 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
 
 } // namespace
 
-int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool errIsTerminal)
 {
+    if (!args.empty() && args.front() == "experiment")
+        return runExperimentCommand({args.begin() + 1, args.end()}, out, err, errIsTerminal);
+
     std::string error;
     const std::optional<Options> options = parseOptions(args, error);
     if (!options) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace stablematch {
@@ -31,6 +32,9 @@ public:
     [[nodiscard]] virtual std::string boxText(Box box) const = 0;
     // Replaces the label's caption with the count's decimal digits.
     virtual void showCount(CountLabel label, int count) = 0;
+    // Tells whether the method's final matching is stable: the number of blocking pairs, or
+    // nothing while the run has not got that far.
+    virtual void showStability(CountLabel label, std::optional<int> blockingPairs) = 0;
     // Lets the window process the events waiting in its queue, then returns. Clicks handled
     // here may set the pause flag or end the program.
     virtual void handlePendingEvents() = 0;

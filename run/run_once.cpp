@@ -1,6 +1,7 @@
 #include "run/run_once.h"
 
 #include "datafile/preference_file.h"
+#include "engine/blocking_pairs.h"
 #include "engine/gale_shapley.h"
 #include "engine/greedy_matching.h"
 #include "engine/random_instance.h"
@@ -92,6 +93,8 @@ RunOutcome runOnce(PreferenceTables& tables, RandomGenerator& generator, RunHost
 
     Transcript& transcript = host.transcript();
     transcript.clearTranscript();
+    host.showStability(CountLabel::OurAlgorithm, std::nullopt);
+    host.showStability(CountLabel::GaleShapley, std::nullopt);
     generateRandomInstance(tables, input->n, generator);
     if (input->file)
         applyPreferenceData(tables, *input->file);
@@ -107,8 +110,10 @@ RunOutcome runOnce(PreferenceTables& tables, RandomGenerator& generator, RunHost
     RunSwapObserver observer(host);
     if (runSwapAlgorithm(tables, input->maxSwaps, observer).programEnded)
         return RunOutcome::ProgramEnded;
+    host.showStability(CountLabel::OurAlgorithm, countBlockingPairs(tables));
 
     host.showCount(CountLabel::GaleShapley, runGaleShapley(tables));
+    host.showStability(CountLabel::GaleShapley, countBlockingPairs(tables));
     transcript.printText("Final result of GS algorithm:");
     myprint(transcript, tables, n);
     return RunOutcome::Completed;

@@ -19,6 +19,7 @@ enum class RunOutcome {
 // random instance of Text1's size (always, even when a file follows), replaces it with the
 // file's instance when one is named, prints both matrices, builds and prints the greedy
 // matching, runs the swap loop (Label5), runs Gale–Shapley (Label7) and prints its matching.
+// After each method it tells the host how many blocking pairs its final matching has.
 RunOutcome runOnce(PreferenceTables& tables, RandomGenerator& generator, RunHost& host);
 
 } // namespace stablematch

@@ -76,11 +76,16 @@ Form1::Form1(QWidget* parent)
     Text3 = makeControl<QLineEdit>(this, "Text3");
     Command4 = makeControl<QPushButton>(this, "Command4", QStringLiteral("Sample File"));
 
+    m_stabilityTitle = makeLabel(this, "StabilityTitle", QStringLiteral("Final matchings:"));
+    m_ourStability = makeLabel(this, "OurStability");
+    m_gsStability = makeLabel(this, "GsStability");
+
     m_results = new TranscriptView(m_transcript, this);
     m_results->setObjectName(QStringLiteral("Results"));
     Label8->lower(); // empty and never written; it lies under the results area
 
-    for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10})
+    for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10,
+                          m_stabilityTitle, m_ourStability, m_gsStability})
         label->setFocusPolicy(Qt::NoFocus);
     setTabOrder(Command1, Command2);
     setTabOrder(Command2, Text1);
@@ -172,6 +177,22 @@ void Form1::showCount(CountLabel label, int count)
         return;
     }
     Label7->setText(QString::number(count));
+}
+
+void Form1::showStability(CountLabel label, std::optional<int> blockingPairs)
+{
+    const bool ours = label == CountLabel::OurAlgorithm;
+    QString text;
+    if (blockingPairs) {
+        text = ours ? QStringLiteral("Our algorithm: ") : QStringLiteral("GS algorithm: ");
+        if (*blockingPairs == 0)
+            text += QStringLiteral("stable");
+        else if (*blockingPairs == 1)
+            text += QStringLiteral("1 blocking pair");
+        else
+            text += QStringLiteral("%1 blocking pairs").arg(*blockingPairs);
+    }
+    (ours ? m_ourStability : m_gsStability)->setText(text);
 }
 
 void Form1::showPendingOutput()

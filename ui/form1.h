@@ -31,6 +31,7 @@ public:
 
     [[nodiscard]] std::string boxText(Box box) const override;
     void showCount(CountLabel label, int count) override;
+    void showStability(CountLabel label, std::optional<int> blockingPairs) override;
     void handlePendingEvents() override;
     [[nodiscard]] bool isPaused() const override { return m_paused; }
     void clearPaused() override { m_paused = false; }
@@ -91,6 +92,9 @@ private:
     QPushButton* Command2;
     QPushButton* Command3;
     QPushButton* Command4;
+    QLabel* m_stabilityTitle;
+    QLabel* m_ourStability;
+    QLabel* m_gsStability;
     TranscriptView* m_results;
     std::unique_ptr<FormLayout> m_layout;
 };

@@ -46,6 +46,11 @@ constexpr std::array Places{
     Place{"Label9", 6720, 5160, 3255, 495, nullptr},
     Place{"Text3", 6720, 5760, 2055, 375, nullptr},
     Place{"Command4", 9000, 5760, 975, 375, nullptr},
+    // Added below the file name, in room the panel had free: how stable each method's final
+    // matching is.
+    Place{"StabilityTitle", 6600, 6600, 3375, 255, nullptr},
+    Place{"OurStability", 6600, 6960, 3375, 255, "Our algorithm: 10000 blocking pairs"},
+    Place{"GsStability", 6600, 7320, 3375, 255, "GS algorithm: 10000 blocking pairs"},
 };
 
 QString captionOf(const QWidget& control)

@@ -42,6 +42,8 @@ TEST_F(RunOnce, PrintsTheWholeTranscriptOfARunOnTheSampleFile)
     EXPECT_EQ(host.labels[CountLabel::OurAlgorithm], "0");
     EXPECT_EQ(host.labels[CountLabel::GaleShapley], "3");
     EXPECT_EQ(tables->n, 3) << "the file's n wins over Text1's 5";
+    EXPECT_EQ(host.stability[CountLabel::OurAlgorithm], 0);
+    EXPECT_EQ(host.stability[CountLabel::GaleShapley], 0);
     EXPECT_TRUE(host.problems.empty());
 }
 
@@ -59,6 +61,18 @@ TEST_F(RunOnce, RandomRunPrintsMatricesOfTheBoxSizeAndOneLinePerSwap)
     EXPECT_EQ(lines[9], "Female preference matrix:");
     EXPECT_EQ(lines.back(), "");
     EXPECT_EQ(lines[lines.size() - 3], "Final result of GS algorithm:");
+}
+
+TEST_F(RunOnce, ReportsTheBlockingPairsOfEachMethodsFinalMatching)
+{
+    host.boxes[Box::FileName] = folder.write("first.txt", testing::readWholeFile(STABLEMATCH_FIXTURES "/first_4x4.txt"));
+    std::optional<int> oursDuringSwaps = 99;
+    host.stability[CountLabel::OurAlgorithm] = 5; // left from an earlier run
+    host.onEvents = [&](TestHost& self) { oursDuringSwaps = self.stability[CountLabel::OurAlgorithm]; };
+    ASSERT_EQ(run(), RunOutcome::Completed);
+    EXPECT_EQ(oursDuringSwaps, std::nullopt) << "cleared when the run starts";
+    EXPECT_EQ(host.stability[CountLabel::OurAlgorithm], 1) << "man 3 and woman 4";
+    EXPECT_EQ(host.stability[CountLabel::GaleShapley], 0);
 }
 
 TEST_F(RunOnce, DrawsTheRandomInstanceEvenWhenAFileIsNamed)

@@ -17,6 +17,7 @@ class TestHost final : public RunHost {
 public:
     std::map<Box, std::string> boxes{{Box::MatrixSize, "5"}, {Box::MaxSwaps, "100"}, {Box::FileName, ""}};
     std::map<CountLabel, std::string> labels;
+    std::map<CountLabel, std::optional<int>> stability;
     std::vector<std::string> problems;
     std::vector<std::string> messages; // "title|prompt" of each OK box
     std::vector<std::string> questions;
@@ -29,6 +30,7 @@ public:
 
     [[nodiscard]] std::string boxText(Box box) const override { return boxes.at(box); }
     void showCount(CountLabel label, int count) override { labels[label] = std::to_string(count); }
+    void showStability(CountLabel label, std::optional<int> blockingPairs) override { stability[label] = blockingPairs; }
     void handlePendingEvents() override
     {
         ++eventPasses;

@@ -184,6 +184,34 @@ private slots:
         QCOMPARE(text(*form, "Text1"), QStringLiteral("5")); // the file's n does not change the box
     }
 
+    void stabilityOfBothFinalMatchingsIsShown_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("ours");
+        QTest::addColumn<QString>("galeShapley");
+        QTest::newRow("sample: both stable") << "" << "Our algorithm: stable" << "GS algorithm: stable";
+        QTest::newRow("first 4 x 4: one blocking pair") << "first_4x4.txt" << "Our algorithm: 1 blocking pair" << "GS algorithm: stable";
+        QTest::newRow("cycling 8 x 8: stopped unstable") << "cycling_8.txt" << "Our algorithm: 1 blocking pair" << "GS algorithm: stable";
+    }
+
+    void stabilityOfBothFinalMatchingsIsShown()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, ours);
+        QFETCH(QString, galeShapley);
+        QCOMPARE(text(*form, "OurStability"), QString());
+        setBox(*form, "Text3", fixture.isEmpty() ? sampleFile() : QStringLiteral(STABLEMATCH_FIXTURES "/") + fixture);
+        click(*form, "Command1");
+        QCOMPARE(text(*form, "OurStability"), ours);
+        QCOMPARE(text(*form, "GsStability"), galeShapley);
+        const QStringList before = lines(*form);
+        setBox(*form, "Text1", "x"); // a refused run leaves them as they are
+        MessageBoxAnswerer boxes;
+        click(*form, "Command1");
+        QCOMPARE(text(*form, "OurStability"), ours);
+        QCOMPARE(lines(*form), before);
+    }
+
     void pauseWhileIdleAsksAfterTheFirstStep_data()
     {
         QTest::addColumn<int>("answer");
