@@ -7,6 +7,14 @@ target_compile_options(stablematch_options INTERFACE
   -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual
   -Wimplicit-fallthrough)
 
+if(STABLEMATCH_FUZZ)
+  # Coverage for libFuzzer in every library; the fuzz targets add the fuzzer's own main.
+  target_compile_options(stablematch_options INTERFACE -fsanitize=fuzzer-no-link)
+  if(NOT STABLEMATCH_SANITIZE)
+    set(STABLEMATCH_SANITIZE "address;undefined")
+  endif()
+endif()
+
 if(STABLEMATCH_SANITIZE)
   list(JOIN STABLEMATCH_SANITIZE "," _stablematch_sanitizers)
   target_compile_options(stablematch_options INTERFACE

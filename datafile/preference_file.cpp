@@ -186,15 +186,15 @@ bool readMatrix(ValueReader<Source>& reader, int n, const char* side, std::vecto
                 error = reader.endedEarly(n);
             if (status != ValueReader<Source>::Status::Value)
                 return false;
-            const std::string place = "row " + std::to_string(row) + " of the " + side + " matrix";
+            const auto place = [&] { return "row " + std::to_string(row) + " of the " + side + " matrix"; };
             if (rank < 1 || rank > n) {
-                error = reader.where() + "rank " + std::to_string(rank) + " in " + place
+                error = reader.where() + "rank " + std::to_string(rank) + " in " + place()
                         + " is outside 1 to " + std::to_string(n) + ".";
                 return false;
             }
             int& seen = seenInRow[static_cast<std::size_t>(rank)];
             if (seen == row) {
-                error = reader.where() + "rank " + std::to_string(rank) + " appears twice in " + place
+                error = reader.where() + "rank " + std::to_string(rank) + " appears twice in " + place()
                         + "; each row must hold each rank from 1 to " + std::to_string(n) + " exactly once.";
                 return false;
             }

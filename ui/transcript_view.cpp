@@ -40,6 +40,15 @@ TranscriptView::TranscriptView(const Transcript& transcript, QWidget* parent)
 
 qsizetype TranscriptView::lineCount() const { return static_cast<qsizetype>(m_transcript.lineCount()); }
 
+qsizetype TranscriptView::shownLines() const
+{
+    // Between a clear (or lines let go of) and the next refresh the lines taken in are gone:
+    // until then there is nothing to show.
+    if (m_transcript.generation() != m_generation)
+        return 0;
+    return std::min(m_knownLines, lineCount());
+}
+
 int TranscriptView::lineHeight() const { return fontMetrics().lineSpacing(); }
 
 QString TranscriptView::lineText(qsizetype line) const
@@ -103,7 +112,7 @@ void TranscriptView::paintEvent(QPaintEvent* /*event*/)
     const int height = lineHeight();
     const int left = Margin - horizontalScrollBar()->value();
     const qsizetype first = verticalScrollBar()->value();
-    const qsizetype last = std::min(m_knownLines, first + viewport()->height() / height + 2);
+    const qsizetype last = std::min(shownLines(), first + viewport()->height() / height + 2);
     const Position start = std::min(m_anchor, m_cursor);
     const Position end = std::max(m_anchor, m_cursor);
     const QPalette& colors = palette();
@@ -113,7 +122,7 @@ void TranscriptView::paintEvent(QPaintEvent* /*event*/)
         const QString text = lineText(line);
         if (start != end && line >= start.line && line <= end.line) {
             const qsizetype from = line == start.line ? start.column : 0;
-            const qsizetype to = line == end.line ? std::min(end.column, text.size()) : text.size();
+            const qsizetype to = std::max(from, line == end.line ? std::min(end.column, text.size()) : text.size());
             const int x0 = left + metrics.horizontalAdvance(text.left(from));
             // A selection that runs on past the line end shows one blank's width there.
             const int x1 = left + metrics.horizontalAdvance(text.left(to)) + (line < end.line ? metrics.horizontalAdvance(' ') : 0);
@@ -133,11 +142,11 @@ void TranscriptView::paintEvent(QPaintEvent* /*event*/)
 
 TranscriptView::Position TranscriptView::positionAt(const QPoint& point) const
 {
-    if (m_knownLines == 0)
+    if (shownLines() == 0)
         return {};
     const qsizetype line = verticalScrollBar()->value() + std::max(0, point.y() - Margin) / lineHeight();
-    if (line >= m_knownLines) {
-        const qsizetype lastLine = m_knownLines - 1;
+    if (line >= shownLines()) {
+        const qsizetype lastLine = shownLines() - 1;
         return {lastLine, static_cast<qsizetype>(m_transcript.line(static_cast<std::size_t>(lastLine)).size())};
     }
     const QString text = lineText(line);
@@ -184,8 +193,10 @@ void TranscriptView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // A double click selects the whole line: a matching or a matrix row.
     const Position at = positionAt(event->position().toPoint());
+    if (shownLines() == 0)
+        return;
     m_anchor = {at.line, 0};
-    m_cursor = {at.line, m_knownLines == 0 ? 0 : static_cast<qsizetype>(m_transcript.line(static_cast<std::size_t>(at.line)).size())};
+    m_cursor = {at.line, shownLines() == 0 ? 0 : static_cast<qsizetype>(m_transcript.line(static_cast<std::size_t>(at.line)).size())};
     viewport()->update();
 }
 
@@ -194,7 +205,7 @@ void TranscriptView::selectAll()
     // From the first line to the start of the line after the last, so that a copy ends
     // with the last line's line break, exactly like the saved file.
     m_anchor = {};
-    m_cursor = {m_knownLines, 0};
+    m_cursor = {shownLines(), 0};
     viewport()->update();
 }
 
@@ -203,10 +214,10 @@ QString TranscriptView::selectedText() const
     const Position start = std::min(m_anchor, m_cursor);
     const Position end = std::max(m_anchor, m_cursor);
     QString text;
-    for (qsizetype line = start.line; line <= end.line && line < m_knownLines; ++line) {
+    for (qsizetype line = start.line; line <= end.line && line < shownLines(); ++line) {
         const QString content = lineText(line);
         const qsizetype from = line == start.line ? start.column : 0;
-        const qsizetype to = line == end.line ? std::min(end.column, content.size()) : content.size();
+        const qsizetype to = std::max(from, line == end.line ? std::min(end.column, content.size()) : content.size());
         text += content.mid(from, to - from);
         if (line < end.line)
             text += QLatin1Char('\n');
@@ -267,7 +278,7 @@ void TranscriptView::contextMenuEvent(QContextMenuEvent* event)
     copy->setEnabled(hasSelection());
     menu.addAction(tr("Select &All"), this, &TranscriptView::selectAll)->setShortcut(QKeySequence::SelectAll);
     menu.addSeparator();
-    menu.addAction(tr("&Save Results As..."), this, &TranscriptView::saveWithDialog)->setEnabled(m_knownLines > 0);
+    menu.addAction(tr("&Save Results As..."), this, &TranscriptView::saveWithDialog)->setEnabled(shownLines() > 0);
     menu.exec(event->globalPos());
 }
 

@@ -51,6 +51,8 @@ private:
     [[nodiscard]] QString lineText(qsizetype line) const;
     [[nodiscard]] Position positionAt(const QPoint& point) const;
     [[nodiscard]] qsizetype lineCount() const;
+    // The lines that may be painted, selected or copied right now.
+    [[nodiscard]] qsizetype shownLines() const;
     [[nodiscard]] int lineHeight() const;
     void updateScrollBars();
     void saveWithDialog();

@@ -416,6 +416,30 @@ private slots:
         QVERIFY(!results.saveTo(QString::fromStdString((folder->path() / "missing" / "x.txt").string())).isEmpty());
     }
 
+    // Found by the monkey test: a repaint that came between a new run's clear and the view's
+    // next refresh asked the transcript for lines it no longer held.
+    void viewSurvivesAClearBeforeItsRefresh()
+    {
+        stablematch::Transcript transcript;
+        stablematch::TranscriptView view(transcript);
+        view.resize(300, 200);
+        view.show();
+        for (int line = 0; line < 500; ++line)
+            transcript.printText("a line that is long enough to be selected " + std::to_string(line));
+        view.refresh();
+        view.selectAll();
+        view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+        transcript.clearTranscript();
+        transcript.printText("new");
+        view.repaint();
+        QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(view.selectedText(), QString());
+        view.refresh();
+        view.repaint();
+        view.selectAll();
+        QCOMPARE(view.selectedText(), QStringLiteral("new\n"));
+    }
+
     void aLongTranscriptScrollsToAnyLine()
     {
         setBox(*form, "Text3", CyclingLarge);

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <deque>
+#include <functional>
 
 namespace stablematch::testing {
 
@@ -30,6 +31,8 @@ public:
     void queue(Action action) { m_actions.push_back(action); }
 
     std::vector<Seen> seen;
+    // Chooses the answer when none is queued; without it such a box is closed.
+    std::function<Action()> choose;
     // Called with the box open, before it is answered: what the test checks meanwhile.
     std::function<void()> whileOpen;
 
@@ -42,13 +45,15 @@ private:
         seen.push_back({box->windowTitle(), box->text()});
         if (whileOpen)
             whileOpen();
-        const Action action = m_actions.empty() ? Action::Close : m_actions.front();
+        const Action action = !m_actions.empty() ? m_actions.front() : choose ? choose() : Action::Close;
         if (!m_actions.empty())
             m_actions.pop_front();
-        if (action == Action::Close)
+        // A box with OK only has no Cancel button: that answer closes it instead.
+        QAbstractButton* button = box->button(action == Action::Ok ? QMessageBox::Ok : QMessageBox::Cancel);
+        if (action == Action::Close || button == nullptr)
             box->close();
         else
-            box->button(action == Action::Ok ? QMessageBox::Ok : QMessageBox::Cancel)->click();
+            button->click();
     }
 
     QTimer m_timer;
