@@ -1,11 +1,11 @@
 #include "cli/experiment_command.h"
 
+#include "cli/command_line.h"
 #include "experiment/experiment.h"
 #include "experiment/summary.h"
 #include "plot/experiment_plot.h"
 #include "run/box_reading.h"
 
-#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -68,16 +68,6 @@ struct Options {
     bool help = false;
 };
 
-template <class Number>
-std::optional<Number> wholeNumber(const std::string& text)
-{
-    Number value{};
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc{} || result.ptr != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
 bool parseSizes(const std::string& text, std::vector<int>& sizes, std::string& error)
 {
     sizes.clear();
@@ -106,28 +96,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     options.plan.maxSwaps = 100;
     options.plan.seed = 1;
     options.plan.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string name = args[i];
-        std::optional<std::string> value;
-        if (const auto equals = name.find('='); name.starts_with("--") && equals != std::string::npos) {
-            value = name.substr(equals + 1);
-            name.resize(equals);
-        }
+    const auto given = readCommandLine(args, {"--help", "-h"},
+                                       {"--sizes", "--trials", "--max-swaps", "--seed", "--jobs", "--csv", "--plot"}, error);
+    if (!given)
+        return std::nullopt;
+    for (const auto& [name, text] : *given) {
         if (name == "--help" || name == "-h") {
             options.help = true;
-            continue;
-        }
-        if (name != "--sizes" && name != "--trials" && name != "--max-swaps" && name != "--seed" && name != "--jobs"
-            && name != "--csv" && name != "--plot") {
-            error = "Unknown option '" + args[i] + "'.";
-            return std::nullopt;
-        }
-        if (!value && i + 1 >= args.size()) {
-            error = name + " needs a value.";
-            return std::nullopt;
-        }
-        const std::string text = value ? *value : args[++i];
-        if (name == "--sizes") {
+        } else if (name == "--sizes") {
             if (!parseSizes(text, options.plan.sizes, error))
                 return std::nullopt;
         } else if (name == "--trials") {

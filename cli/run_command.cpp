@@ -1,5 +1,6 @@
 #include "cli/run_command.h"
 
+#include "cli/command_line.h"
 #include "cli/console_host.h"
 #include "cli/experiment_command.h"
 #include "engine/preference_tables.h"
@@ -7,7 +8,6 @@
 #include "run/run_once.h"
 #include "run/write_sample_file.h"
 
-#include <charconv>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -50,59 +50,25 @@ struct Options {
     bool help = false;
 };
 
-std::optional<std::uint32_t> parseSeed(const std::string& text)
-{
-    std::uint32_t seed = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), seed);
-    if (result.ec != std::errc{} || result.ptr != text.data() + text.size())
-        return std::nullopt;
-    return seed;
-}
-
-// Accepts "--name VALUE" and "--name=VALUE"; a value may start with '-' ("--n -3").
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error)
 {
+    const auto given = readCommandLine(args, {"--help", "-h", "--sample"}, {"--n", "--max-swaps", "--file", "--seed"}, error);
+    if (!given)
+        return std::nullopt;
     Options options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string name = args[i];
-        std::optional<std::string> value;
-        if (const auto equals = name.find('='); name.starts_with("--") && equals != std::string::npos) {
-            value = name.substr(equals + 1);
-            name.resize(equals);
-        }
-        const auto takeValue = [&]() -> std::optional<std::string> {
-            if (value)
-                return value;
-            if (i + 1 < args.size())
-                return args[++i];
-            error = name + " needs a value.";
-            return std::nullopt;
-        };
-        const bool flag = name == "--sample" || name == "--help" || name == "-h";
-        if (flag && value) {
-            error = name + " takes no value.";
-            return std::nullopt;
-        }
-        if (name == "--help" || name == "-h") {
+    for (const CommandOption& option : *given) {
+        if (option.name == "--help" || option.name == "-h") {
             options.help = true;
-        } else if (name == "--sample") {
+        } else if (option.name == "--sample") {
             options.sample = true;
-        } else if (name == "--n" || name == "--max-swaps" || name == "--file" || name == "--seed") {
-            const std::optional<std::string> text = takeValue();
-            if (!text)
-                return std::nullopt;
-            if (name == "--n")
-                options.matrixSize = *text;
-            else if (name == "--max-swaps")
-                options.maxSwaps = *text;
-            else if (name == "--file")
-                options.fileName = *text;
-            else if (!(options.seed = parseSeed(*text))) {
-                error = "--seed must be a whole number from 0 to 4294967295, not '" + *text + "'.";
-                return std::nullopt;
-            }
-        } else {
-            error = "Unknown option '" + args[i] + "'.";
+        } else if (option.name == "--n") {
+            options.matrixSize = option.value;
+        } else if (option.name == "--max-swaps") {
+            options.maxSwaps = option.value;
+        } else if (option.name == "--file") {
+            options.fileName = option.value;
+        } else if (!(options.seed = wholeNumber<std::uint32_t>(option.value))) {
+            error = "--seed must be a whole number from 0 to 4294967295, not '" + option.value + "'.";
             return std::nullopt;
         }
     }

@@ -1,10 +1,21 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs the whole test suite.
+# Installs what is missing, builds everything and runs the whole test suite: a bounded run of
+# each fuzz target, the suite under the address and undefined-behaviour sanitizers, and the
+# suite in a normal build. FUZZ_SECONDS sets the time per fuzz target (default 60).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh clang libclang-rt-14-dev
 
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build/test
+cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DSTABLEMATCH_SANITIZE="address;undefined" -DSTABLEMATCH_BUILD_BENCH=OFF
+cmake --build build/sanitize
+
+bash scripts/fuzz.sh "${FUZZ_SECONDS:-60}"
+
+echo "The test suite under address and undefined-behaviour sanitizers:"
+ctest --test-dir build/sanitize --output-on-failure -j "$(nproc)"
+echo "The test suite:"
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"

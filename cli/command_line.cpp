@@ -1,0 +1,42 @@
+#include "cli/command_line.h"
+
+#include <algorithm>
+
+namespace stablematch {
+
+std::optional<std::vector<CommandOption>> readCommandLine(const std::vector<std::string>& args,
+                                                          const std::vector<std::string>& flags,
+                                                          const std::vector<std::string>& valued, std::string& error)
+{
+    const auto knows = [](const std::vector<std::string>& names, const std::string& name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    std::vector<CommandOption> options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> value;
+        if (const auto equals = name.find('='); name.starts_with("--") && equals != std::string::npos) {
+            value = name.substr(equals + 1);
+            name.resize(equals);
+        }
+        if (knows(flags, name)) {
+            if (value) {
+                error = name + " takes no value.";
+                return std::nullopt;
+            }
+            options.push_back({name, {}});
+        } else if (knows(valued, name)) {
+            if (!value && i + 1 == args.size()) {
+                error = name + " needs a value.";
+                return std::nullopt;
+            }
+            options.push_back({name, value ? *value : args[++i]});
+        } else {
+            error = "Unknown option '" + args[i] + "'.";
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+} // namespace stablematch
