@@ -31,6 +31,6 @@ fuzz() {
   rm -rf "$corpus"
 }
 
-fuzz preference_file_fuzz tests/fixtures
+fuzz preference_file_fuzz fuzz/corpus/preference_file tests/fixtures
 fuzz box_reading_fuzz fuzz/corpus/box_reading
 fuzz run_fuzz fuzz/corpus/run
