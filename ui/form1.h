@@ -42,7 +42,6 @@ public:
     [[nodiscard]] bool isEnding() const override { return m_ending; }
     [[nodiscard]] Transcript& transcript() override { return m_transcript; }
 
-    [[nodiscard]] bool isRunning() const { return m_running; }
     [[nodiscard]] const PreferenceTables& tables() const { return *m_tables; }
     [[nodiscard]] TranscriptView& results() const { return *m_results; }
 
