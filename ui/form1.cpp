@@ -5,8 +5,8 @@
 #include "ui/form_layout.h"
 #include "ui/transcript_view.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -127,8 +127,12 @@ void Form1::Command1_Click()
     if (m_running || m_ending)
         return;
     m_running = true;
+    // Disabling the focused button moves the focus on, to EXIT; it comes back afterwards, so
+    // that Space after a run starts another one instead of ending the program.
+    QWidget* focused = QApplication::focusWidget();
     Command1->setEnabled(false);
     Command4->setEnabled(false);
+    QWidget* movedTo = QApplication::focusWidget();
     runOnce(*m_tables, m_generator, *this);
     m_running = false;
     if (m_ending)
@@ -136,6 +140,8 @@ void Form1::Command1_Click()
     showPendingOutput();
     Command1->setEnabled(true);
     Command4->setEnabled(true);
+    if (focused != movedTo && QApplication::focusWidget() == movedTo && focused != nullptr)
+        focused->setFocus();
 }
 
 void Form1::Command2_Click() { endProgram(); }
@@ -214,7 +220,7 @@ void Form1::handlePendingEvents()
         m_nextFrame = now + FrameInterval;
         showPendingOutput();
     }
-    QCoreApplication::processEvents();
+    QApplication::processEvents();
 }
 
 Answer Form1::askOkCancel(const std::string& prompt, const std::string& title)

@@ -143,6 +143,18 @@ private slots:
         QCOMPARE(title.pointSize(), 12);
     }
 
+    void keyboardFocusStaysOnRunAfterARun()
+    {
+        setBox(*form, "Text3", sampleFile());
+        auto* run = control<QPushButton>(*form, "Command1");
+        run->setFocus();
+        QTest::keyClick(run, Qt::Key_Space);
+        QCOMPARE(text(*form, "Label7"), QStringLiteral("3"));
+        QCOMPARE(QApplication::focusWidget(), run);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // runs again; does not exit
+        QVERIFY(!form->isEnding());
+    }
+
     void everyCaptionIsFullyReadable()
     {
         for (QLabel* label : form->findChildren<QLabel*>()) {
