@@ -14,7 +14,6 @@
 #include <QScrollBar>
 
 #include <algorithm>
-#include <sstream>
 
 namespace stablematch {
 
@@ -59,7 +58,8 @@ QString TranscriptView::lineText(qsizetype line) const
 
 void TranscriptView::refresh()
 {
-    if (m_transcript.generation() != m_generation) {
+    const bool cleared = m_transcript.generation() != m_generation;
+    if (cleared) {
         m_generation = m_transcript.generation();
         m_knownLines = 0;
         m_widestChars = 0;
@@ -69,7 +69,7 @@ void TranscriptView::refresh()
         horizontalScrollBar()->setValue(0);
     }
     const qsizetype lines = lineCount();
-    if (lines == m_knownLines)
+    if (lines == m_knownLines && !cleared)
         return;
     // Lines of numbers are alike, so only a line with more characters than any before can
     // be wider: measuring just those keeps a long run from measuring every line.
@@ -236,9 +236,7 @@ QString TranscriptView::saveTo(const QString& fileName) const
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    std::ostringstream text;
-    m_transcript.writeTo(text);
-    const std::string content = std::move(text).str();
+    const std::string content = m_transcript.text();
     file.write(content.data(), static_cast<qint64>(content.size()));
     if (!file.commit())
         return file.errorString();
