@@ -269,16 +269,4 @@ LoadResult loadPreferenceFile(const std::string& name)
     return result;
 }
 
-void applyPreferenceData(PreferenceTables& tables, const PreferenceData& data)
-{
-    tables.n = data.n;
-    for (int i = 1; i <= data.n; ++i) {
-        for (int j = 1; j <= data.n; ++j) {
-            cell(tables.malePref, i, j) = data.maleRank(i, j);
-            cell(tables.maleWork, i, j) = data.maleRank(i, j);
-            cell(tables.femalePref, i, j) = data.femaleRank(i, j);
-        }
-    }
-}
-
 } // namespace stablematch

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/preference_tables.h"
+#include "engine/instance.h"
 
 #include <string>
 #include <string_view>
@@ -8,21 +8,8 @@
 
 namespace stablematch {
 
-// An instance as a data file holds it: n, then both rank matrices row by row.
-struct PreferenceData {
-    int n = 0;
-    std::vector<int> male;   // n × n, row by row: the rank man i gives woman j
-    std::vector<int> female; // n × n, row by row: the rank woman i gives man j
-
-    [[nodiscard]] int maleRank(int man, int woman) const { return male[index(man, woman)]; }
-    [[nodiscard]] int femaleRank(int woman, int man) const { return female[index(woman, man)]; }
-
-private:
-    [[nodiscard]] std::size_t index(int row, int column) const
-    {
-        return static_cast<std::size_t>((row - 1) * n + (column - 1));
-    }
-};
+// An instance as a data file holds it.
+using PreferenceData = Instance;
 
 struct LoadResult {
     PreferenceData data;
@@ -43,7 +30,5 @@ struct LoadResult {
 // The same reading and checks on text already in memory; name is used in messages only.
 [[nodiscard]] LoadResult readPreferenceText(std::string_view text, const std::string& name);
 
-// Replaces n, both rank matrices and the copy of the male matrix in maleWork.
-void applyPreferenceData(PreferenceTables& tables, const PreferenceData& data);
 
 } // namespace stablematch

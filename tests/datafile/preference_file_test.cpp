@@ -118,7 +118,7 @@ TEST(DataFileReading, ApplyReplacesSizeMatricesAndTheMaleCopyOnly)
     cell(tables->femaleList, 1, 1) = 8;
     const LoadResult loaded = readPreferenceText(sampleFileText(), "sample.txt");
     ASSERT_TRUE(loaded.ok());
-    applyPreferenceData(*tables, loaded.data);
+    applyInstance(*tables, loaded.data);
     const auto expected = testing::makeTables(testing::SampleMale, testing::SampleFemale);
     EXPECT_EQ(tables->n, 3);
     EXPECT_EQ(tables->malePref, expected->malePref);

@@ -146,7 +146,7 @@ protected:
     {
         const LoadResult loaded = loadPreferenceFile(STABLEMATCH_FIXTURES "/cycling_8.txt");
         ASSERT_TRUE(loaded.ok()) << loaded.error;
-        applyPreferenceData(*tables, loaded.data);
+        applyInstance(*tables, loaded.data);
         greedyInitialMatching(*tables);
     }
 

@@ -1,0 +1,42 @@
+#include "engine/instance.h"
+
+namespace stablematch {
+
+Instance instanceOf(const PreferenceTables& tables)
+{
+    Instance instance;
+    instance.n = tables.n;
+    const auto cells = static_cast<std::size_t>(tables.n) * static_cast<std::size_t>(tables.n);
+    instance.male.reserve(cells);
+    instance.female.reserve(cells);
+    for (int i = 1; i <= tables.n; ++i) {
+        for (int j = 1; j <= tables.n; ++j) {
+            instance.male.push_back(cell(tables.malePref, i, j));
+            instance.female.push_back(cell(tables.femalePref, i, j));
+        }
+    }
+    return instance;
+}
+
+void applyInstance(PreferenceTables& tables, const Instance& instance)
+{
+    tables.n = instance.n;
+    for (int i = 1; i <= instance.n; ++i) {
+        for (int j = 1; j <= instance.n; ++j) {
+            cell(tables.malePref, i, j) = instance.maleRank(i, j);
+            cell(tables.maleWork, i, j) = instance.maleRank(i, j);
+            cell(tables.femalePref, i, j) = instance.femaleRank(i, j);
+        }
+    }
+}
+
+Matching currentMatching(const PreferenceTables& tables)
+{
+    Matching matching;
+    matching.reserve(static_cast<std::size_t>(tables.n));
+    for (int man = 1; man <= tables.n; ++man)
+        matching.push_back(womanOf(tables, man));
+    return matching;
+}
+
+} // namespace stablematch
