@@ -7,6 +7,7 @@
 #include "engine/random_generator.h"
 #include "run/run_once.h"
 #include "run/write_sample_file.h"
+#include "stablematch/version.h"
 
 #include <memory>
 #include <optional>
@@ -19,7 +20,7 @@ namespace {
 constexpr const char* Usage = R"(Usage: stablematch-cli [--n TEXT] [--max-swaps TEXT] [--file NAME] [--seed N]
        stablematch-cli --sample
        stablematch-cli experiment [options]   (see stablematch-cli experiment --help)
-       stablematch-cli --help
+       stablematch-cli --help | --version
 
 Runs the program's swap method and Gale-Shapley on one instance, as the window's RUN does,
 and prints the results area line for line, then the two counts.
@@ -37,6 +38,7 @@ and prints the results area line for line, then the two counts.
   --sample          write the 3 x 3 example "sample.txt" into the current folder, as the
                     Sample File button does, and explain it on standard error
   --help            show this text
+  --version         show the program's version
 
 Problems go to standard error with exit status 1; a bad command line gives status 2.
 )";
@@ -48,17 +50,20 @@ struct Options {
     std::optional<std::uint32_t> seed;
     bool sample = false;
     bool help = false;
+    bool version = false;
 };
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error)
 {
-    const auto given = readCommandLine(args, {"--help", "-h", "--sample"}, {"--n", "--max-swaps", "--file", "--seed"}, error);
+    const auto given = readCommandLine(args, {"--help", "-h", "--version", "--sample"}, {"--n", "--max-swaps", "--file", "--seed"}, error);
     if (!given)
         return std::nullopt;
     Options options;
     for (const CommandOption& option : *given) {
         if (option.name == "--help" || option.name == "-h") {
             options.help = true;
+        } else if (option.name == "--version") {
+            options.version = true;
         } else if (option.name == "--sample") {
             options.sample = true;
         } else if (option.name == "--n") {
@@ -90,6 +95,10 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     if (options->help) {
         out << Usage;
+        return 0;
+    }
+    if (options->version) {
+        out << "stablematch-cli " << Version << '\n';
         return 0;
     }
 

@@ -1,6 +1,8 @@
 # Warnings and sanitizers live on one interface target that every target links privately.
 add_library(stablematch_options INTERFACE)
 add_library(stablematch::options ALIAS stablematch_options)
+# The generated headers (the version) are found through the same target.
+target_include_directories(stablematch_options INTERFACE ${PROJECT_BINARY_DIR}/generated)
 
 target_compile_options(stablematch_options INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion

@@ -64,7 +64,7 @@ private:
 // so a man examined before a swap is not looked at again until everyone has been: the loop
 // can end on a matching that still has a blocking pair, and on some instances it cycles
 // until the limit stops it.
-SwapOutcome runSwapAlgorithm(PreferenceTables& tables, std::int16_t maxSwaps, SwapObserver& observer)
+SwapOutcome runSwapAlgorithm(PreferenceTables& tables, int maxSwaps, SwapObserver& observer)
 {
     const int n = tables.n;
     auto& examined = tables.pairTable[1];

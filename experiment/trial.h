@@ -12,7 +12,7 @@ struct TrialResult {
     int trial = 0;            // 0-based, within its size
     std::uint32_t seed = 0;   // the instance's own seed
     int swapCount = 0;        // swaps of the program's method
-    int steps = 0;            // men examined by the swap loop
+    std::int64_t steps = 0;   // men examined by the swap loop
     bool limitReached = false; // the swap limit stopped the loop
     int blockingPairs = 0;    // of the swap method's final matching; 0 means stable
     bool sameAsGaleShapley = false;

@@ -97,7 +97,7 @@ RunOutcome runOnce(PreferenceTables& tables, RandomGenerator& generator, RunHost
     host.showStability(CountLabel::GaleShapley, std::nullopt);
     generateRandomInstance(tables, input->n, generator);
     if (input->file)
-        applyPreferenceData(tables, *input->file);
+        applyInstance(tables, *input->file);
     const int n = tables.n;
 
     printMatrix(transcript, "Male preference matrix:", tables.malePref, n);
