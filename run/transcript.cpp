@@ -19,7 +19,10 @@ void Transcript::clearTranscript()
     m_bytes = 0;
     m_droppedLines = 0;
     m_droppedBlocks = 0;
+    m_firstBlockLines = 0;
+    m_gap.clear();
     ++m_generation;
+    ++m_clears;
 }
 
 void Transcript::printText(std::string_view text)
@@ -66,10 +69,12 @@ void Transcript::dropOldestBlock()
     auto first = m_lines.begin();
     while (first != m_lines.end() && first->block == 0)
         ++first;
+    m_firstBlockLines = static_cast<std::size_t>(first - m_lines.begin());
     auto past = first;
     while (past != m_lines.end() && past->block == dropped)
         ++past;
     m_droppedLines += static_cast<std::size_t>(past - first);
+    m_gap = gapLine(m_droppedLines);
     m_lines.erase(first, past);
     m_bytes -= m_blocks[1].capacity();
     m_blocks.erase(m_blocks.begin() + 1);
@@ -77,8 +82,19 @@ void Transcript::dropOldestBlock()
     ++m_generation;
 }
 
+std::string Transcript::gapLine(std::size_t droppedLines)
+{
+    return "[... " + std::to_string(droppedLines)
+           + " lines let go of here to keep the memory in bounds; the run goes on below ...]";
+}
+
 std::string_view Transcript::line(std::size_t i) const
 {
+    if (m_droppedLines > 0 && i >= m_firstBlockLines) {
+        if (i == m_firstBlockLines)
+            return m_gap;
+        --i;
+    }
     const LineRef& ref = m_lines.at(i);
     const std::size_t block = ref.block == 0 ? 0 : ref.block - m_droppedBlocks;
     return std::string_view(m_blocks[block]).substr(ref.offset, ref.length);
@@ -86,8 +102,11 @@ std::string_view Transcript::line(std::size_t i) const
 
 void Transcript::writeTo(std::ostream& out) const
 {
-    for (const std::string& block : m_blocks)
-        out.write(block.data(), static_cast<std::streamsize>(block.size()));
+    for (std::size_t block = 0; block < m_blocks.size(); ++block) {
+        if (block == 1 && m_droppedLines > 0)
+            out << m_gap << '\n';
+        out.write(m_blocks[block].data(), static_cast<std::streamsize>(m_blocks[block].size()));
+    }
     out << m_open;
 }
 

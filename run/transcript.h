@@ -17,7 +17,8 @@ namespace stablematch {
 // A run whose swap limit never stops it (0 or negative, on an instance that cycles) would
 // otherwise fill the memory within a minute or two. Past maxBytes of text the transcript
 // therefore lets go of its oldest lines, a block at a time, but always keeps its first
-// block, which holds both matrices and the initial matching.
+// block, which holds both matrices and the initial matching. One line stands where lines
+// were let go of and says how many (gapLine), in the lines a view shows and in the text.
 class Transcript {
 public:
     static constexpr std::size_t DefaultMaxBytes = std::size_t{64} << 20;
@@ -34,14 +35,21 @@ public:
     // Ends the open line; with nothing written on it, this writes an empty line.
     void endLine();
 
-    // Complete lines only; the open line becomes one when it is ended.
-    [[nodiscard]] std::size_t lineCount() const { return m_lines.size(); }
+    // Complete lines only, with the gap line once lines were let go of; the open line becomes
+    // one when it is ended.
+    [[nodiscard]] std::size_t lineCount() const { return m_lines.size() + (m_droppedLines > 0 ? 1 : 0); }
     // Line i without its line end. The view is valid until the transcript next changes.
     [[nodiscard]] std::string_view line(std::size_t i) const;
     // Lines let go of since the transcript was last cleared; they stood after the first block.
     [[nodiscard]] std::size_t droppedLines() const { return m_droppedLines; }
+    // Where the gap line stands once lines were let go of: right after the first block.
+    [[nodiscard]] std::size_t gapIndex() const { return m_firstBlockLines; }
+    // The gap line's text for a count of lines let go of.
+    [[nodiscard]] static std::string gapLine(std::size_t droppedLines);
     // Changes whenever lines are cleared or let go of, so a view can tell that from growth.
     [[nodiscard]] std::uint64_t generation() const { return m_generation; }
+    // Changes only when the transcript is cleared, so a view can tell a clear from lines let go of.
+    [[nodiscard]] std::uint64_t clears() const { return m_clears; }
     // Every complete line followed by a line feed, then the open line if it holds text.
     void writeTo(std::ostream& out) const;
     [[nodiscard]] std::string text() const;
@@ -62,7 +70,10 @@ private:
     std::string m_open;
     std::size_t m_bytes = 0; // reserved by the blocks held
     std::size_t m_droppedLines = 0;
+    std::size_t m_firstBlockLines = 0; // lines in the first block, known from the first drop
+    std::string m_gap;                 // the gap line's text while lines are let go of
     std::uint64_t m_generation = 0;
+    std::uint64_t m_clears = 0;
 };
 
 } // namespace stablematch

@@ -127,12 +127,15 @@ void Form1::Command1_Click()
     if (m_running || m_ending)
         return;
     m_running = true;
-    // Disabling the focused button moves the focus on, to EXIT; it comes back afterwards, so
-    // that Space after a run starts another one instead of ending the program.
+    // Disabling a focused button would pass the focus on to the next control, EXIT, where a
+    // second press of Space ends the program. The focus waits on the results instead, which
+    // ignore Space, and comes back afterwards.
     QWidget* focused = QApplication::focusWidget();
+    const bool parked = focused == Command1 || focused == Command4;
+    if (parked)
+        m_results->setFocus(Qt::OtherFocusReason);
     Command1->setEnabled(false);
     Command4->setEnabled(false);
-    QWidget* movedTo = QApplication::focusWidget();
     runOnce(*m_tables, m_generator, *this);
     m_running = false;
     if (m_ending)
@@ -140,8 +143,8 @@ void Form1::Command1_Click()
     showPendingOutput();
     Command1->setEnabled(true);
     Command4->setEnabled(true);
-    if (focused != movedTo && QApplication::focusWidget() == movedTo && focused != nullptr)
-        focused->setFocus();
+    if (parked && QApplication::focusWidget() == m_results)
+        focused->setFocus(Qt::OtherFocusReason);
 }
 
 void Form1::Command2_Click() { endProgram(); }

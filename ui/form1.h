@@ -74,27 +74,29 @@ private:
     std::chrono::steady_clock::time_point m_nextEvents{};
     std::chrono::steady_clock::time_point m_nextFrame{};
 
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    QLabel* Label6;
-    QLabel* Label7;
-    QLabel* Label8;
-    QLabel* Label9;
-    QLabel* Label10;
-    QLineEdit* Text1;
-    QLineEdit* Text2;
-    QLineEdit* Text3;
-    QPushButton* Command1;
-    QPushButton* Command2;
-    QPushButton* Command3;
-    QPushButton* Command4;
+    // The designed controls, under the names the program has always given them.
+    QLabel* Label1;        // title, "STABLE MATCHING PROBLEM"
+    QLabel* Label2;        // "Enter matrix size, n:"
+    QLabel* Label3;        // "Enter number of  max swaps:"
+    QLabel* Label4;        // "Number of swaps for our  algorithm:"
+    QLabel* Label5;        // the swap method's count
+    QLabel* Label6;        // "Number of swaps for GS algorithm:"
+    QLabel* Label7;        // Gale-Shapley's count of accepted proposals
+    QLabel* Label8;        // empty, never written
+    QLabel* Label9;        // the data file's explanation
+    QLabel* Label10;       // "Processing Results:"
+    QLineEdit* Text1;      // the matrix size n
+    QLineEdit* Text2;      // the swap limit
+    QLineEdit* Text3;      // the data file's name
+    QPushButton* Command1; // RUN
+    QPushButton* Command2; // EXIT
+    QPushButton* Command3; // PAUSE
+    QPushButton* Command4; // Sample File
+    // Added beside them: whether each method's final matching is stable.
     QLabel* m_stabilityTitle;
     QLabel* m_ourStability;
     QLabel* m_gsStability;
-    TranscriptView* m_results;
+    TranscriptView* m_results; // the results area
     std::unique_ptr<FormLayout> m_layout;
 };
 

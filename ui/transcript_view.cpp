@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -22,7 +23,8 @@ constexpr int Margin = 4;
 }
 
 TranscriptView::TranscriptView(const Transcript& transcript, QWidget* parent)
-    : QAbstractScrollArea(parent), m_transcript(transcript), m_generation(transcript.generation())
+    : QAbstractScrollArea(parent), m_transcript(transcript), m_generation(transcript.generation()),
+      m_clears(transcript.clears()), m_knownDropped(transcript.droppedLines())
 {
     setFocusPolicy(Qt::ClickFocus);
     viewport()->setCursor(Qt::IBeamCursor);
@@ -30,10 +32,12 @@ TranscriptView::TranscriptView(const Transcript& transcript, QWidget* parent)
     viewport()->setAutoFillBackground(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    // Scrolling to the end starts following the newest line; scrolling up stops it. Growth
-    // of the range alone moves no value, so it never changes this.
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
-            [this](int value) { m_following = value >= verticalScrollBar()->maximum(); });
+    // Scrolling to the end starts following the newest line; scrolling up stops it. Only the
+    // user's moves count: a range that shrinks as lines are let go of also moves the value.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (!m_adjusting)
+            m_following = value >= verticalScrollBar()->maximum();
+    });
     refresh();
 }
 
@@ -56,11 +60,42 @@ QString TranscriptView::lineText(qsizetype line) const
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+qsizetype TranscriptView::lineAfterDrop(qsizetype line, std::size_t newlyDropped, bool hadGap) const
+{
+    const auto gap = static_cast<qsizetype>(m_transcript.gapIndex());
+    if (line < gap)
+        return line;
+    return std::max(gap, line - static_cast<qsizetype>(newlyDropped) + (hadGap ? 0 : 1));
+}
+
+// Lines after the first block were let go of: those that remain move up, and a gap line
+// stands for the rest. The lines in sight and the selection move with them.
+void TranscriptView::takeInDrop()
+{
+    const std::size_t newlyDropped = m_transcript.droppedLines() - m_knownDropped;
+    const bool hadGap = m_knownDropped > 0;
+    const qsizetype top = lineAfterDrop(verticalScrollBar()->value(), newlyDropped, hadGap);
+    m_anchor.line = lineAfterDrop(m_anchor.line, newlyDropped, hadGap);
+    m_cursor.line = lineAfterDrop(m_cursor.line, newlyDropped, hadGap);
+    m_knownLines = lineAfterDrop(m_knownLines, newlyDropped, hadGap);
+    m_knownDropped = m_transcript.droppedLines();
+    m_generation = m_transcript.generation();
+    if (!m_following) {
+        const QSignalBlocker quiet(verticalScrollBar());
+        updateScrollBars();
+        verticalScrollBar()->setValue(static_cast<int>(std::min<qsizetype>(top, INT_MAX)));
+    }
+}
+
 void TranscriptView::refresh()
 {
+    if (m_transcript.clears() == m_clears && m_transcript.generation() != m_generation)
+        takeInDrop();
     const bool cleared = m_transcript.generation() != m_generation;
     if (cleared) {
         m_generation = m_transcript.generation();
+        m_clears = m_transcript.clears();
+        m_knownDropped = m_transcript.droppedLines();
         m_knownLines = 0;
         m_widestChars = 0;
         m_contentWidth = 0;
@@ -89,14 +124,19 @@ void TranscriptView::updateScrollBars()
 {
     const int visibleLines = std::max(1, (viewport()->height() - Margin) / lineHeight());
     const auto total = static_cast<int>(std::min<qsizetype>(m_knownLines, INT_MAX));
+    m_adjusting = true;
     verticalScrollBar()->setRange(0, std::max(0, total - visibleLines));
+    m_adjusting = false;
     verticalScrollBar()->setPageStep(visibleLines);
     verticalScrollBar()->setSingleStep(1);
     horizontalScrollBar()->setRange(0, std::max(0, m_contentWidth + 2 * Margin - viewport()->width()));
     horizontalScrollBar()->setPageStep(viewport()->width());
     horizontalScrollBar()->setSingleStep(fontMetrics().averageCharWidth() * 4);
-    if (m_following)
+    if (m_following) {
+        m_adjusting = true;
         verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+        m_adjusting = false;
+    }
 }
 
 void TranscriptView::resizeEvent(QResizeEvent* event)
@@ -107,6 +147,9 @@ void TranscriptView::resizeEvent(QResizeEvent* event)
 
 void TranscriptView::paintEvent(QPaintEvent* /*event*/)
 {
+    // Lines let go of since the last refresh: take that in now rather than show nothing.
+    if (m_transcript.clears() == m_clears && m_transcript.generation() != m_generation)
+        refresh();
     QPainter painter(viewport());
     const QFontMetrics metrics = fontMetrics();
     const int height = lineHeight();
@@ -276,7 +319,9 @@ void TranscriptView::contextMenuEvent(QContextMenuEvent* event)
     copy->setEnabled(hasSelection());
     menu.addAction(tr("Select &All"), this, &TranscriptView::selectAll)->setShortcut(QKeySequence::SelectAll);
     menu.addSeparator();
-    menu.addAction(tr("&Save Results As..."), this, &TranscriptView::saveWithDialog)->setEnabled(shownLines() > 0);
+    // Saving writes the transcript itself, whatever the view has taken in so far.
+    menu.addAction(tr("&Save Results As..."), this, &TranscriptView::saveWithDialog)
+        ->setEnabled(m_transcript.lineCount() > 0);
     menu.exec(event->globalPos());
 }
 

@@ -19,9 +19,12 @@ public:
     explicit TranscriptView(const Transcript& transcript, QWidget* parent = nullptr);
 
     // Takes in what the transcript gained or lost since the last call. While following, the
-    // view keeps the newest line in sight; it follows whenever it is scrolled to the end.
-    // A cleared transcript starts again at the top, following.
+    // view keeps the newest line in sight; it follows whenever it is scrolled to the end and
+    // stops when the user scrolls up. Lines let go of during a long run change neither: the
+    // lines in sight stay in sight (or the gap line, when they were let go of). A cleared
+    // transcript starts again at the top, following.
     void refresh();
+    [[nodiscard]] bool isFollowing() const { return m_following; }
 
     void selectAll();
     [[nodiscard]] QString selectedText() const;
@@ -54,11 +57,17 @@ private:
     // The lines that may be painted, selected or copied right now.
     [[nodiscard]] qsizetype shownLines() const;
     [[nodiscard]] int lineHeight() const;
+    // Where a line known before lines were let go of stands now.
+    [[nodiscard]] qsizetype lineAfterDrop(qsizetype line, std::size_t newlyDropped, bool hadGap) const;
+    void takeInDrop();
     void updateScrollBars();
     void saveWithDialog();
 
     const Transcript& m_transcript;
     std::uint64_t m_generation = 0;
+    std::uint64_t m_clears = 0;
+    std::size_t m_knownDropped = 0;
+    bool m_adjusting = false; // the view itself is moving the scroll bar, not the user
     qsizetype m_knownLines = 0;
     qsizetype m_widestChars = 0; // the longest line so far, in characters
     int m_contentWidth = 0;

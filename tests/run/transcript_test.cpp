@@ -114,7 +114,15 @@ TEST(Transcript, LetsGoOfOldLinesPastItsLimitButKeepsTheBeginning)
 
     EXPECT_GT(transcript.droppedLines(), 0u);
     EXPECT_NE(transcript.generation(), generation);
-    EXPECT_EQ(transcript.lineCount() + transcript.droppedLines(), std::size_t{written} + 2);
+    // One line stands for those let go of, right after the first block, in the text as well.
+    EXPECT_EQ(transcript.lineCount() + transcript.droppedLines(), std::size_t{written} + 2 + 1);
+    const std::size_t gap = transcript.gapIndex();
+    EXPECT_GT(gap, 1u);
+    EXPECT_EQ(transcript.line(gap), Transcript::gapLine(transcript.droppedLines()));
+    EXPECT_EQ(transcript.line(gap - 1), matching + std::to_string((gap - 2) % 10));
+    EXPECT_NE(transcript.text().find(std::string(transcript.line(gap - 1)) + "\n[... "
+                                     + std::to_string(transcript.droppedLines()) + " lines let go of here"),
+              std::string::npos);
     EXPECT_LE(transcript.text().size(), 4u << 20);
     EXPECT_GT(transcript.text().size(), 2u << 20);
     EXPECT_EQ(transcript.line(0), "Male preference matrix:");

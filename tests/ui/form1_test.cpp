@@ -9,6 +9,8 @@
 #include "ui/message_box_answerer.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -153,6 +155,32 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), run);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // runs again; does not exit
         QVERIFY(!form->isEnding());
+    }
+
+    // Space pressed again during a run must not reach EXIT: disabling the focused RUN used
+    // to hand the focus on to it.
+    void spaceDuringARunNeverEndsTheProgram()
+    {
+        setBox(*form, "Text3", CyclingEight);
+        setBox(*form, "Text2", "-1"); // this instance never stops by itself
+        auto* run = control<QPushButton>(*form, "Command1");
+        auto* exit = control<QPushButton>(*form, "Command2");
+        run->setFocus();
+        QWidget* focusDuringRun = nullptr;
+        bool endedBySpace = true;
+        during(100, [&] {
+            focusDuringRun = QApplication::focusWidget();
+            QTest::keyClick(focusDuringRun, Qt::Key_Space);
+            during(50, [&] {
+                endedBySpace = form->isEnding();
+                click(*form, "Command2");
+            });
+        });
+        QTest::keyClick(run, Qt::Key_Space);
+        QVERIFY(focusDuringRun != nullptr);
+        QVERIFY(focusDuringRun != exit);
+        QVERIFY(!endedBySpace);
+        QVERIFY(form->isEnding()); // EXIT itself still ends it
     }
 
     void everyCaptionIsFullyReadable()
@@ -450,6 +478,67 @@ private slots:
         view.repaint();
         view.selectAll();
         QCOMPARE(view.selectedText(), QStringLiteral("new\n"));
+    }
+
+    // A run that never stops lets go of old lines: a user who scrolled up keeps the lines in
+    // sight, one line marks the gap, and Save stays available throughout.
+    void scrollingUpHoldsWhileOldLinesAreLetGo()
+    {
+        stablematch::Transcript transcript(4u << 20);
+        stablematch::TranscriptView view(transcript);
+        view.resize(300, 200);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const std::string filler(599, '7');
+        int written = 0;
+        const auto write = [&](int count) {
+            for (const int end = written + count; written < end; ++written)
+                transcript.printText(filler + " line " + std::to_string(written));
+        };
+        write(5000); // about 3 MB: nothing let go of yet
+        view.refresh();
+        QScrollBar* bar = view.verticalScrollBar();
+        QCOMPARE(bar->value(), bar->maximum());
+        QVERIFY(view.isFollowing());
+
+        bar->setValue(bar->maximum() - 100); // the user scrolls up a little
+        QVERIFY(!view.isFollowing());
+        const std::string inSight(transcript.line(static_cast<std::size_t>(bar->value())));
+        write(3000);
+        QVERIFY(transcript.droppedLines() > 0);
+        view.repaint(); // a repaint before the next refresh takes in the drop too
+        QCOMPARE(std::string(transcript.line(static_cast<std::size_t>(bar->value()))), inSight);
+        view.refresh();
+        QVERIFY(!view.isFollowing());
+        QCOMPARE(std::string(transcript.line(static_cast<std::size_t>(bar->value()))), inSight);
+        QVERIFY(transcript.text().find("lines let go of here") != std::string::npos);
+
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::keyClick(&view, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(bar->value(), 0);
+        write(3000);
+        bool saveEnabled = false;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu != nullptr);
+            for (QAction* action : menu->actions()) {
+                if (action->text().contains(QStringLiteral("Save")))
+                    saveEnabled = action->isEnabled();
+            }
+            menu->close();
+        });
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), view.viewport()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(view.viewport(), &menuEvent);
+        QVERIFY(saveEnabled);
+        view.refresh();
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(QString::fromStdString(std::string(transcript.line(0))), QString::fromStdString(filler + " line 0"));
+
+        bar->setValue(bar->maximum()); // back at the end: following again
+        write(10);
+        view.refresh();
+        QVERIFY(view.isFollowing());
+        QCOMPARE(bar->value(), bar->maximum());
     }
 
     void aLongTranscriptScrollsToAnyLine()
