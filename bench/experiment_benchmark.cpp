@@ -13,10 +13,16 @@ void experimentAtSize(benchmark::State& state)
     const int jobs = static_cast<int>(state.range(1));
     const int trials = n >= 80 ? 200 : 2000;
     const std::atomic<bool> stop{false};
-    std::uint32_t seed = 1;
+    std::uint64_t seed = 1;
     for (auto _ : state) {
-        const auto results = stablematch::runExperiment({{n}, trials, 32767, seed++, jobs}, stop);
-        benchmark::DoNotOptimize(results.data());
+        std::int64_t swaps = 0;
+        const auto done = stablematch::runExperiment({{n}, trials, 32767, seed++, jobs}, stop,
+                                                     [&](const stablematch::TrialResult& r) {
+                                                         swaps += r.swapCount;
+                                                         return true;
+                                                     });
+        benchmark::DoNotOptimize(done);
+        benchmark::DoNotOptimize(swaps);
     }
     state.SetItemsProcessed(state.iterations() * trials);
 }

@@ -1,12 +1,13 @@
 #include "cli/command_line.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace stablematch {
 
-std::optional<std::vector<CommandOption>> readCommandLine(const std::vector<std::string>& args,
-                                                          const std::vector<std::string>& flags,
-                                                          const std::vector<std::string>& valued, std::string& error)
+Expected<std::vector<CommandOption>> readCommandLine(const std::vector<std::string>& args,
+                                                     const std::vector<std::string>& flags,
+                                                     const std::vector<std::string>& valued)
 {
     const auto knows = [](const std::vector<std::string>& names, const std::string& name) {
         return std::find(names.begin(), names.end(), name) != names.end();
@@ -20,20 +21,15 @@ std::optional<std::vector<CommandOption>> readCommandLine(const std::vector<std:
             name.resize(equals);
         }
         if (knows(flags, name)) {
-            if (value) {
-                error = name + " takes no value.";
-                return std::nullopt;
-            }
+            if (value)
+                return fail(name + " takes no value.");
             options.push_back({name, {}});
         } else if (knows(valued, name)) {
-            if (!value && i + 1 == args.size()) {
-                error = name + " needs a value.";
-                return std::nullopt;
-            }
+            if (!value && i + 1 == args.size())
+                return fail(name + " needs a value.");
             options.push_back({name, value ? *value : args[++i]});
         } else {
-            error = "Unknown option '" + args[i] + "'.";
-            return std::nullopt;
+            return fail("Unknown option '" + args[i] + "'.");
         }
     }
     return options;

@@ -4,11 +4,15 @@
 
 namespace stablematch {
 
-ConsoleHost::ConsoleHost(std::string matrixSize, std::string maxSwaps, std::string fileName, std::ostream& messages)
+ConsoleHost::ConsoleHost(std::string matrixSize, std::string maxSwaps, std::string fileName, std::ostream& out,
+                         std::ostream& messages, const std::atomic<bool>* stop)
     : m_matrixSize(std::move(matrixSize)), m_maxSwaps(std::move(maxSwaps)), m_fileName(std::move(fileName)),
-      m_messages(messages)
+      m_out(out), m_messages(messages), m_stop(stop)
 {
+    m_transcript.streamTo([this](std::string_view line) { m_out << line << '\n'; });
 }
+
+bool ConsoleHost::isEnding() const { return m_ending || (m_stop != nullptr && m_stop->load()) || !m_out; }
 
 std::string ConsoleHost::boxText(Box box) const
 {

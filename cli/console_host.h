@@ -3,17 +3,21 @@
 #include "run/run_host.h"
 #include "run/transcript.h"
 
+#include <atomic>
 #include <iosfwd>
 #include <optional>
 
 namespace stablematch {
 
-// The console's stand-in for the window: the boxes' texts come from the command line, the
-// labels are remembered for printing after the run, and messages go to standard error.
-// There is no PAUSE to press, so the continue question is never asked.
+// The console's stand-in for the window: the boxes' texts come from the command line, every
+// line of the results goes to out as soon as it is complete, the labels are remembered for
+// printing after the run, and messages go to messages. There is no PAUSE to press, so the
+// continue question is never asked; a stop request (Ctrl+C) or output that can no longer be
+// written ends the run at the end of its step, as EXIT would.
 class ConsoleHost final : public RunHost {
 public:
-    ConsoleHost(std::string matrixSize, std::string maxSwaps, std::string fileName, std::ostream& messages);
+    ConsoleHost(std::string matrixSize, std::string maxSwaps, std::string fileName, std::ostream& out,
+                std::ostream& messages, const std::atomic<bool>* stop = nullptr);
 
     [[nodiscard]] std::string boxText(Box box) const override;
     void showCount(CountLabel label, int count) override;
@@ -26,7 +30,7 @@ public:
     void showMessage(const std::string& prompt, const std::string& title) override;
     void reportProblem(const std::string& message) override;
     void endProgram() override { m_ending = true; }
-    [[nodiscard]] bool isEnding() const override { return m_ending; }
+    [[nodiscard]] bool isEnding() const override;
     [[nodiscard]] Transcript& transcript() override { return m_transcript; }
 
     // The caption of Label5 or Label7 as the window would show it: empty until first set.
@@ -36,7 +40,9 @@ private:
     std::string m_matrixSize;
     std::string m_maxSwaps;
     std::string m_fileName;
+    std::ostream& m_out;
     std::ostream& m_messages;
+    const std::atomic<bool>* m_stop;
     std::optional<int> m_ourCount;
     std::optional<int> m_galeShapleyCount;
     bool m_ending = false;

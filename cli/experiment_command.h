@@ -6,13 +6,16 @@
 
 namespace stablematch {
 
+class ExperimentPlotter;
+
 // `stablematch-cli experiment`: many random instances through both methods, summarised per
-// size, optionally written as CSV and plotted. args excludes the word "experiment". Progress
-// goes to err: a bar redrawn in place when err is a terminal, a plain line every few seconds
-// otherwise. Ctrl+C stops after the instances in progress and still reports what was done.
-// Returns 0 on success, 1 when an output file cannot be written, 2 for a bad command line,
-// 130 when stopped by Ctrl+C.
+// size, optionally written as CSV and plotted (plotter may be null: then --plot is refused).
+// args excludes the word "experiment". Progress goes to err: a bar redrawn in place when err
+// is a terminal, a plain line every few seconds otherwise. The files are finished before the
+// summary is printed, so a reader of out that goes away never costs them. Returns 0 on
+// success, 1 when a file cannot be written or memory runs out, 2 for a bad command line, and
+// 128 plus the signal's number when Ctrl+C, SIGTERM or SIGHUP stopped it.
 int runExperimentCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                         bool errIsTerminal);
+                         bool errIsTerminal, const ExperimentPlotter* plotter);
 
 } // namespace stablematch

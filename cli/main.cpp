@@ -1,11 +1,19 @@
 #include "cli/run_command.h"
+#include "plot/experiment_plot.h"
 
+#include <csignal>
 #include <iostream>
 #include <unistd.h>
 
 int main(int argc, char** argv)
 {
     std::ios::sync_with_stdio(false);
-    return stablematch::runCommand(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr,
-                                   ::isatty(STDERR_FILENO) == 1);
+    // A reader of standard output that goes away must not end the program before its files
+    // are finished: writes then fail with EPIPE, which the commands report.
+    std::signal(SIGPIPE, SIG_IGN);
+    const stablematch::QtExperimentPlotter plotter;
+    stablematch::ConsoleContext context;
+    context.errIsTerminal = ::isatty(STDERR_FILENO) == 1;
+    context.plotter = &plotter;
+    return stablematch::runCommand(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr, context);
 }

@@ -3,13 +3,18 @@
 #include "cli/command_line.h"
 #include "cli/console_host.h"
 #include "cli/experiment_command.h"
+#include "cli/stop_signals.h"
+#include "text/number_text.h"
 #include "engine/preference_tables.h"
 #include "engine/random_generator.h"
 #include "run/run_once.h"
 #include "run/write_sample_file.h"
 #include "stablematch/version.h"
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 #include <ostream>
 
@@ -28,36 +33,41 @@ and prints the results area line for line, then the two counts.
   --n TEXT          the matrix size box, "Enter matrix size, n:" (default "5"); read like
                     the box: blanks ignored, fractions rounded down, 1 to 119
   --max-swaps TEXT  the max swaps box (default "100"); rounded to the nearest whole number,
-                    halves to even, -32768 to 32767. 0 or a negative limit never stops a
-                    cycling instance: stop it with Ctrl+C
+                    halves to even, -32768 to 32767. The count is compared with the limit
+                    after every step: a limit of 0 stops the run after its first step when
+                    that step makes no swap, and otherwise, like a negative limit, never
+                    stops an instance whose swaps cycle. Ctrl+C stops such a run
   --file NAME       a data file to run on instead of the random instance (default: none):
                     n, then both n x n rank matrices row by row, separated by blanks, line
                     ends or commas. The random draw still happens first, so --n must be usable
-  --seed N          start the random generator from seed N (0 to 4294967295) and derive its
-                    reseed from N instead of the clock, so both matrices can be reproduced
+  --seed N          start the random generator from seed N (0 to 18446744073709551615) and
+                    derive its reseed from N instead of the clock, so both matrices can be
+                    reproduced; an experiment's CSV gives each instance's seed
   --sample          write the 3 x 3 example "sample.txt" into the current folder, as the
                     Sample File button does, and explain it on standard error
   --help            show this text
   --version         show the program's version
 
-Problems go to standard error with exit status 1; a bad command line gives status 2.
+Lines are printed as the run makes them. Problems go to standard error with exit status 1;
+a bad command line gives status 2; Ctrl+C ends the run after the line in progress with
+status 130.
 )";
 
 struct Options {
     std::string matrixSize = "5";
     std::string maxSwaps = "100";
     std::string fileName;
-    std::optional<std::uint32_t> seed;
+    std::optional<std::uint64_t> seed;
     bool sample = false;
     bool help = false;
     bool version = false;
 };
 
-std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error)
+Expected<Options> readOptions(const std::vector<std::string>& args)
 {
-    const auto given = readCommandLine(args, {"--help", "-h", "--version", "--sample"}, {"--n", "--max-swaps", "--file", "--seed"}, error);
+    const auto given = readCommandLine(args, {"--help", "-h", "--version", "--sample"}, {"--n", "--max-swaps", "--file", "--seed"});
     if (!given)
-        return std::nullopt;
+        return std::unexpected(given.error());
     Options options;
     for (const CommandOption& option : *given) {
         if (option.name == "--help" || option.name == "-h") {
@@ -72,25 +82,18 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             options.maxSwaps = option.value;
         } else if (option.name == "--file") {
             options.fileName = option.value;
-        } else if (!(options.seed = wholeNumber<std::uint32_t>(option.value))) {
-            error = "--seed must be a whole number from 0 to 4294967295, not '" + option.value + "'.";
-            return std::nullopt;
+        } else if (!(options.seed = wholeNumber<std::uint64_t>(option.value))) {
+            return fail("--seed must be a whole number from 0 to 18446744073709551615, not '" + option.value + "'.");
         }
     }
     return options;
 }
 
-} // namespace
-
-int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool errIsTerminal)
+int runSingle(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    if (!args.empty() && args.front() == "experiment")
-        return runExperimentCommand({args.begin() + 1, args.end()}, out, err, errIsTerminal);
-
-    std::string error;
-    const std::optional<Options> options = parseOptions(args, error);
+    const Expected<Options> options = readOptions(args);
     if (!options) {
-        err << error << " See stablematch-cli --help.\n";
+        err << options.error().message << " See stablematch-cli --help.\n";
         return 2;
     }
     if (options->help) {
@@ -101,25 +104,55 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         out << "stablematch-cli " << Version << '\n';
         return 0;
     }
-
-    ConsoleHost host(options->matrixSize, options->maxSwaps, options->fileName, err);
-    if (options->sample)
+    if (options->sample) {
+        ConsoleHost host(options->matrixSize, options->maxSwaps, options->fileName, out, err);
         return writeSampleFile(host) ? 0 : 1;
+    }
 
+    const StopSignals signals;
+    ConsoleHost host(options->matrixSize, options->maxSwaps, options->fileName, out, err, &StopSignals::requested());
     RandomGenerator generator = options->seed ? RandomGenerator::reproducible(*options->seed) : RandomGenerator();
     const auto tables = std::make_unique<PreferenceTables>();
-    if (runOnce(*tables, generator, host) != RunOutcome::Completed)
+    const RunOutcome outcome = runOnce(*tables, generator, host);
+    if (outcome == RunOutcome::Refused)
         return 1;
-
-    host.transcript().writeTo(out);
+    if (outcome == RunOutcome::ProgramEnded) {
+        if (StopSignals::signalNumber() != 0)
+            err << "Stopped by " << StopSignals::signalName() << " after " << host.labelText(CountLabel::OurAlgorithm)
+                << " swaps.\n";
+        return StopSignals::exitStatus(1);
+    }
     out << "Number of swaps for our  algorithm: " << host.labelText(CountLabel::OurAlgorithm) << '\n'
         << "Number of swaps for GS algorithm: " << host.labelText(CountLabel::GaleShapley) << '\n';
-    out.flush();
-    if (!out) {
-        err << "Cannot write the results to standard output.\n";
+    return 0;
+}
+
+} // namespace
+
+int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const ConsoleContext& context)
+{
+    int status = 0;
+    try {
+        if (!args.empty() && args.front() == "experiment")
+            status = runExperimentCommand({args.begin() + 1, args.end()}, out, err, context.errIsTerminal, context.plotter);
+        else
+            status = runSingle(args, out, err);
+    } catch (const std::bad_alloc&) {
+        err << "Not enough memory for this command: try a smaller n, fewer --jobs, or free some memory. "
+               "Files it was writing were left as they were.\n";
         return 1;
     }
-    return 0;
+    // Every command's output counts: a full disk, a closed standard output or a reader that
+    // has gone away is a failure, whatever the command itself achieved.
+    errno = 0;
+    out.flush();
+    if (!out) {
+        const int error = errno;
+        err << "Cannot write to standard output" << (error != 0 ? std::string(": ") + std::strerror(error) : std::string())
+            << ".\n";
+        return status == 0 ? 1 : status;
+    }
+    return status;
 }
 
 } // namespace stablematch

@@ -3,6 +3,8 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
+#include <optional>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -18,6 +20,7 @@ namespace {
 // refused at once rather than read to its end.
 constexpr std::size_t MaxTokenLength = 20;
 constexpr int EndOfInput = -1;
+constexpr const char* SaveAsText = "Save it as plain text (ASCII or UTF-8) and run again.";
 
 class MemorySource {
 public:
@@ -83,52 +86,66 @@ class ValueReader {
 public:
     ValueReader(Source& source, const std::string& name) : m_source(source), m_name(name) {}
 
-    enum class Status { Value, End, Bad };
+    // Text editors may start a file with a byte-order mark: UTF-8's is skipped, and UTF-16,
+    // whose characters are two bytes each, is refused by name rather than as a bad number.
+    Expected<void> skipByteOrderMark()
+    {
+        const int first = m_source.peek();
+        if (first == 0xFF || first == 0xFE)
+            return fail(m_name + " is written in UTF-16 (it starts with a byte-order mark). " + SaveAsText);
+        if (first != 0xEF)
+            return {};
+        for (const int expected : {0xEF, 0xBB, 0xBF}) {
+            if (m_source.peek() != expected)
+                return fail(m_name + " starts with bytes that are not text. " + SaveAsText);
+            m_source.advance();
+        }
+        return {};
+    }
 
-    // The next value; End when the input ends before it; Bad with error set.
-    Status next(int& value, std::string& error)
+    // The next value, nothing when the input ends before it, or why it is not a value.
+    Expected<std::optional<int>> next()
     {
         ++m_valueNumber;
         skipSpace();
         m_tokenLine = m_line;
         std::string token;
         for (int c = m_source.peek(); c != EndOfInput && c != ',' && !isSpace(c); c = m_source.peek()) {
-            if (token.size() == MaxTokenLength) {
-                error = where() + "expected a whole number, found a value longer than "
-                        + std::to_string(MaxTokenLength) + " characters starting " + shown(token) + ".";
-                return Status::Bad;
-            }
+            if (token.size() == MaxTokenLength)
+                return fail(where() + "expected a whole number, found a value longer than "
+                            + std::to_string(MaxTokenLength) + " characters starting " + shown(token) + ".");
             token.push_back(static_cast<char>(c));
             m_source.advance();
         }
-        if (token.empty() && m_source.peek() == ',') {
-            error = where() + "expected a whole number, found a second comma.";
-            return Status::Bad;
-        }
+        if (token.empty() && m_source.peek() == ',')
+            return fail(where() + "expected a whole number, found a second comma.");
         if (token.empty()) {
             m_tokenLine = m_lastValueLine;
-            return Status::End;
+            return std::nullopt;
         }
-        if (!parseWhole(token, value)) {
-            error = where() + "expected a whole number, found " + shown(token) + ".";
-            return Status::Bad;
-        }
+        if (token.find('\0') != std::string::npos)
+            return fail(where() + "found a zero byte, so the file looks like UTF-16 text. " + SaveAsText);
+        const std::optional<int> value = parseWhole(token);
+        if (!value)
+            return fail(where() + "expected a whole number, found " + shown(token) + ".");
         m_lastValueLine = m_tokenLine;
         skipSpace();
         if (m_source.peek() == ',')
             m_source.advance();
-        return Status::Value;
+        return value;
     }
 
     // Why the input cannot be complete: it ended before the value being read.
-    [[nodiscard]] std::string endedEarly(int n) const
+    [[nodiscard]] std::unexpected<Problem> endedEarly(int n) const
     {
-        const int found = m_valueNumber - 1;
+        const std::int64_t found = m_valueNumber - 1;
         if (found == 0)
-            return m_name + " holds no values: it must start with the matrix size n.";
-        return m_name + " ends after " + std::to_string(found) + " values (the last on line " + std::to_string(m_tokenLine)
-               + "), but n = " + std::to_string(n) + " needs " + std::to_string(1 + 2 * n * n)
-               + ": n, then two " + std::to_string(n) + " x " + std::to_string(n) + " matrices.";
+            return fail(m_name + " holds no values: it must start with the matrix size n.");
+        const std::int64_t needed = 1 + 2 * std::int64_t{n} * n;
+        return fail(m_name + " ends after " + std::to_string(found) + " values (the last on line "
+                    + std::to_string(m_tokenLine) + "), but n = " + std::to_string(n) + " needs "
+                    + std::to_string(needed) + ": n, then two " + std::to_string(n) + " x " + std::to_string(n)
+                    + " matrices.");
     }
 
     // "name, value 7 (line 3): "
@@ -138,133 +155,136 @@ public:
     }
 
 private:
+    // A line ends with a line feed, a carriage return and line feed, or a carriage return alone.
     void skipSpace()
     {
         for (int c = m_source.peek(); c != EndOfInput && isSpace(c); c = m_source.peek()) {
-            if (c == '\n')
+            if (c == '\n' && m_previous != '\r')
                 ++m_line;
+            else if (c == '\r')
+                ++m_line;
+            m_previous = c;
             m_source.advance();
         }
+        m_previous = 0;
     }
 
     // An optional sign and decimal digits. Values beyond int's range become its extremes,
     // which every later check refuses as out of range.
-    static bool parseWhole(std::string_view token, int& value)
+    static std::optional<int> parseWhole(std::string_view token)
     {
         const bool negative = token.front() == '-';
         if (token.front() == '+' || negative)
             token.remove_prefix(1);
         if (token.empty() || token.find_first_not_of("0123456789") != std::string_view::npos)
-            return false;
+            return std::nullopt;
         long long magnitude = 0;
         const auto result = std::from_chars(token.data(), token.data() + token.size(), magnitude);
         if (result.ec == std::errc::result_out_of_range || magnitude > std::numeric_limits<int>::max())
             magnitude = std::numeric_limits<int>::max();
-        value = static_cast<int>(negative ? -magnitude : magnitude);
-        return true;
+        return static_cast<int>(negative ? -magnitude : magnitude);
     }
 
     Source& m_source;
     const std::string& m_name;
-    int m_valueNumber = 0;
-    int m_line = 1;
-    int m_tokenLine = 1;
-    int m_lastValueLine = 1;
+    std::int64_t m_valueNumber = 0;
+    std::int64_t m_line = 1; // a file of blank lines can hold more than 2^31 of them
+    std::int64_t m_tokenLine = 1;
+    std::int64_t m_lastValueLine = 1;
+    int m_previous = 0; // the character before, while skipping space
 };
 
 // Reads n × n ranks row by row; each row must hold each rank 1..n exactly once.
 template <class Source>
-bool readMatrix(ValueReader<Source>& reader, int n, const char* side, std::vector<int>& matrix, std::string& error)
+Expected<std::vector<int>> readMatrix(ValueReader<Source>& reader, int n, const char* side)
 {
-    matrix.assign(static_cast<std::size_t>(n * n), 0);
+    std::vector<int> matrix(static_cast<std::size_t>(n) * static_cast<std::size_t>(n), 0);
     std::vector<int> seenInRow(static_cast<std::size_t>(n + 1), 0);
+    std::size_t at = 0;
     for (int row = 1; row <= n; ++row) {
         for (int column = 1; column <= n; ++column) {
-            int rank = 0;
-            const auto status = reader.next(rank, error);
-            if (status == ValueReader<Source>::Status::End)
-                error = reader.endedEarly(n);
-            if (status != ValueReader<Source>::Status::Value)
-                return false;
+            const Expected<std::optional<int>> value = reader.next();
+            if (!value)
+                return std::unexpected(value.error());
+            if (!*value)
+                return reader.endedEarly(n);
+            const int rank = **value;
             const auto place = [&] { return "row " + std::to_string(row) + " of the " + side + " matrix"; };
-            if (rank < 1 || rank > n) {
-                error = reader.where() + "rank " + std::to_string(rank) + " in " + place()
-                        + " is outside 1 to " + std::to_string(n) + ".";
-                return false;
-            }
+            if (rank < 1 || rank > n)
+                return fail(reader.where() + "rank " + std::to_string(rank) + " in " + place() + " is outside 1 to "
+                            + std::to_string(n) + ".");
             int& seen = seenInRow[static_cast<std::size_t>(rank)];
-            if (seen == row) {
-                error = reader.where() + "rank " + std::to_string(rank) + " appears twice in " + place()
-                        + "; each row must hold each rank from 1 to " + std::to_string(n) + " exactly once.";
-                return false;
-            }
+            if (seen == row)
+                return fail(reader.where() + "rank " + std::to_string(rank) + " appears twice in " + place()
+                            + "; each row must hold each rank from 1 to " + std::to_string(n) + " exactly once.");
             seen = row;
-            matrix[static_cast<std::size_t>((row - 1) * n + (column - 1))] = rank;
+            matrix[at++] = rank;
         }
     }
-    return true;
+    return matrix;
 }
 
 template <class Source>
-LoadResult readPreferenceData(Source& source, const std::string& name)
+Expected<Instance> readPreferenceData(Source& source, const std::string& name, int largestN)
 {
-    LoadResult result;
     ValueReader<Source> reader(source, name);
-    int n = 0;
-    const auto status = reader.next(n, result.error);
-    if (status == ValueReader<Source>::Status::End)
-        result.error = reader.endedEarly(0);
-    if (status != ValueReader<Source>::Status::Value)
-        return result;
-    if (n < 1 || n > MaxPeople) {
-        result.error = reader.where() + "the matrix size n must be from 1 to " + std::to_string(MaxPeople)
-                       + ", found " + std::to_string(n) + ".";
-        return result;
-    }
-    if (!readMatrix(reader, n, "male", result.data.male, result.error)
-        || !readMatrix(reader, n, "female", result.data.female, result.error))
-        return result;
-    result.data.n = n;
-    return result;
+    if (const Expected<void> start = reader.skipByteOrderMark(); !start)
+        return std::unexpected(start.error());
+    const Expected<std::optional<int>> size = reader.next();
+    if (!size)
+        return std::unexpected(size.error());
+    if (!*size)
+        return reader.endedEarly(0);
+    const int n = **size;
+    if (n < 1 || n > largestN)
+        return fail(reader.where() + "the matrix size n must be from 1 to " + std::to_string(largestN) + ", found "
+                    + std::to_string(n) + ".");
+    Instance instance;
+    instance.n = n;
+    Expected<std::vector<int>> male = readMatrix(reader, n, "male");
+    if (!male)
+        return std::unexpected(male.error());
+    instance.male = std::move(*male);
+    Expected<std::vector<int>> female = readMatrix(reader, n, "female");
+    if (!female)
+        return std::unexpected(female.error());
+    instance.female = std::move(*female);
+    return instance;
 }
 
 std::string reasonFor(int error) { return std::strerror(error); }
 
 } // namespace
 
-LoadResult readPreferenceText(std::string_view text, const std::string& name)
+Expected<Instance> readPreferenceText(std::string_view text, const std::string& name, int largestN)
 {
     MemorySource source(text);
-    return readPreferenceData(source, name);
+    return readPreferenceData(source, name, largestN);
 }
 
-LoadResult loadPreferenceFile(const std::string& name)
+Expected<Instance> loadPreferenceFile(const std::string& name, int largestN)
 {
-    LoadResult result;
     // Non-blocking, so that a name that turns out to be a FIFO cannot hang the window.
     const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
         if (error == ENOENT) {
             std::error_code ignored;
-            result.error = "Cannot find the data file '" + name + "' in "
-                           + std::filesystem::current_path(ignored).string() + ". Check the name in the box.";
-        } else {
-            result.error = "Cannot open the data file '" + name + "': " + reasonFor(error) + ".";
+            return fail("Cannot find the data file '" + name + "' in "
+                        + std::filesystem::current_path(ignored).string() + ". Check the name in the box.");
         }
-        return result;
+        return fail("Cannot open the data file '" + name + "': " + reasonFor(error) + ".");
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        result.error = S_ISDIR(info.st_mode) ? "'" + name + "' is a folder, not a data file."
-                                             : "'" + name + "' is not a regular file, so it cannot be a data file.";
         ::close(fd);
-        return result;
+        return fail(S_ISDIR(info.st_mode) ? "'" + name + "' is a folder, not a data file."
+                                          : "'" + name + "' is not a regular file, so it cannot be a data file.");
     }
     FileSource source(fd);
-    result = readPreferenceData(source, name);
+    Expected<Instance> result = readPreferenceData(source, name, largestN);
     if (source.failed())
-        result.error = "Cannot read the data file '" + name + "': " + reasonFor(source.error()) + ".";
+        result = fail("Cannot read the data file '" + name + "': " + reasonFor(source.error()) + ".");
     ::close(fd);
     return result;
 }

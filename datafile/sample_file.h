@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/problem.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -12,15 +14,8 @@ inline constexpr std::string_view SampleFileName = "sample.txt";
 // between values, every line ended by a carriage return and a line feed.
 [[nodiscard]] std::string sampleFileText();
 
-struct WriteResult {
-    std::string error; // empty when the file was written
-
-    [[nodiscard]] bool ok() const { return error.empty(); }
-};
-
-// Writes the example to path, replacing any file there. The text goes to a temporary file
-// beside it that then takes the name, so a failed write never leaves a half-written file
-// and never touches an earlier one.
-[[nodiscard]] WriteResult writeSampleText(const std::filesystem::path& path);
+// Writes the example to path, replacing any regular file there, through the safe writer
+// (safe_file.h): a failed write never leaves a half-written file and never touches an earlier one.
+[[nodiscard]] Expected<void> writeSampleText(const std::filesystem::path& path);
 
 } // namespace stablematch

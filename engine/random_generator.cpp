@@ -4,9 +4,20 @@
 
 namespace stablematch {
 
-RandomGenerator::RandomGenerator(std::uint32_t seed, bool reproducible)
-    : m_engine(seed), m_startSeed(seed), m_reproducible(reproducible)
+namespace {
+
+std::uint32_t lowHalf(std::uint64_t value) { return static_cast<std::uint32_t>(value); }
+std::uint32_t highHalf(std::uint64_t value) { return static_cast<std::uint32_t>(value >> 32); }
+
+} // namespace
+
+RandomGenerator::RandomGenerator(std::uint64_t seed, bool reproducible)
+    : m_engine(lowHalf(seed)), m_startSeed(seed), m_reproducible(reproducible)
 {
+    if (highHalf(seed) != 0) {
+        std::seed_seq sequence{lowHalf(seed), highHalf(seed)};
+        m_engine.seed(sequence);
+    }
 }
 
 float RandomGenerator::next()
@@ -19,8 +30,13 @@ void RandomGenerator::reseed()
 {
     if (m_reproducible) {
         ++m_reseeds;
-        std::seed_seq sequence{m_startSeed, m_reseeds};
-        m_engine.seed(sequence);
+        if (highHalf(m_startSeed) == 0) {
+            std::seed_seq sequence{lowHalf(m_startSeed), m_reseeds};
+            m_engine.seed(sequence);
+        } else {
+            std::seed_seq sequence{lowHalf(m_startSeed), highHalf(m_startSeed), m_reseeds};
+            m_engine.seed(sequence);
+        }
         return;
     }
     const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count()

@@ -13,17 +13,18 @@ public:
     static constexpr std::uint32_t DefaultSeed = 5489u;
 
     RandomGenerator() : RandomGenerator(DefaultSeed, false) {}
-    [[nodiscard]] static RandomGenerator reproducible(std::uint32_t seed) { return {seed, true}; }
+    // Seeds below 2^32 give the same draws as they always have; larger ones use all 64 bits.
+    [[nodiscard]] static RandomGenerator reproducible(std::uint64_t seed) { return {seed, true}; }
 
     // Single precision, like the generator the program has always used: 24 random bits.
     [[nodiscard]] float next();
     void reseed();
 
 private:
-    RandomGenerator(std::uint32_t seed, bool reproducible);
+    RandomGenerator(std::uint64_t seed, bool reproducible);
 
     std::mt19937 m_engine;
-    std::uint32_t m_startSeed;
+    std::uint64_t m_startSeed;
     std::uint32_t m_reseeds = 0;
     bool m_reproducible;
 };

@@ -2,66 +2,137 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <optional>
+#include <string>
+#include <system_error>
 #include <thread>
 
 namespace stablematch {
 
-std::vector<TrialResult> runExperiment(const ExperimentPlan& plan, const std::atomic<bool>& stop,
-                                       const std::function<void(std::size_t done)>& progress)
-{
-    const std::size_t perSize = static_cast<std::size_t>(std::max(plan.trials, 0));
-    const std::size_t total = plan.sizes.size() * perSize;
-    std::vector<std::optional<TrialResult>> slots(total);
-    std::atomic<std::size_t> next{0};
-    std::atomic<std::size_t> done{0};
-    const int jobs = std::max(plan.jobs, 1);
-    std::mutex mutex;
-    std::condition_variable finished;
-    int workersFinished = 0;
+namespace {
 
-    const auto work = [&] {
-        auto tables = std::make_unique<PreferenceTables>();
+// How far the threads may run ahead of the oldest instance not yet delivered: this bounds
+// the results waiting for an instance that takes long.
+constexpr std::size_t AheadLimit = 4096;
+
+// What the threads share; every field is guarded by mutex but the counters.
+struct Shared {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::map<std::size_t, TrialResult> ready; // finished, waiting for those before them
+    std::size_t delivered = 0;
+    int running = 0;
+    std::optional<std::string> failure;
+    std::atomic<bool> halt{false}; // no further instance is started
+    std::atomic<std::size_t> next{0};
+};
+
+void work(const ExperimentPlan& plan, const std::atomic<bool>& stop, Shared& shared)
+{
+    const std::size_t total = plan.instanceCount();
+    const auto perSize = static_cast<std::size_t>(plan.trials);
+    const auto finish = [&](std::optional<std::string> failure) {
+        const std::lock_guard lock(shared.mutex);
+        if (failure && !shared.failure)
+            shared.failure = std::move(failure);
+        --shared.running;
+        shared.changed.notify_all();
+    };
+    try {
+        const auto tables = std::make_unique<PreferenceTables>();
         for (;;) {
-            const std::size_t index = stop.load() ? total : next.fetch_add(1);
-            if (index >= total) {
-                const std::lock_guard lock(mutex);
-                ++workersFinished;
-                finished.notify_one();
-                return;
+            if (stop.load() || shared.halt.load())
+                break;
+            const std::size_t index = shared.next.fetch_add(1);
+            if (index >= total)
+                break;
+            {
+                std::unique_lock lock(shared.mutex);
+                shared.changed.wait(lock, [&] { return index < shared.delivered + AheadLimit || shared.halt.load(); });
             }
             const int n = plan.sizes[index / perSize];
             const int trial = static_cast<int>(index % perSize);
-            slots[index] = runTrial(*tables, n, trial, plan.seed, plan.maxSwaps);
-            done.fetch_add(1);
+            TrialResult result = runTrial(*tables, n, trial, plan.seed, plan.maxSwaps);
+            const std::lock_guard lock(shared.mutex);
+            shared.ready.emplace(index, result);
+            shared.changed.notify_all();
         }
-    };
+    } catch (const std::bad_alloc&) {
+        shared.halt.store(true);
+        finish("not enough memory for another instance of the experiment");
+        return;
+    }
+    finish(std::nullopt);
+}
 
+} // namespace
+
+Expected<std::size_t> runExperiment(const ExperimentPlan& plan, const std::atomic<bool>& stop, const ResultSink& sink,
+                                    const std::function<void(std::size_t delivered)>& progress)
+{
+    Shared shared;
     std::vector<std::jthread> workers;
-    for (int job = 0; job < jobs; ++job)
-        workers.emplace_back(work);
-    {
-        std::unique_lock lock(mutex);
-        while (!finished.wait_for(lock, std::chrono::milliseconds(50), [&] { return workersFinished == jobs; })) {
+    try {
+        for (int job = 0; job < std::max(plan.jobs, 1); ++job) {
+            {
+                const std::lock_guard lock(shared.mutex);
+                ++shared.running;
+            }
+            workers.emplace_back([&] { work(plan, stop, shared); });
+        }
+    } catch (const std::system_error&) {
+        const std::lock_guard lock(shared.mutex);
+        --shared.running; // the thread that could not start
+    } catch (const std::bad_alloc&) {
+        const std::lock_guard lock(shared.mutex);
+        --shared.running;
+    }
+    if (workers.empty())
+        return fail("Not enough memory to start the experiment's threads: try fewer --jobs.");
+
+    auto lastProgress = std::chrono::steady_clock::now();
+    bool refused = false; // the sink wants no more
+    std::unique_lock lock(shared.mutex);
+    for (;;) {
+        // Hand over every result whose predecessors have all been handed over.
+        while (!refused && !shared.ready.empty() && shared.ready.begin()->first == shared.delivered) {
+            const TrialResult result = shared.ready.begin()->second;
+            shared.ready.erase(shared.ready.begin());
             lock.unlock();
-            if (progress)
-                progress(done.load());
+            const bool goOn = sink(result);
+            lock.lock();
+            ++shared.delivered;
+            shared.changed.notify_all();
+            if (!goOn) {
+                refused = true;
+                shared.halt.store(true);
+            }
+        }
+        if (shared.running == 0 && (refused || shared.ready.empty() || shared.ready.begin()->first != shared.delivered))
+            break;
+        shared.changed.wait_for(lock, std::chrono::milliseconds(50));
+        if (progress && std::chrono::steady_clock::now() - lastProgress >= std::chrono::milliseconds(50)) {
+            lastProgress = std::chrono::steady_clock::now();
+            const std::size_t delivered = shared.delivered;
+            lock.unlock();
+            progress(delivered);
             lock.lock();
         }
     }
+    const std::size_t delivered = shared.delivered;
+    const std::optional<std::string> failure = shared.failure;
+    lock.unlock();
     workers.clear(); // joins
     if (progress)
-        progress(done.load());
-
-    std::vector<TrialResult> results;
-    results.reserve(done.load());
-    for (auto& slot : slots) {
-        if (slot)
-            results.push_back(*slot);
-    }
-    return results;
+        progress(delivered);
+    if (failure)
+        return fail("Stopped after " + std::to_string(delivered) + " instances: " + *failure
+                    + ". Try fewer --jobs or smaller sizes.");
+    return delivered;
 }
 
 } // namespace stablematch

@@ -10,53 +10,59 @@ namespace stablematch {
 
 namespace {
 
-// The value below which the given share of the sorted values lie (nearest rank).
-double nearestRank(const std::vector<int>& sorted, double share)
+// The value at a 1-based rank among the counts in increasing order.
+double atRank(const std::map<int, std::size_t>& counts, std::size_t rank)
 {
-    const auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(sorted.size())));
-    return sorted[std::max<std::size_t>(rank, 1) - 1];
-}
-
-double median(const std::vector<int>& sorted)
-{
-    const std::size_t middle = sorted.size() / 2;
-    return sorted.size() % 2 == 1 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2.0;
+    std::size_t seen = 0;
+    for (const auto& [value, count] : counts) {
+        seen += count;
+        if (seen >= rank)
+            return value;
+    }
+    return counts.empty() ? 0 : counts.rbegin()->first;
 }
 
 } // namespace
 
-std::vector<SizeSummary> summarize(const std::vector<TrialResult>& results)
+void ExperimentStatistics::add(const TrialResult& result)
 {
-    std::vector<int> order;
-    std::map<int, std::vector<const TrialResult*>> bySize;
-    for (const TrialResult& result : results) {
-        auto& group = bySize[result.n];
-        if (group.empty())
-            order.push_back(result.n);
-        group.push_back(&result);
+    auto figures = std::find_if(m_sizes.begin(), m_sizes.end(), [&](const SizeFigures& f) { return f.n == result.n; });
+    if (figures == m_sizes.end()) {
+        m_sizes.push_back({});
+        figures = m_sizes.end() - 1;
+        figures->n = result.n;
     }
+    ++figures->trials;
+    figures->swaps += result.swapCount;
+    figures->limitReached += result.limitReached ? 1 : 0;
+    figures->unstable += result.blockingPairs > 0 ? 1 : 0;
+    figures->blockingPairs += result.blockingPairs;
+    figures->sameAsGaleShapley += result.sameAsGaleShapley ? 1 : 0;
+    figures->galeShapley += result.galeShapleyCount;
+    figures->seconds += result.seconds;
+    ++figures->swapCounts[result.swapCount];
+}
 
+std::vector<SizeSummary> ExperimentStatistics::summaries() const
+{
     std::vector<SizeSummary> summaries;
-    for (const int n : order) {
-        const auto& group = bySize[n];
-        const double count = static_cast<double>(group.size());
+    for (const SizeFigures& f : m_sizes) {
+        const auto count = static_cast<double>(f.trials);
         SizeSummary summary;
-        summary.n = n;
-        summary.trials = group.size();
-        std::vector<int> swaps;
-        for (const TrialResult* result : group) {
-            swaps.push_back(result->swapCount);
-            summary.meanSwaps += result->swapCount / count;
-            summary.shareLimit += (result->limitReached ? 1 : 0) / count;
-            summary.shareUnstable += (result->blockingPairs > 0 ? 1 : 0) / count;
-            summary.meanBlockingPairs += result->blockingPairs / count;
-            summary.shareSameAsGaleShapley += (result->sameAsGaleShapley ? 1 : 0) / count;
-            summary.meanGaleShapley += result->galeShapleyCount / count;
-            summary.meanMilliseconds += result->seconds * 1000.0 / count;
-        }
-        std::sort(swaps.begin(), swaps.end());
-        summary.medianSwaps = median(swaps);
-        summary.p95Swaps = nearestRank(swaps, 0.95);
+        summary.n = f.n;
+        summary.trials = f.trials;
+        summary.meanSwaps = f.swaps / count;
+        summary.medianSwaps = f.trials % 2 == 1
+                                  ? atRank(f.swapCounts, f.trials / 2 + 1)
+                                  : (atRank(f.swapCounts, f.trials / 2) + atRank(f.swapCounts, f.trials / 2 + 1)) / 2.0;
+        const auto p95Rank = static_cast<std::size_t>(std::ceil(0.95 * count));
+        summary.p95Swaps = atRank(f.swapCounts, std::max<std::size_t>(p95Rank, 1));
+        summary.shareLimit = f.limitReached / count;
+        summary.shareUnstable = f.unstable / count;
+        summary.meanBlockingPairs = f.blockingPairs / count;
+        summary.shareSameAsGaleShapley = f.sameAsGaleShapley / count;
+        summary.meanGaleShapley = f.galeShapley / count;
+        summary.meanMilliseconds = f.seconds * 1000.0 / count;
         summaries.push_back(summary);
     }
     return summaries;
@@ -76,19 +82,8 @@ void printSummary(std::ostream& out, const std::vector<SizeSummary>& summaries)
     }
     out << "limit: share stopped by the swap limit; unstable: share ending with a blocking pair;\n"
            "blocking: mean blocking pairs; same GS: share ending on Gale-Shapley's matching;\n"
-           "mean GS: mean accepted proposals of Gale-Shapley; ms each: time per instance on one thread.\n";
-}
-
-void writeCsv(std::ostream& out, const std::vector<TrialResult>& results)
-{
-    out << "n,trial,seed,swaps,steps,limit_reached,blocking_pairs,same_as_gs,gs_count,seconds\n";
-    char seconds[32];
-    for (const TrialResult& r : results) {
-        std::snprintf(seconds, sizeof seconds, "%.6f", r.seconds);
-        out << r.n << ',' << r.trial << ',' << r.seed << ',' << r.swapCount << ',' << r.steps << ','
-            << (r.limitReached ? 1 : 0) << ',' << r.blockingPairs << ',' << (r.sameAsGaleShapley ? 1 : 0) << ','
-            << r.galeShapleyCount << ',' << seconds << '\n';
-    }
+           "mean GS: mean accepted proposals of Gale-Shapley; ms each: processor time per instance on its\n"
+           "thread, whatever the number of jobs.\n";
 }
 
 } // namespace stablematch

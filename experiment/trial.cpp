@@ -7,7 +7,7 @@
 #include "engine/swap_algorithm.h"
 
 #include <array>
-#include <chrono>
+#include <ctime>
 
 namespace stablematch {
 
@@ -19,21 +19,37 @@ public:
     Verdict stepEnded(int /*swapCount*/) override { return Verdict::Continue; }
 };
 
-} // namespace
 
-std::uint32_t trialSeed(std::uint32_t experimentSeed, int n, int trial)
+// splitmix64's finaliser: a bijection of 64-bit numbers that scatters neighbours.
+std::uint64_t mix(std::uint64_t x)
 {
-    // splitmix64 over the three numbers: neighbouring trials get unrelated seeds.
-    std::uint64_t x = (std::uint64_t{experimentSeed} << 32) ^ (static_cast<std::uint64_t>(n) << 24)
-                      ^ static_cast<std::uint64_t>(trial);
     x += 0x9e3779b97f4a7c15ULL;
     x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
     x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
-    x ^= x >> 31;
-    return static_cast<std::uint32_t>(x);
+    return x ^ (x >> 31);
 }
 
-TrialResult runTrial(PreferenceTables& tables, int n, int trial, std::uint32_t experimentSeed, std::int16_t maxSwaps)
+// Processor time of the calling thread, so that the time per instance means the same
+// whatever the number of threads sharing the cores.
+double threadSeconds()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+} // namespace
+
+std::uint64_t trialSeed(std::uint64_t experimentSeed, int n, int trial)
+{
+    // (n, trial) packed into 64 bits is different for every instance, and adding a number
+    // and mixing are both one-to-one, so no two instances of an experiment share a seed.
+    const std::uint64_t instance = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(n)) << 32)
+                                   | static_cast<std::uint32_t>(trial);
+    return mix(mix(experimentSeed) + instance);
+}
+
+TrialResult runTrial(PreferenceTables& tables, int n, int trial, std::uint64_t experimentSeed, int maxSwaps)
 {
     TrialResult result;
     result.n = n;
@@ -42,7 +58,7 @@ TrialResult runTrial(PreferenceTables& tables, int n, int trial, std::uint32_t e
     auto generator = RandomGenerator::reproducible(result.seed);
     generateRandomInstance(tables, n, generator);
 
-    const auto start = std::chrono::steady_clock::now();
+    const double start = threadSeconds();
     greedyInitialMatching(tables);
     SilentObserver observer;
     const SwapOutcome outcome = runSwapAlgorithm(tables, maxSwaps, observer);
@@ -56,7 +72,7 @@ TrialResult runTrial(PreferenceTables& tables, int n, int trial, std::uint32_t e
     result.sameAsGaleShapley = true;
     for (int man = 1; man <= n; ++man)
         result.sameAsGaleShapley = result.sameAsGaleShapley && swapMatching[static_cast<std::size_t>(man)] == womanOf(tables, man);
-    result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    result.seconds = threadSeconds() - start;
     return result;
 }
 

@@ -24,22 +24,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
 
-    const stablematch::BoxReading n = stablematch::readMatrixSize(text);
-    if (n.ok())
-        check(n.value >= 1 && n.value <= 119, "n outside 1..119 accepted");
+    const stablematch::Expected<int> n = stablematch::readMatrixSize(text);
+    if (n)
+        check(*n >= 1 && *n <= 119, "n outside 1..119 accepted");
     else
-        check(n.error.starts_with("The matrix size n"), "n message does not name the box");
+        check(n.error().message.starts_with("The matrix size n"), "n message does not name the box");
 
-    const stablematch::BoxReading limit = stablematch::readMaxSwaps(text);
-    if (limit.ok())
-        check(limit.value >= -32768 && limit.value <= 32767, "limit outside the 16-bit range accepted");
+    const stablematch::Expected<int> limit = stablematch::readMaxSwaps(text);
+    if (limit)
+        check(*limit >= -32768 && *limit <= 32767, "limit outside the 16-bit range accepted");
     else
-        check(limit.error.starts_with("The number of max swaps"), "limit message does not name the box");
+        check(limit.error().message.starts_with("The number of max swaps"), "limit message does not name the box");
 
     const std::string padded = "  " + text + "\t ";
-    const stablematch::BoxReading paddedN = stablematch::readMatrixSize(padded);
-    check(paddedN.ok() == n.ok() && paddedN.value == n.value, "blanks changed the reading of n");
-    const stablematch::BoxReading paddedLimit = stablematch::readMaxSwaps(padded);
-    check(paddedLimit.ok() == limit.ok() && paddedLimit.value == limit.value, "blanks changed the limit");
+    const stablematch::Expected<int> paddedN = stablematch::readMatrixSize(padded);
+    check(paddedN.has_value() == n.has_value() && (!n || *paddedN == *n), "blanks changed the reading of n");
+    const stablematch::Expected<int> paddedLimit = stablematch::readMaxSwaps(padded);
+    check(paddedLimit.has_value() == limit.has_value() && (!limit || *paddedLimit == *limit), "blanks changed the limit");
     return 0;
 }

@@ -45,16 +45,16 @@ std::string fileName()
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const stablematch::LoadResult result = stablematch::readPreferenceText(text, "fuzz.txt");
-    if (result.ok()) {
-        const int n = result.data.n;
+    const stablematch::Expected<stablematch::Instance> result = stablematch::readPreferenceText(text, "fuzz.txt");
+    if (result) {
+        const int n = result->n;
         check(n >= 1 && n <= stablematch::MaxPeople, "accepted n outside 1..119");
-        check(result.data.male.size() == static_cast<std::size_t>(n * n), "male matrix size");
-        check(result.data.female.size() == static_cast<std::size_t>(n * n), "female matrix size");
-        check(holdsEachRankOnce(result.data.male, n), "accepted male row without each rank once");
-        check(holdsEachRankOnce(result.data.female, n), "accepted female row without each rank once");
+        check(result->male.size() == static_cast<std::size_t>(n * n), "male matrix size");
+        check(result->female.size() == static_cast<std::size_t>(n * n), "female matrix size");
+        check(holdsEachRankOnce(result->male, n), "accepted male row without each rank once");
+        check(holdsEachRankOnce(result->female, n), "accepted female row without each rank once");
     } else {
-        check(result.error.starts_with("fuzz.txt"), "message does not name the file");
+        check(result.error().message.starts_with("fuzz.txt"), "message does not name the file");
     }
 
     // The file reader shares the parsing but reads in blocks: it must agree. Writing a file
@@ -63,9 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (std::FILE* file = std::fopen(fileName().c_str(), "wb")) {
             std::fwrite(data, 1, size, file);
             std::fclose(file);
-            const stablematch::LoadResult fromFile = stablematch::loadPreferenceFile(fileName());
-            check(fromFile.ok() == result.ok(), "file and memory readers disagree");
-            check(!fromFile.ok() || fromFile.data.male == result.data.male, "file reader read other values");
+            const stablematch::Expected<stablematch::Instance> fromFile = stablematch::loadPreferenceFile(fileName());
+            check(fromFile.has_value() == result.has_value(), "file and memory readers disagree");
+            check(!fromFile || fromFile->male == result->male, "file reader read other values");
         }
     }
     return 0;

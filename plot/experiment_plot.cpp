@@ -1,5 +1,7 @@
 #include "plot/experiment_plot.h"
 
+#include "datafile/safe_file.h"
+
 #include <QApplication>
 #include <QChart>
 #include <QGraphicsScene>
@@ -7,7 +9,7 @@
 #include <QImage>
 #include <QLineSeries>
 #include <QPainter>
-#include <QSaveFile>
+#include <QBuffer>
 #include <QSvgGenerator>
 #include <QValueAxis>
 
@@ -57,17 +59,17 @@ QLineSeries* lineOf(const QString& name, const std::vector<SizeSummary>& summari
 
 } // namespace
 
-std::string checkPlotPath(const std::string& path)
+Expected<void> QtExperimentPlotter::checkPath(const std::string& path) const
 {
-    if (endsWith(path, ".png") || endsWith(path, ".svg"))
-        return {};
-    return "The plot file '" + path + "' must end in .png or .svg.";
+    if (!endsWith(path, ".png") && !endsWith(path, ".svg"))
+        return fail("The plot file '" + path + "' must end in .png or .svg.");
+    return checkWritableTarget(path);
 }
 
-std::string writeExperimentPlot(const std::vector<SizeSummary>& summaries, const std::string& path)
+Expected<void> QtExperimentPlotter::write(const std::vector<SizeSummary>& summaries, const std::string& path) const
 {
-    if (std::string problem = checkPlotPath(path); !problem.empty())
-        return problem;
+    if (Expected<void> usable = checkPath(path); !usable)
+        return usable;
     ensureApplication();
 
     // The scene owns the chart, and the chart its series and axes.
@@ -132,38 +134,31 @@ std::string writeExperimentPlot(const std::vector<SizeSummary>& summaries, const
 
     // The chart lays itself out in response to posted events; let them run before drawing.
     QCoreApplication::processEvents();
-    const QString fileName = QString::fromStdString(path);
 
+    QByteArray content;
+    QBuffer buffer(&content);
+    buffer.open(QIODevice::WriteOnly);
     if (endsWith(path, ".svg")) {
-        QSaveFile file(fileName);
-        if (!file.open(QIODevice::WriteOnly))
-            return "Cannot write the plot to " + path + ": " + file.errorString().toStdString() + ".";
         QSvgGenerator svg;
-        svg.setOutputDevice(&file);
+        svg.setOutputDevice(&buffer);
         svg.setSize(QSize(PlotWidth, PlotHeight));
         svg.setViewBox(QRect(0, 0, PlotWidth, PlotHeight));
         svg.setTitle(chart->title());
+        QPainter painter(&svg);
+        painter.setRenderHint(QPainter::Antialiasing);
+        scene.render(&painter, QRectF(0, 0, PlotWidth, PlotHeight), scene.sceneRect());
+    } else {
+        QImage image(PlotWidth, PlotHeight, QImage::Format_ARGB32);
+        image.fill(Qt::white);
         {
-            QPainter painter(&svg);
+            QPainter painter(&image);
             painter.setRenderHint(QPainter::Antialiasing);
             scene.render(&painter, QRectF(0, 0, PlotWidth, PlotHeight), scene.sceneRect());
         }
-        if (!file.commit())
-            return "Cannot write the plot to " + path + ": " + file.errorString().toStdString() + ".";
-        return {};
+        if (!image.save(&buffer, "PNG"))
+            return fail("Cannot draw the plot for " + path + ": the PNG writer failed.");
     }
-
-    QImage image(PlotWidth, PlotHeight, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        scene.render(&painter, QRectF(0, 0, PlotWidth, PlotHeight), scene.sceneRect());
-    }
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
-        return "Cannot write the plot to " + path + ": " + file.errorString().toStdString() + ".";
-    return {};
+    return writeFileSafely(path, std::string_view(content.constData(), static_cast<std::size_t>(content.size())));
 }
 
 } // namespace stablematch

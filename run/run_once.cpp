@@ -10,6 +10,7 @@
 #include "run/run_host.h"
 #include "run/transcript.h"
 #include "run/transcript_printing.h"
+#include "text/number_text.h"
 
 #include <optional>
 
@@ -50,32 +51,26 @@ private:
 
 struct CheckedInput {
     int n = 0;
-    std::int16_t maxSwaps = 0;
-    std::optional<PreferenceData> file;
+    int maxSwaps = 0;
+    std::optional<Instance> file;
 };
 
 // Everything the run takes from outside, read and checked before anything changes.
-std::optional<CheckedInput> checkInput(const RunHost& host, std::string& error)
+Expected<CheckedInput> checkInput(const RunHost& host)
 {
-    const BoxReading n = readMatrixSize(host.boxText(Box::MatrixSize));
-    if (!n.ok()) {
-        error = n.error;
-        return std::nullopt;
-    }
-    const BoxReading maxSwaps = readMaxSwaps(host.boxText(Box::MaxSwaps));
-    if (!maxSwaps.ok()) {
-        error = maxSwaps.error;
-        return std::nullopt;
-    }
-    CheckedInput input{n.value, static_cast<std::int16_t>(maxSwaps.value), std::nullopt};
+    const Expected<int> n = readMatrixSize(host.boxText(Box::MatrixSize));
+    if (!n)
+        return std::unexpected(n.error());
+    const Expected<int> maxSwaps = readMaxSwaps(host.boxText(Box::MaxSwaps));
+    if (!maxSwaps)
+        return std::unexpected(maxSwaps.error());
+    CheckedInput input{*n, *maxSwaps, std::nullopt};
     const std::string name(trimmed(host.boxText(Box::FileName)));
     if (!name.empty()) {
-        LoadResult loaded = loadPreferenceFile(name);
-        if (!loaded.ok()) {
-            error = loaded.error;
-            return std::nullopt;
-        }
-        input.file = std::move(loaded.data);
+        Expected<Instance> loaded = loadPreferenceFile(name);
+        if (!loaded)
+            return std::unexpected(loaded.error());
+        input.file = std::move(*loaded);
     }
     return input;
 }
@@ -84,10 +79,9 @@ std::optional<CheckedInput> checkInput(const RunHost& host, std::string& error)
 
 RunOutcome runOnce(PreferenceTables& tables, RandomGenerator& generator, RunHost& host)
 {
-    std::string error;
-    const std::optional<CheckedInput> input = checkInput(host, error);
+    const Expected<CheckedInput> input = checkInput(host);
     if (!input) {
-        host.reportProblem(error);
+        host.reportProblem(input.error().message);
         return RunOutcome::Refused;
     }
 

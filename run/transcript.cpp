@@ -43,6 +43,11 @@ void Transcript::printValue(int value)
 
 void Transcript::endLine()
 {
+    if (m_sink) {
+        m_sink(m_open);
+        m_open.clear();
+        return;
+    }
     const std::size_t needed = m_open.size() + 1;
     if (m_blocks.empty() || m_blocks.back().capacity() - m_blocks.back().size() < needed) {
         const std::size_t capacity = std::max(BlockSize, needed);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -24,6 +25,10 @@ public:
     static constexpr std::size_t DefaultMaxBytes = std::size_t{64} << 20;
 
     explicit Transcript(std::size_t maxBytes = DefaultMaxBytes) : m_maxBytes(maxBytes) {}
+
+    // From now on every line is handed to sink as it is ended and nothing is kept, so that a
+    // console can print a run that never ends as it goes.
+    void streamTo(std::function<void(std::string_view line)> sink) { m_sink = std::move(sink); }
 
     // Erases everything; the next output starts a new first line.
     void clearTranscript();
@@ -64,6 +69,7 @@ private:
     void dropOldestBlock();
 
     std::size_t m_maxBytes;
+    std::function<void(std::string_view)> m_sink;
     std::deque<std::string> m_blocks; // each filled only up to its reserved capacity
     std::deque<LineRef> m_lines;      // block numbers count every block since the clear
     std::uint32_t m_droppedBlocks = 0;

@@ -1,5 +1,6 @@
 #include "run/write_sample_file.h"
 
+#include "datafile/safe_file.h"
 #include "datafile/sample_file.h"
 #include "run/run_host.h"
 
@@ -7,13 +8,22 @@ namespace stablematch {
 
 bool writeSampleFile(RunHost& host, const std::filesystem::path& folder)
 {
+    // The file is started before the explanation appears, so that the box is shown only for
+    // a file that can be written; a failure after it is reported all the same.
+    Expected<SafeFile> file = SafeFile::open(folder / SampleFileName);
+    if (!file) {
+        host.reportProblem(file.error().message);
+        return false;
+    }
     host.showMessage("First number in file: sample.txt is the matrix size,n, followed by the data for first "
                      "and second matrix",
                      "The file name is Sample.txt");
-    const WriteResult result = writeSampleText(folder / SampleFileName);
-    if (!result.ok())
-        host.reportProblem(result.error);
-    return result.ok();
+    Expected<void> written = file->write(sampleFileText());
+    if (written)
+        written = file->commit();
+    if (!written)
+        host.reportProblem(written.error().message);
+    return written.has_value();
 }
 
 } // namespace stablematch

@@ -155,7 +155,7 @@ void Form1::Command4_Click()
 {
     if (m_running || m_ending)
         return;
-    writeSampleFile(*this);
+    writeSampleFile(*this); // a failure has been reported
 }
 
 void Form1::closeEvent(QCloseEvent* event)

@@ -1,5 +1,6 @@
 #include "ui/transcript_view.h"
 
+#include "datafile/safe_file.h"
 #include "run/transcript.h"
 
 #include <QApplication>
@@ -10,7 +11,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -276,14 +276,8 @@ void TranscriptView::copySelection() const
 
 QString TranscriptView::saveTo(const QString& fileName) const
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    const std::string content = m_transcript.text();
-    file.write(content.data(), static_cast<qint64>(content.size()));
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    const Expected<void> saved = writeFileSafely(fileName.toStdString(), m_transcript.text());
+    return saved ? QString() : QString::fromStdString(saved.error().message);
 }
 
 void TranscriptView::saveWithDialog()
@@ -293,7 +287,7 @@ void TranscriptView::saveWithDialog()
     if (fileName.isEmpty())
         return;
     if (const QString problem = saveTo(fileName); !problem.isEmpty())
-        QMessageBox::warning(this, tr("Save Results"), tr("Cannot save the results to %1: %2").arg(fileName, problem));
+        QMessageBox::warning(this, tr("Save Results"), problem);
 }
 
 void TranscriptView::keyPressEvent(QKeyEvent* event)

@@ -29,7 +29,8 @@ public:
     void selectAll();
     [[nodiscard]] QString selectedText() const;
     [[nodiscard]] bool hasSelection() const { return m_anchor != m_cursor; }
-    // Writes the whole transcript to a file; returns an empty string or why it failed.
+    // Writes the whole transcript to a file through the safe writer; returns an empty string
+    // or why it failed.
     [[nodiscard]] QString saveTo(const QString& fileName) const;
     void copySelection() const;
 

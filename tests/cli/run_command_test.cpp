@@ -1,6 +1,8 @@
 #include "cli/run_command.h"
 
 #include "datafile/sample_file.h"
+#include "run/box_reading.h"
+#include "support/console.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -10,23 +12,12 @@
 namespace stablematch {
 namespace {
 
+using testing::Console;
 using testing::CurrentFolder;
+using testing::runConsole;
 using testing::readWholeFile;
 using testing::TempFolder;
 
-struct Console {
-    int status = 0;
-    std::string out;
-    std::string err;
-};
-
-Console runConsole(const std::vector<std::string>& args)
-{
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = runCommand(args, out, err);
-    return {status, out.str(), err.str()};
-}
 
 TEST(ConsoleFrontEnd, PrintsTheTranscriptThenBothCounts)
 {
@@ -92,14 +83,15 @@ TEST_P(ConsoleRefusal, GoesToStandardErrorWithNothingOnStandardOutput)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConsoleRefusal,
     ::testing::Values(
-        ConsoleError{"BadSize", {"--n", "abc"}, 1, "The matrix size n must be a number, not 'abc'."},
-        ConsoleError{"NegativeSizeAsValue", {"--n", "-3"}, 1, "must be from 1 to 119, not -3."},
-        ConsoleError{"BadLimit", {"--max-swaps", "1e6"}, 1, "must be from -32768 to 32767, not 1e6."},
+        // The run's own messages, passed through unchanged; their wording is the box reader's.
+        ConsoleError{"BadSize", {"--n", "abc"}, 1, readMatrixSize("abc").error().message},
+        ConsoleError{"NegativeSizeAsValue", {"--n", "-3"}, 1, readMatrixSize("-3").error().message},
+        ConsoleError{"BadLimit", {"--max-swaps", "1e6"}, 1, readMaxSwaps("1e6").error().message},
         ConsoleError{"MissingFile", {"--file", "none.txt"}, 1, "Cannot find the data file 'none.txt'"},
         ConsoleError{"SampleBlockedByFolder", {"--sample"}, 1, "Cannot write sample.txt in "},
         ConsoleError{"UnknownOption", {"--size", "5"}, 2, "Unknown option '--size'. See stablematch-cli --help."},
         ConsoleError{"MissingValue", {"--n"}, 2, "--n needs a value."},
-        ConsoleError{"BadSeed", {"--seed", "-1"}, 2, "--seed must be a whole number from 0 to 4294967295, not '-1'."},
+        ConsoleError{"BadSeed", {"--seed", "-1"}, 2, "--seed must be a whole number from 0 to 18446744073709551615, not '-1'."},
         ConsoleError{"ValueOnAFlag", {"--sample=yes"}, 2, "--sample takes no value."}),
     [](const ::testing::TestParamInfo<ConsoleError>& row) { return row.param.name; });
 

@@ -22,7 +22,7 @@ struct FileCase {
 
 void PrintTo(const FileCase& file, std::ostream* out) { *out << file.name; }
 
-void expectSampleInstance(const PreferenceData& data)
+void expectSampleInstance(const Instance& data)
 {
     ASSERT_EQ(data.n, 3);
     EXPECT_EQ(data.male, (std::vector<int>{2, 3, 1, 1, 2, 3, 3, 2, 1}));
@@ -37,13 +37,13 @@ protected:
 TEST_P(DataFile, IsReadOrRefusedWithAMessageNamingThePlace)
 {
     const FileCase& file = GetParam();
-    const LoadResult result = loadPreferenceFile(folder.write("data.txt", file.content));
+    const Expected<Instance> result = loadPreferenceFile(folder.write("data.txt", file.content));
     if (file.error.empty()) {
-        ASSERT_TRUE(result.ok()) << result.error;
-        expectSampleInstance(result.data);
+        ASSERT_TRUE(result) << result.error().message;
+        expectSampleInstance(*result);
     } else {
-        ASSERT_FALSE(result.ok());
-        EXPECT_NE(result.error.find(file.error), std::string::npos) << result.error;
+        ASSERT_FALSE(result);
+        EXPECT_NE(result.error().message.find(file.error), std::string::npos) << result.error().message;
     }
 }
 
@@ -85,9 +85,9 @@ TEST(DataFileReading, ReadsNoFurtherThanTheValuesItNeeds)
     TempFolder folder;
     const std::string name = folder.write("big.txt", "1 1 1 ");
     ASSERT_EQ(::truncate(name.c_str(), 1LL << 30), 0);
-    const LoadResult result = loadPreferenceFile(name);
-    ASSERT_TRUE(result.ok()) << result.error;
-    EXPECT_EQ(result.data.n, 1);
+    const Expected<Instance> result = loadPreferenceFile(name);
+    ASSERT_TRUE(result) << result.error().message;
+    EXPECT_EQ(result->n, 1);
 }
 
 TEST(DataFileReading, RefusesWhatIsNotARegularFile)
@@ -95,9 +95,9 @@ TEST(DataFileReading, RefusesWhatIsNotARegularFile)
     TempFolder folder;
     const auto fifo = folder.path() / "pipe";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    EXPECT_EQ(loadPreferenceFile(fifo.string()).error, "'" + fifo.string() + "' is not a regular file, so it cannot be a data file.");
-    EXPECT_EQ(loadPreferenceFile(folder.path().string()).error, "'" + folder.path().string() + "' is a folder, not a data file.");
-    EXPECT_NE(loadPreferenceFile((folder.path() / "missing.txt").string()).error.find("Cannot find the data file"),
+    EXPECT_EQ(loadPreferenceFile(fifo.string()).error().message, "'" + fifo.string() + "' is not a regular file, so it cannot be a data file.");
+    EXPECT_EQ(loadPreferenceFile(folder.path().string()).error().message, "'" + folder.path().string() + "' is a folder, not a data file.");
+    EXPECT_NE(loadPreferenceFile((folder.path() / "missing.txt").string()).error().message.find("Cannot find the data file"),
               std::string::npos);
 }
 
@@ -108,7 +108,7 @@ TEST(DataFileReading, ReportsAFileItMayNotRead)
     TempFolder folder;
     const std::string name = folder.write("secret.txt", sampleFileText());
     ASSERT_EQ(::chmod(name.c_str(), 0), 0);
-    EXPECT_EQ(loadPreferenceFile(name).error, "Cannot open the data file '" + name + "': Permission denied.");
+    EXPECT_EQ(loadPreferenceFile(name).error().message, "Cannot open the data file '" + name + "': Permission denied.");
 }
 
 TEST(DataFileReading, ApplyReplacesSizeMatricesAndTheMaleCopyOnly)
@@ -116,9 +116,9 @@ TEST(DataFileReading, ApplyReplacesSizeMatricesAndTheMaleCopyOnly)
     auto tables = std::make_unique<PreferenceTables>();
     cell(tables->maleWork, 4, 4) = 9;
     cell(tables->femaleList, 1, 1) = 8;
-    const LoadResult loaded = readPreferenceText(sampleFileText(), "sample.txt");
-    ASSERT_TRUE(loaded.ok());
-    applyInstance(*tables, loaded.data);
+    const Expected<Instance> loaded = readPreferenceText(sampleFileText(), "sample.txt");
+    ASSERT_TRUE(loaded);
+    applyInstance(*tables, *loaded);
     const auto expected = testing::makeTables(testing::SampleMale, testing::SampleFemale);
     EXPECT_EQ(tables->n, 3);
     EXPECT_EQ(tables->malePref, expected->malePref);

@@ -18,11 +18,11 @@ TEST(SampleFile, HoldsSevenLinesWithCarriageReturnsThatReadBackAsTheSampleInstan
 {
     TempFolder folder;
     const auto path = folder.path() / "sample.txt";
-    ASSERT_TRUE(writeSampleText(path).ok());
+    ASSERT_TRUE(writeSampleText(path));
     EXPECT_EQ(readWholeFile(path), "3\r\n2 3 1\r\n1 2 3\r\n3 2 1\r\n1 3 2\r\n2 3 1\r\n1 2 3\r\n");
-    const LoadResult loaded = loadPreferenceFile(path.string());
-    ASSERT_TRUE(loaded.ok()) << loaded.error;
-    EXPECT_EQ(loaded.data.n, 3);
+    const Expected<Instance> loaded = loadPreferenceFile(path.string());
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    EXPECT_EQ(loaded->n, 3);
 }
 
 TEST(SampleFile, WritingTwiceLeavesOneFileAndNoTemporaries)
@@ -30,8 +30,8 @@ TEST(SampleFile, WritingTwiceLeavesOneFileAndNoTemporaries)
     TempFolder folder;
     const auto path = folder.path() / "sample.txt";
     folder.write("sample.txt", "an older, longer file that must be replaced completely\n");
-    ASSERT_TRUE(writeSampleText(path).ok());
-    ASSERT_TRUE(writeSampleText(path).ok());
+    ASSERT_TRUE(writeSampleText(path));
+    ASSERT_TRUE(writeSampleText(path));
     EXPECT_EQ(readWholeFile(path), sampleFileText());
     int files = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path()))
@@ -48,9 +48,9 @@ TEST(SampleFile, AFolderInTheWayIsReportedAndLeftAlone)
     const auto path = folder.path() / "sample.txt";
     std::filesystem::create_directory(path);
     folder.write("sample.txt/keep.txt", "mine");
-    const WriteResult result = writeSampleText(path);
-    ASSERT_FALSE(result.ok());
-    EXPECT_NE(result.error.find("Cannot write "), std::string::npos) << result.error;
+    const Expected<void> result = writeSampleText(path);
+    ASSERT_FALSE(result);
+    EXPECT_NE(result.error().message.find("Cannot write "), std::string::npos) << result.error().message;
     EXPECT_EQ(readWholeFile(path / "keep.txt"), "mine");
     int entries = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path()))
@@ -66,8 +66,8 @@ TEST(SampleFile, AReadOnlyFolderIsReportedAndTheEarlierFileKept)
     const auto path = folder.path() / "sample.txt";
     folder.write("sample.txt", "earlier");
     std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    const WriteResult result = writeSampleText(path);
-    EXPECT_FALSE(result.ok());
+    const Expected<void> result = writeSampleText(path);
+    EXPECT_FALSE(result);
     EXPECT_EQ(readWholeFile(path), "earlier");
 }
 

@@ -144,9 +144,9 @@ class CyclingInstance : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const LoadResult loaded = loadPreferenceFile(STABLEMATCH_FIXTURES "/cycling_8.txt");
-        ASSERT_TRUE(loaded.ok()) << loaded.error;
-        applyInstance(*tables, loaded.data);
+        const Expected<Instance> loaded = loadPreferenceFile(STABLEMATCH_FIXTURES "/cycling_8.txt");
+        ASSERT_TRUE(loaded) << loaded.error().message;
+        applyInstance(*tables, *loaded);
         greedyInitialMatching(*tables);
     }
 

@@ -1,5 +1,7 @@
 #include "engine/random_instance.h"
 
+#include "support/instances.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,16 +38,6 @@ std::vector<int> row(const Table& table, int i, int n)
     return {table[static_cast<std::size_t>(i)].begin() + 1, table[static_cast<std::size_t>(i)].begin() + 1 + n};
 }
 
-bool isArrangementOfRanks(std::vector<int> ranks)
-{
-    std::sort(ranks.begin(), ranks.end());
-    for (std::size_t k = 0; k < ranks.size(); ++k) {
-        if (ranks[k] != static_cast<int>(k) + 1)
-            return false;
-    }
-    return true;
-}
-
 class RandomInstanceOfSize : public ::testing::TestWithParam<int> {};
 
 TEST_P(RandomInstanceOfSize, EveryRowRanksEveryoneOnceAndMaleWorkCopiesTheMen)
@@ -57,8 +49,8 @@ TEST_P(RandomInstanceOfSize, EveryRowRanksEveryoneOnceAndMaleWorkCopiesTheMen)
         generateRandomInstance(*tables, n, generator);
         ASSERT_EQ(tables->n, n);
         for (int i = 1; i <= n; ++i) {
-            EXPECT_TRUE(isArrangementOfRanks(row(tables->malePref, i, n))) << "male row " << i;
-            EXPECT_TRUE(isArrangementOfRanks(row(tables->femalePref, i, n))) << "female row " << i;
+            EXPECT_TRUE(testing::ranksEachOnce(row(tables->malePref, i, n))) << "male row " << i;
+            EXPECT_TRUE(testing::ranksEachOnce(row(tables->femalePref, i, n))) << "female row " << i;
             EXPECT_EQ(row(tables->maleWork, i, n), row(tables->malePref, i, n));
         }
     }

@@ -1,46 +1,60 @@
+#include "experiment/csv.h"
 #include "experiment/experiment.h"
 #include "experiment/summary.h"
 
-#include "cli/run_command.h"
-#include "support/temp_folder.h"
-
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
+#include <tuple>
 
 namespace stablematch {
 namespace {
 
-using testing::readWholeFile;
-using testing::TempFolder;
+using Figures = std::tuple<int, int, std::uint64_t, int, std::int64_t, bool, int, bool, int>;
 
-std::vector<std::tuple<int, int, std::uint32_t, int, int, bool, int, bool, int>> withoutTimes(const std::vector<TrialResult>& results)
+Figures withoutTime(const TrialResult& r)
 {
-    std::vector<std::tuple<int, int, std::uint32_t, int, int, bool, int, bool, int>> figures;
+    return {r.n, r.trial, r.seed, r.swapCount, r.steps, r.limitReached, r.blockingPairs, r.sameAsGaleShapley,
+            r.galeShapleyCount};
+}
+
+std::vector<TrialResult> runAll(const ExperimentPlan& plan, const std::atomic<bool>& stop = std::atomic<bool>{false})
+{
+    std::vector<TrialResult> results;
+    const Expected<std::size_t> done = runExperiment(plan, stop, [&](const TrialResult& r) {
+        results.push_back(r);
+        return true;
+    });
+    EXPECT_TRUE(done);
+    EXPECT_EQ(done.value_or(0), results.size());
+    return results;
+}
+
+std::vector<Figures> figuresOf(const std::vector<TrialResult>& results)
+{
+    std::vector<Figures> figures;
     for (const TrialResult& r : results)
-        figures.emplace_back(r.n, r.trial, r.seed, r.swapCount, r.steps, r.limitReached, r.blockingPairs,
-                             r.sameAsGaleShapley, r.galeShapleyCount);
+        figures.push_back(withoutTime(r));
     return figures;
 }
 
-TEST(Experiment, GivesTheSameResultsForEveryNumberOfJobs)
+TEST(Experiment, GivesTheSameResultsInPlanOrderForEveryNumberOfJobs)
 {
     ExperimentPlan plan{{3, 8, 30}, 40, 50, 7, 1};
-    const std::atomic<bool> stop{false};
-    const auto single = runExperiment(plan, stop);
+    const auto single = runAll(plan);
     ASSERT_EQ(single.size(), 120u);
     for (const int jobs : {2, 3}) {
         plan.jobs = jobs;
-        EXPECT_EQ(withoutTimes(runExperiment(plan, stop)), withoutTimes(single)) << jobs << " jobs";
+        EXPECT_EQ(figuresOf(runAll(plan)), figuresOf(single)) << jobs << " jobs";
     }
     plan.seed = 8;
-    EXPECT_NE(withoutTimes(runExperiment(plan, stop)), withoutTimes(single));
+    EXPECT_NE(figuresOf(runAll(plan)), figuresOf(single));
 }
 
 TEST(Experiment, RecordsWhatEachInstanceDid)
 {
-    const std::atomic<bool> stop{false};
-    const auto results = runExperiment({{1, 8, 40}, 50, 20, 3, 2}, stop);
+    const auto results = runAll({{1, 8, 40}, 50, 20, 3, 2});
     ASSERT_EQ(results.size(), 150u);
     bool someReachedTheLimit = false;
     const std::vector<int> sizes{1, 8, 40};
@@ -62,15 +76,37 @@ TEST(Experiment, RecordsWhatEachInstanceDid)
     EXPECT_TRUE(results[0].sameAsGaleShapley);
 }
 
-TEST(Experiment, StartsNothingOnceStopped)
+TEST(Experiment, StopsWhenAskedOrWhenTheSinkRefuses)
 {
-    const std::atomic<bool> stop{true};
-    EXPECT_TRUE(runExperiment({{119}, 100, 32767, 1, 2}, stop).empty());
+    const std::atomic<bool> stopped{true};
+    EXPECT_TRUE(runAll({{119}, 100, 32767, 1, 2}, stopped).empty());
+
+    std::size_t taken = 0;
+    const Expected<std::size_t> done = runExperiment({{5}, 1000, 100, 1, 2}, std::atomic<bool>{false},
+                                                     [&](const TrialResult&) { return ++taken < 10; });
+    ASSERT_TRUE(done);
+    EXPECT_EQ(taken, 10u) << "nothing is delivered after the sink refused";
+    EXPECT_EQ(*done, 10u);
 }
 
-TEST(ExperimentSummary, ComputesTheFiguresOfEachSize)
+TEST(TrialSeed, IsDifferentForEveryInstanceOfAnExperiment)
 {
-    std::vector<TrialResult> results;
+    // Trials past 2^24 and sizes past 255 are where packing both into 32 bits overlapped.
+    std::set<std::uint64_t> seeds;
+    std::size_t instances = 0;
+    for (const int n : {1, 5, 119, 256, 2000}) {
+        for (int trial = 0; trial < 50000; ++trial, ++instances)
+            seeds.insert(trialSeed(7, n, trial));
+        for (int trial = (1 << 24) - 5; trial < (1 << 24) + 5; ++trial, ++instances)
+            seeds.insert(trialSeed(7, n, trial));
+    }
+    EXPECT_EQ(seeds.size(), instances);
+    EXPECT_NE(trialSeed(7, 5, 0), trialSeed(8, 5, 0));
+}
+
+TEST(ExperimentStatistics, ComputesTheFiguresOfEachSizeFromRunningTotals)
+{
+    ExperimentStatistics statistics;
     for (const int swaps : {4, 1, 3, 2, 10}) { // sorted: 1 2 3 4 10
         TrialResult r;
         r.n = 6;
@@ -80,11 +116,14 @@ TEST(ExperimentSummary, ComputesTheFiguresOfEachSize)
         r.sameAsGaleShapley = swaps == 1;
         r.galeShapleyCount = 8;
         r.seconds = 0.002;
-        results.push_back(r);
+        statistics.add(r);
     }
-    results.push_back({});
-    results.back().n = 2;
-    const auto summaries = summarize(results);
+    TrialResult two;
+    two.n = 2;
+    statistics.add(two);
+    two.swapCount = 3;
+    statistics.add(two);
+    const auto summaries = statistics.summaries();
     ASSERT_EQ(summaries.size(), 2u);
     const SizeSummary& s = summaries[0];
     EXPECT_EQ(s.n, 6);
@@ -99,14 +138,15 @@ TEST(ExperimentSummary, ComputesTheFiguresOfEachSize)
     EXPECT_DOUBLE_EQ(s.meanGaleShapley, 8.0);
     EXPECT_NEAR(s.meanMilliseconds, 2.0, 1e-9);
     EXPECT_EQ(summaries[1].n, 2);
+    EXPECT_DOUBLE_EQ(summaries[1].medianSwaps, 1.5) << "an even count takes the middle two";
 }
 
-TEST(ExperimentCsv, HasAHeaderAndOneRowPerInstance)
+TEST(ExperimentCsv, HasAHeaderAndOneWholeRowPerInstance)
 {
     TrialResult r;
     r.n = 119;
     r.trial = 7;
-    r.seed = 4000000000u;
+    r.seed = 18000000000000000000u;
     r.swapCount = 32767;
     r.steps = 1139311;
     r.limitReached = true;
@@ -114,103 +154,17 @@ TEST(ExperimentCsv, HasAHeaderAndOneRowPerInstance)
     r.sameAsGaleShapley = false;
     r.galeShapleyCount = 260;
     r.seconds = 0.0151234567;
-    std::ostringstream csv;
-    writeCsv(csv, {r});
-    std::istringstream lines(csv.str());
-    std::string header;
-    std::string row;
-    std::getline(lines, header);
-    std::getline(lines, row);
-    EXPECT_EQ(header, "n,trial,seed,swaps,steps,limit_reached,blocking_pairs,same_as_gs,gs_count,seconds");
+    EXPECT_EQ(csvHeader(), "n,trial,seed,swaps,steps,limit_reached,blocking_pairs,same_as_gs,gs_count,seconds\n");
+    const std::string row = csvRow(r);
+    ASSERT_EQ(row.back(), '\n');
     std::vector<std::string> fields;
-    std::istringstream cells(row);
+    std::istringstream cells(row.substr(0, row.size() - 1));
     for (std::string field; std::getline(cells, field, ',');)
         fields.push_back(field);
-    const std::vector<std::string> expected{"119", "7", "4000000000", "32767", "1139311", "1", "211", "0", "260", "0.015123"};
+    const std::vector<std::string> expected{"119", "7", "18000000000000000000", "32767", "1139311", "1", "211", "0",
+                                            "260", "0.015123"};
     EXPECT_EQ(fields, expected);
-    EXPECT_FALSE(std::getline(lines, row)) << "one row only";
 }
-
-struct Console {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Console experiment(std::vector<std::string> args)
-{
-    args.insert(args.begin(), "experiment");
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = runCommand(args, out, err);
-    return {status, out.str(), err.str()};
-}
-
-TEST(ExperimentCommand, PrintsASummaryAndWritesTheCsvAndPlots)
-{
-    TempFolder folder;
-    const auto csv = (folder.path() / "runs.csv").string();
-    const auto png = (folder.path() / "plot.png").string();
-    const auto svg = (folder.path() / "plot.SVG").string();
-    const Console console = experiment({"--sizes", "5, 8", "--trials=20", "--seed", "3", "--jobs", "2", "--max-swaps", "50",
-                                        "--csv", csv, "--plot", png});
-    ASSERT_EQ(console.status, 0) << console.err;
-    std::istringstream table(console.out);
-    std::string header;
-    std::string five;
-    std::string eight;
-    std::getline(table, header);
-    std::getline(table, five);
-    std::getline(table, eight);
-    EXPECT_NE(header.find("mean swaps"), std::string::npos);
-    EXPECT_EQ(five.substr(0, 13), "    5      20");
-    EXPECT_EQ(eight.substr(0, 13), "    8      20");
-    EXPECT_NE(console.err.find("40 of 40 instances in "), std::string::npos) << console.err;
-    const std::string rows = readWholeFile(csv);
-    EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 41);
-    const std::string image = readWholeFile(png);
-    ASSERT_GT(image.size(), 24u);
-    EXPECT_EQ(image.substr(1, 3), "PNG");
-    EXPECT_EQ(image.substr(16, 8), std::string("\0\0\x03\xe8\0\0\x02\x58", 8)) << "1000 x 600";
-
-    ASSERT_EQ(experiment({"--sizes", "5", "--trials", "5", "--plot", svg}).status, 0);
-    EXPECT_NE(readWholeFile(svg).find("<svg"), std::string::npos);
-}
-
-struct BadExperiment {
-    std::string name;
-    std::vector<std::string> args;
-    int status;
-    std::string message;
-};
-
-void PrintTo(const BadExperiment& bad, std::ostream* out) { *out << bad.name; }
-
-class ExperimentRefusal : public ::testing::TestWithParam<BadExperiment> {};
-
-TEST_P(ExperimentRefusal, ExplainsTheProblemAndRunsNothing)
-{
-    const Console console = experiment(GetParam().args);
-    EXPECT_EQ(console.status, GetParam().status);
-    EXPECT_EQ(console.out, "");
-    EXPECT_NE(console.err.find(GetParam().message), std::string::npos) << console.err;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Options, ExperimentRefusal,
-    ::testing::Values(
-        BadExperiment{"SizeTooLarge", {"--sizes", "5,120"}, 2, "--sizes: each size must be a whole number from 1 to 119, not '120'."},
-        BadExperiment{"SizeMissing", {"--sizes", "5,,8"}, 2, "not ''."},
-        BadExperiment{"TrialsZero", {"--trials", "0"}, 2, "--trials must be a whole number from 1 to 10000000, not '0'."},
-        BadExperiment{"LimitZero", {"--max-swaps", "0"}, 2, "--max-swaps must be from 1 to 32767 here"},
-        BadExperiment{"LimitWord", {"--max-swaps", "many"}, 2, "Found 'many'."},
-        BadExperiment{"JobsZero", {"--jobs", "0"}, 2, "--jobs must be a whole number from 1 to 256, not '0'."},
-        BadExperiment{"SeedNegative", {"--seed", "-4"}, 2, "--seed must be a whole number"},
-        BadExperiment{"PlotType", {"--plot", "chart.jpg"}, 2, "The plot file 'chart.jpg' must end in .png or .svg."},
-        BadExperiment{"CsvUnwritable", {"--csv", "/nonexistent-folder/x.csv"}, 1, "Cannot write the CSV file '/nonexistent-folder/x.csv'."},
-        BadExperiment{"UnknownOption", {"--size", "5"}, 2, "Unknown option '--size'. See stablematch-cli experiment --help."},
-        BadExperiment{"MissingValue", {"--trials"}, 2, "--trials needs a value."}),
-    [](const ::testing::TestParamInfo<BadExperiment>& row) { return row.param.name; });
 
 } // namespace
 } // namespace stablematch

@@ -18,14 +18,14 @@ void PrintTo(const BoxCase& box, std::ostream* out) { *out << box.name; }
 
 std::string caseName(const ::testing::TestParamInfo<BoxCase>& info) { return info.param.name; }
 
-void expectReading(const BoxReading& reading, const BoxCase& box)
+void expectReading(const Expected<int>& reading, const BoxCase& box)
 {
     if (box.problem.empty()) {
-        EXPECT_TRUE(reading.ok()) << reading.error;
-        EXPECT_EQ(reading.value, box.value);
+        ASSERT_TRUE(reading) << reading.error().message;
+        EXPECT_EQ(*reading, box.value);
     } else {
-        EXPECT_FALSE(reading.ok()) << "accepted as " << reading.value;
-        EXPECT_NE(reading.error.find(box.problem), std::string::npos) << reading.error;
+        ASSERT_FALSE(reading) << "accepted as " << *reading;
+        EXPECT_NE(reading.error().message.find(box.problem), std::string::npos) << reading.error().message;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/preference_tables.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,17 @@ using Rows = std::vector<std::vector<int>>;
         }
     }
     return tables;
+}
+
+// Whether the row holds each rank from 1 to its length exactly once.
+[[nodiscard]] inline bool ranksEachOnce(std::vector<int> ranks)
+{
+    std::sort(ranks.begin(), ranks.end());
+    for (std::size_t k = 0; k < ranks.size(); ++k) {
+        if (ranks[k] != static_cast<int>(k) + 1)
+            return false;
+    }
+    return true;
 }
 
 [[nodiscard]] inline std::vector<int> matching(const PreferenceTables& tables)

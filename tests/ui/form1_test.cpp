@@ -379,6 +379,7 @@ private slots:
         QCOMPARE(std::distance(std::filesystem::directory_iterator(folder->path()), {}), 1);
     }
 
+    // A file that cannot be written gets no explanation of its contents, only the reason.
     void sampleFileThatCannotBeWrittenIsReported()
     {
         const CurrentFolder inFolder(folder->path());
@@ -387,8 +388,8 @@ private slots:
         boxes.queue(Action::Ok);
         boxes.queue(Action::Ok);
         click(*form, "Command4");
-        QCOMPARE(boxes.seen.size(), std::size_t{2});
-        QVERIFY2(boxes.seen[1].text.startsWith("Cannot write sample.txt in "), qPrintable(boxes.seen[1].text));
+        QCOMPARE(boxes.seen.size(), std::size_t{1});
+        QVERIFY2(boxes.seen[0].text.startsWith("Cannot write sample.txt in "), qPrintable(boxes.seen[0].text));
         QVERIFY(std::filesystem::is_directory(folder->path() / "sample.txt"));
     }
 

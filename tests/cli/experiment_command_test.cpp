@@ -1,0 +1,139 @@
+// The experiment command through the console front end, with a plotter that records what it
+// is asked to draw; the Qt Charts plotter itself is tested on its own.
+#include "experiment/experiment_plotter.h"
+
+#include "cli/experiment_options.h"
+#include "support/console.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+namespace stablematch {
+namespace {
+
+using testing::Console;
+using testing::readWholeFile;
+using testing::TempFolder;
+
+class RecordingPlotter final : public ExperimentPlotter {
+public:
+    [[nodiscard]] Expected<void> checkPath(const std::string& path) const override
+    {
+        if (!path.ends_with(".png"))
+            return fail("not a png: " + path);
+        return {};
+    }
+    [[nodiscard]] Expected<void> write(const std::vector<SizeSummary>& summaries, const std::string& path) const override
+    {
+        drawn.push_back({path, summaries.size()});
+        return {};
+    }
+    mutable std::vector<std::pair<std::string, std::size_t>> drawn;
+};
+
+Console experiment(std::vector<std::string> args, const ExperimentPlotter* plotter = nullptr)
+{
+    args.insert(args.begin(), "experiment");
+    return testing::runConsole(args, ConsoleContext{false, plotter});
+}
+
+TEST(ExperimentCommand, PrintsASummaryAndWritesTheCsvAndThePlot)
+{
+    TempFolder folder;
+    const auto csv = (folder.path() / "runs.csv").string();
+    const RecordingPlotter plotter;
+    const Console console = experiment({"--sizes", "5, 8", "--trials=20", "--seed", "3", "--jobs", "2", "--max-swaps",
+                                        "50", "--csv", csv, "--plot", "plot.png"},
+                                       &plotter);
+    ASSERT_EQ(console.status, 0) << console.err;
+    std::istringstream table(console.out);
+    std::string header;
+    std::string five;
+    std::string eight;
+    std::getline(table, header);
+    std::getline(table, five);
+    std::getline(table, eight);
+    EXPECT_NE(header.find("mean swaps"), std::string::npos);
+    EXPECT_EQ(five.substr(0, 13), "    5      20");
+    EXPECT_EQ(eight.substr(0, 13), "    8      20");
+    EXPECT_NE(console.err.find("40 of 40 instances in "), std::string::npos) << console.err;
+    const std::string rows = readWholeFile(csv);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 41);
+    ASSERT_EQ(plotter.drawn.size(), 1u);
+    EXPECT_EQ(plotter.drawn[0], std::make_pair(std::string("plot.png"), std::size_t{2}));
+}
+
+TEST(ExperimentCommand, AnEarlierCsvIsReplacedOnlyByAFinishedOne)
+{
+    TempFolder folder;
+    const auto csv = folder.write("runs.csv", "earlier");
+    // A plot that cannot be drawn is refused before the run: the CSV is not touched.
+    const RecordingPlotter plotter;
+    EXPECT_EQ(experiment({"--sizes", "5", "--trials", "3", "--csv", csv, "--plot", "x.svg"}, &plotter).status, 1);
+    EXPECT_EQ(readWholeFile(csv), "earlier");
+    ASSERT_EQ(experiment({"--sizes", "5", "--trials", "3", "--csv", csv}).status, 0);
+    EXPECT_EQ(readWholeFile(csv).substr(0, 2), "n,");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "no temporary file left";
+}
+
+struct BadExperiment {
+    std::string name;
+    std::vector<std::string> args;
+    int status;
+    std::string message;
+};
+
+void PrintTo(const BadExperiment& bad, std::ostream* out) { *out << bad.name; }
+
+class ExperimentRefusal : public ::testing::TestWithParam<BadExperiment> {};
+
+TEST_P(ExperimentRefusal, ExplainsTheProblemAndRunsNothing)
+{
+    const RecordingPlotter plotter;
+    const Console console = experiment(GetParam().args, &plotter);
+    EXPECT_EQ(console.status, GetParam().status);
+    EXPECT_EQ(console.out, "");
+    EXPECT_NE(console.err.find(GetParam().message), std::string::npos) << console.err;
+    EXPECT_TRUE(plotter.drawn.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, ExperimentRefusal,
+    ::testing::Values(
+        BadExperiment{"SizeTooLarge", {"--sizes", "5,120"}, 2, "--sizes: each size must be a whole number from 1 to 119, not '120'."},
+        BadExperiment{"SizeMissing", {"--sizes", "5,,8"}, 2, "not ''."},
+        BadExperiment{"SizeRepeated", {"--sizes", "5,8,5"}, 2, "--sizes lists 5 twice: give each size once, and --trials for more instances of it."},
+        BadExperiment{"TrialsZero", {"--trials", "0"}, 2, "--trials must be a whole number from 1 to 2147483647, not '0'."},
+        BadExperiment{"LimitZero", {"--max-swaps", "0"}, 2, "--max-swaps must be 1 or more, not '0': a limit of 0 or below never stops"},
+        BadExperiment{"LimitTooLarge", {"--max-swaps", "1e10"}, 2, "--max-swaps must be at most 2147483647, not '1e10'."},
+        BadExperiment{"LimitWord", {"--max-swaps", "many"}, 2, "--max-swaps must be a whole number from 1 to 2147483647, not 'many'."},
+        BadExperiment{"JobsZero", {"--jobs", "0"}, 2, "--jobs must be a whole number from 1 to 256, not '0'."},
+        BadExperiment{"SeedNegative", {"--seed", "-4"}, 2, "--seed must be a whole number from 0 to 18446744073709551615, not '-4'."},
+        BadExperiment{"PlotRefusedByThePlotter", {"--plot", "chart.jpg"}, 1, "not a png: chart.jpg"},
+        BadExperiment{"CsvInAMissingFolder", {"--csv", "/nonexistent-folder/x.csv"}, 1, "Cannot write x.csv in /nonexistent-folder: No such file or directory."},
+        BadExperiment{"CsvIsAFolder", {"--csv", "/tmp"}, 1, "Cannot write tmp in /: Is a directory."},
+        BadExperiment{"UnknownOption", {"--size", "5"}, 2, "Unknown option '--size'. See stablematch-cli experiment --help."},
+        BadExperiment{"MissingValue", {"--trials"}, 2, "--trials needs a value."}),
+    [](const ::testing::TestParamInfo<BadExperiment>& row) { return row.param.name; });
+
+TEST(ExperimentCommand, WithoutAPlotterRefusesToPlot)
+{
+    const Console console = experiment({"--sizes", "5", "--trials", "2", "--plot", "a.png"});
+    EXPECT_EQ(console.status, 1);
+    EXPECT_NE(console.err.find("--plot is not available"), std::string::npos) << console.err;
+}
+
+TEST(ExperimentCommand, HelpStatesTheFileRulesAndTheExitStatuses)
+{
+    const Console console = experiment({"--help"});
+    EXPECT_EQ(console.status, 0);
+    EXPECT_EQ(console.out, experimentUsage());
+    for (const char* words : {"symbolic", "128 plus", "--max-swaps N", "--seed N"})
+        EXPECT_NE(console.out.find(words), std::string::npos) << words;
+}
+
+} // namespace
+} // namespace stablematch

@@ -1,0 +1,125 @@
+#include "datafile/safe_file.h"
+
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace stablematch {
+namespace {
+
+using testing::readWholeFile;
+using testing::TempFolder;
+
+std::size_t entriesIn(const std::filesystem::path& folder)
+{
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+}
+
+// What stands at the target before the write, and what the writer must make of it.
+struct Target {
+    std::string name;
+    std::function<std::filesystem::path(const TempFolder&)> make;
+    std::string problem; // the end of the message, or empty when the write succeeds
+};
+
+void PrintTo(const Target& target, std::ostream* out) { *out << target.name; }
+
+class SafeFileTarget : public ::testing::TestWithParam<Target> {};
+
+TEST_P(SafeFileTarget, WritesOnlyToAPlainFileAndOtherwiseChangesNothing)
+{
+    TempFolder folder;
+    const std::filesystem::path path = GetParam().make(folder);
+    const std::size_t before = entriesIn(folder.path());
+    const Expected<void> written = writeFileSafely(path, "new content\n");
+    if (GetParam().problem.empty()) {
+        ASSERT_TRUE(written) << written.error().message;
+        EXPECT_EQ(readWholeFile(path), "new content\n");
+        return;
+    }
+    ASSERT_FALSE(written);
+    const std::string name = path.filename().string();
+    EXPECT_EQ(written.error().message, "Cannot write " + name + " in " + path.parent_path().string() + ": "
+                                           + GetParam().problem + ". Any earlier " + name + " there is unchanged.");
+    EXPECT_EQ(entriesIn(folder.path()), before) << "no temporary file is left behind";
+    if (std::filesystem::exists(folder.path() / "precious")) {
+        EXPECT_EQ(readWholeFile(folder.path() / "precious"), "precious");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, SafeFileTarget,
+    ::testing::Values(
+        Target{"NewFile", [](const TempFolder& f) { return f.path() / "out.csv"; }, ""},
+        Target{"EarlierFile", [](const TempFolder& f) { return std::filesystem::path(f.write("out.csv", "old")); }, ""},
+        Target{"SymbolicLinkToAFile",
+               [](const TempFolder& f) {
+                   f.write("precious", "precious");
+                   std::filesystem::create_symlink(f.path() / "precious", f.path() / "out.png");
+                   return f.path() / "out.png";
+               },
+               "it is a symbolic link, and the program never writes through one; give the name of the file it points to"},
+        Target{"SymbolicLinkToADevice",
+               [](const TempFolder& f) {
+                   std::filesystem::create_symlink("/dev/null", f.path() / "x.png");
+                   return f.path() / "x.png";
+               },
+               "it is a symbolic link, and the program never writes through one; give the name of the file it points to"},
+        Target{"Pipe",
+               [](const TempFolder& f) {
+                   ::mkfifo((f.path() / "pipe.csv").c_str(), 0600);
+                   return f.path() / "pipe.csv";
+               },
+               "it is a device, pipe or socket, not a regular file; choose another name"},
+        Target{"Folder",
+               [](const TempFolder& f) {
+                   std::filesystem::create_directory(f.path() / "results.txt");
+                   return f.path() / "results.txt";
+               },
+               "Is a directory"},
+        Target{"MissingFolder", [](const TempFolder& f) { return f.path() / "missing" / "out.csv"; },
+               "No such file or directory"}),
+    [](const ::testing::TestParamInfo<Target>& row) { return row.param.name; });
+
+TEST(SafeFile, RefusesADeviceByName)
+{
+    const Expected<void> check = checkWritableTarget("/dev/null");
+    ASSERT_FALSE(check);
+    EXPECT_EQ(check.error().message, "Cannot write null in /dev: it is a device, pipe or socket, not a regular file; "
+                                     "choose another name. Any earlier null there is unchanged.");
+}
+
+TEST(SafeFile, StreamsIntoATemporaryFileThatTakesTheNameOnlyOnCommit)
+{
+    TempFolder folder;
+    const std::string path = folder.write("runs.csv", "earlier");
+    ::chmod(path.c_str(), 0640);
+    {
+        Expected<SafeFile> file = SafeFile::open(path);
+        ASSERT_TRUE(file);
+        ASSERT_TRUE(file->write("a,b\n"));
+        ASSERT_TRUE(file->write("1,2\n"));
+        EXPECT_EQ(readWholeFile(file->temporaryPath()), "a,b\n1,2\n") << "rows are on disk as they are written";
+        EXPECT_EQ(readWholeFile(path), "earlier");
+    } // dropped without commit, as after a failure
+    EXPECT_EQ(readWholeFile(path), "earlier");
+    EXPECT_EQ(entriesIn(folder.path()), 1u);
+
+    Expected<SafeFile> file = SafeFile::open(path);
+    ASSERT_TRUE(file);
+    ASSERT_TRUE(file->write("done\n"));
+    ASSERT_TRUE(file->commit());
+    EXPECT_EQ(readWholeFile(path), "done\n");
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u) << "a replaced file keeps its permissions";
+    EXPECT_EQ(entriesIn(folder.path()), 1u);
+}
+
+} // namespace
+} // namespace stablematch
