@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/instance.h"
+#include "engine/preference_tables.h"
+
+#include <memory>
+
+namespace stablematch {
+
+// Fresh working tables holding the instance, as a loaded file leaves them (maleWork holds a
+// copy of the male matrix, ready for the greedy matching). Expects an instance the engine's
+// tables can hold.
+[[nodiscard]] std::unique_ptr<PreferenceTables> tablesFor(const Instance& instance);
+
+// Whether man has been examined by the swap loop in this run (pairTable row 1).
+[[nodiscard]] bool isExamined(const PreferenceTables& tables, int man);
+
+// Gives man this woman in the matching of pairTable row 2; the caller keeps it a matching.
+void setWomanOf(PreferenceTables& tables, int man, int woman);
+
+// Writes a whole matching into pairTable row 2.
+void setMatching(PreferenceTables& tables, const Matching& matching);
+
+struct GaleShapleyRun {
+    Matching matching;
+    int acceptedProposals = 0;
+};
+
+// The engine's Gale–Shapley on the instance, with men proposing.
+[[nodiscard]] GaleShapleyRun galeShapleyOn(const Instance& instance);
+
+// The same instance with the roles of men and women exchanged.
+[[nodiscard]] Instance transposed(const Instance& instance);
+
+// The man of each woman, woman 1 first, for a perfect matching of 1..n.
+[[nodiscard]] Matching inverseOf(const Matching& matching);
+
+} // namespace stablematch

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "analysis/matching_costs.h"
+#include "analysis/swap_cycle.h"
+#include "engine/instance.h"
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+namespace stablematch {
+
+struct AnalysisOptions {
+    // The enumeration of stable matchings stops after this many; the egalitarian and
+    // minimum-regret optima do not depend on it.
+    std::size_t maxStableMatchings = 100000;
+};
+
+struct CostedMatching {
+    Matching matching;
+    MatchingCosts costs;
+};
+
+struct SwapMethodAnalysis {
+    SwapRunResult run; // see runSwapMethod: the cycle is looked for beyond the limit
+    MatchingCosts costs;
+    std::vector<BlockingPair> blockingPairs;
+    bool stable = false;
+    // When stable: the rotations eliminated from the men-optimal matching to reach it.
+    std::optional<int> rotationsFromMenOptimal;
+    // When not stable: the stable matching giving the fewest men another partner, over
+    // every stable matching (not only the enumerated ones), and that number of men.
+    std::optional<CostedMatching> nearestStable;
+    int nearestStableDistance = 0;
+};
+
+struct GaleShapleyAnalysis {
+    Matching matching;
+    int acceptedProposals = 0;
+    MatchingCosts costs;
+    bool isMenOptimal = false; // checked without Gale–Shapley: see isMenOptimal
+};
+
+struct StableMatchingsAnalysis {
+    std::size_t count = 0; // a lower bound when not complete
+    bool complete = true;  // false when the cap stopped the enumeration
+    int rotations = 0;
+    CostedMatching menOptimal;
+    CostedMatching womenOptimal;
+    CostedMatching egalitarian;   // over every stable matching, whatever the count
+    CostedMatching minimumRegret; // over every stable matching, whatever the count
+    CostedMatching sexEqual;      // over the enumerated matchings: all of them when complete
+};
+
+struct InstanceAnalysis {
+    int n = 0;
+    int maxSwaps = 0;
+    SwapMethodAnalysis swapMethod;
+    GaleShapleyAnalysis galeShapley;
+    StableMatchingsAnalysis stableMatchings;
+};
+
+// Everything this program tells about one instance: the swap method (greedy matching, then
+// the swap loop with the limit maxSwaps, any int) with its cycle, Gale–Shapley, and the
+// stable matchings with their optima, and where each method's final matching stands among
+// them. Expects a valid instance (each row of both matrices holds each rank 1..n once) with
+// n >= 1 that the engine's tables can hold.
+[[nodiscard]] InstanceAnalysis analyseInstance(const Instance& instance, int maxSwaps, const AnalysisOptions& options = {});
+
+} // namespace stablematch

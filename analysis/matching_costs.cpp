@@ -1,0 +1,64 @@
+#include "analysis/matching_costs.h"
+
+#include "analysis/engine_runs.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace stablematch {
+
+MatchingCosts matchingCosts(const Instance& instance, const Matching& matching)
+{
+    MatchingCosts costs;
+    for (int man = 1; man <= instance.n; ++man) {
+        const int woman = matching[static_cast<std::size_t>(man - 1)];
+        const int his = instance.maleRank(man, woman);
+        const int hers = instance.femaleRank(woman, man);
+        costs.men += his;
+        costs.women += hers;
+        costs.regret = std::max({costs.regret, his, hers});
+    }
+    costs.egalitarian = costs.men + costs.women;
+    costs.sexEquality = std::abs(costs.men - costs.women);
+    return costs;
+}
+
+namespace {
+
+// Calls found(man, woman) for each blocking pair in order; stops when it returns false.
+template <typename Found>
+void forEachBlockingPair(const Instance& instance, const Matching& matching, Found found)
+{
+    const Matching manOf = inverseOf(matching);
+    for (int man = 1; man <= instance.n; ++man) {
+        const int ownRank = instance.maleRank(man, matching[static_cast<std::size_t>(man - 1)]);
+        for (int woman = 1; woman <= instance.n; ++woman) {
+            if (instance.maleRank(man, woman) >= ownRank)
+                continue;
+            const int rival = manOf[static_cast<std::size_t>(woman - 1)];
+            if (instance.femaleRank(woman, man) < instance.femaleRank(woman, rival) && !found(man, woman))
+                return;
+        }
+    }
+}
+
+} // namespace
+
+std::vector<BlockingPair> blockingPairs(const Instance& instance, const Matching& matching)
+{
+    std::vector<BlockingPair> pairs;
+    forEachBlockingPair(instance, matching, [&](int man, int woman) {
+        pairs.push_back({man, woman});
+        return true;
+    });
+    return pairs;
+}
+
+bool isStable(const Instance& instance, const Matching& matching)
+{
+    bool stable = true;
+    forEachBlockingPair(instance, matching, [&](int, int) { return stable = false; });
+    return stable;
+}
+
+} // namespace stablematch

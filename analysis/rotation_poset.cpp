@@ -1,0 +1,131 @@
+#include "analysis/rotation_poset.h"
+
+#include "analysis/engine_runs.h"
+#include "analysis/matching_costs.h"
+#include "analysis/rotation_search.h"
+
+#include <algorithm>
+
+namespace stablematch {
+
+namespace {
+
+std::size_t slot(int person)
+{
+    return static_cast<std::size_t>(person - 1);
+}
+
+// Rotation r must come before rotation s when s needs something r does:
+//  - a man's rotations come in the order they move him;
+//  - a rotation that moves man m past woman w (strictly between his partner before and
+//    after it) needs w to hold someone she prefers to m by then, so it comes after the
+//    rotation that first gave her such a partner (the one that "removes" the pair m, w).
+// These generate the whole order (Gusfield & Irving, section 3.3); O(n²) pairs are looked at.
+std::vector<std::vector<int>> precedence(const PreferenceLists& lists, const RotationSearch& search)
+{
+    const int n = lists.size();
+    const auto cells = static_cast<std::size_t>(n) * static_cast<std::size_t>(n);
+    std::vector<int> removedBy(cells, -1); // [man][woman]: the rotation after which she refuses him
+    const auto pairSlot = [n](int man, int woman) {
+        return slot(man) * static_cast<std::size_t>(n) + slot(woman);
+    };
+    for (std::size_t r = 0; r < search.rotations.size(); ++r) {
+        const auto& pairs = search.rotations[r].pairs;
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            const int woman = pairs[(i + 1) % pairs.size()][1];
+            const int before = pairs[(i + 1) % pairs.size()][0];
+            const int after = pairs[i][0];
+            for (int rank = lists.womanRank(woman, after) + 1; rank < lists.womanRank(woman, before); ++rank)
+                removedBy[pairSlot(lists.manAt(woman, rank), woman)] = static_cast<int>(r);
+        }
+    }
+
+    std::vector<std::vector<int>> predecessors(search.rotations.size());
+    for (int man = 1; man <= n; ++man) {
+        const auto& chain = search.rotationsOfMan[slot(man)];
+        const auto& partners = search.partnersOfMan[slot(man)];
+        for (std::size_t j = 0; j < chain.size(); ++j) {
+            auto& before = predecessors[static_cast<std::size_t>(chain[j])];
+            if (j > 0)
+                before.push_back(chain[j - 1]);
+            for (int rank = lists.manRank(man, partners[j]) + 1; rank < lists.manRank(man, partners[j + 1]); ++rank) {
+                const int remover = removedBy[pairSlot(man, lists.womanAt(man, rank))];
+                if (remover >= 0 && remover != chain[j])
+                    before.push_back(remover);
+            }
+        }
+    }
+    for (auto& before : predecessors) {
+        std::sort(before.begin(), before.end());
+        before.erase(std::unique(before.begin(), before.end()), before.end());
+    }
+    return predecessors;
+}
+
+} // namespace
+
+RotationPoset rotationPoset(const Instance& instance, const Matching& menOptimal)
+{
+    const PreferenceLists lists(instance);
+    RotationSearch search = searchRotations(lists, menOptimal);
+    RotationPoset poset;
+    poset.menOptimal = menOptimal;
+    poset.predecessors = precedence(lists, search);
+    poset.successors.resize(search.rotations.size());
+    for (std::size_t r = 0; r < poset.predecessors.size(); ++r) {
+        for (const int before : poset.predecessors[r])
+            poset.successors[static_cast<std::size_t>(before)].push_back(static_cast<int>(r));
+    }
+    poset.womenOptimal = std::move(search.womenOptimal);
+    poset.rotations = std::move(search.rotations);
+    poset.rotationsOfMan = std::move(search.rotationsOfMan);
+    poset.partnersOfMan = std::move(search.partnersOfMan);
+    return poset;
+}
+
+Matching matchingOf(const RotationPoset& poset, const std::vector<bool>& eliminated)
+{
+    Matching matching;
+    matching.reserve(poset.menOptimal.size());
+    for (std::size_t man = 0; man < poset.menOptimal.size(); ++man) {
+        const auto& chain = poset.rotationsOfMan[man];
+        std::size_t moves = 0;
+        while (moves < chain.size() && eliminated[static_cast<std::size_t>(chain[moves])])
+            ++moves;
+        matching.push_back(poset.partnersOfMan[man][moves]);
+    }
+    return matching;
+}
+
+std::optional<std::vector<bool>> closedSetOf(const RotationPoset& poset, const Matching& matching)
+{
+    std::vector<bool> eliminated(poset.rotations.size(), false);
+    for (std::size_t man = 0; man < matching.size(); ++man) {
+        const auto& partners = poset.partnersOfMan[man];
+        const auto found = std::find(partners.begin(), partners.end(), matching[man]);
+        if (found == partners.end())
+            return std::nullopt;
+        const auto moves = static_cast<std::size_t>(found - partners.begin());
+        for (std::size_t j = 0; j < moves; ++j)
+            eliminated[static_cast<std::size_t>(poset.rotationsOfMan[man][j])] = true;
+    }
+    for (std::size_t r = 0; r < eliminated.size(); ++r) {
+        for (const int before : poset.predecessors[r]) {
+            if (eliminated[r] && !eliminated[static_cast<std::size_t>(before)])
+                return std::nullopt;
+        }
+    }
+    if (matchingOf(poset, eliminated) != matching)
+        return std::nullopt;
+    return eliminated;
+}
+
+bool isMenOptimal(const Instance& instance, const Matching& matching)
+{
+    if (!isStable(instance, matching))
+        return false;
+    const PreferenceLists womenFirst(transposed(instance));
+    return searchRotations(womenFirst, inverseOf(matching)).rotations.empty();
+}
+
+} // namespace stablematch

@@ -1,0 +1,128 @@
+#include "analysis/rotation_search.h"
+
+namespace stablematch {
+
+namespace {
+
+std::size_t slot(int person)
+{
+    return static_cast<std::size_t>(person - 1);
+}
+
+class Walk {
+public:
+    Walk(const PreferenceLists& lists, const Matching& start)
+        : m_lists(lists), m_n(lists.size()), m_partner(start), m_manOf(slot(m_n + 1), 0),
+          m_cursor(slot(m_n + 1), 0), m_stuck(slot(m_n + 1), false), m_onPath(slot(m_n + 1), false)
+    {
+        m_result.rotationsOfMan.resize(slot(m_n + 1));
+        m_result.partnersOfMan.resize(slot(m_n + 1));
+        for (int man = 1; man <= m_n; ++man) {
+            m_manOf[slot(partner(man))] = man;
+            m_cursor[slot(man)] = m_lists.manRank(man, partner(man)) + 1;
+            m_result.partnersOfMan[slot(man)].push_back(partner(man));
+        }
+    }
+
+    RotationSearch run()
+    {
+        for (int first = 1; first <= m_n; ++first) {
+            while (!m_stuck[slot(first)]) {
+                if (m_path.empty())
+                    push(first);
+                const int woman = nextWoman(m_path.back());
+                const int holder = woman == 0 ? 0 : m_manOf[slot(woman)];
+                if (holder == 0 || m_stuck[slot(holder)])
+                    abandonPath();
+                else if (m_onPath[slot(holder)])
+                    eliminateFrom(holder);
+                else
+                    push(holder);
+            }
+        }
+        m_result.womenOptimal = m_partner;
+        return std::move(m_result);
+    }
+
+private:
+    [[nodiscard]] int partner(int man) const { return m_partner[slot(man)]; }
+
+    // The first woman below man's partner who ranks him above her own partner, or 0. Women
+    // only move up their lists, so one who turns him down always will: the cursor only
+    // moves on, and the searches of a man add up to his list's length.
+    int nextWoman(int man)
+    {
+        int& rank = m_cursor[slot(man)];
+        for (; rank <= m_n; ++rank) {
+            const int woman = m_lists.womanAt(man, rank);
+            if (m_lists.womanRank(woman, man) < m_lists.womanRank(woman, m_manOf[slot(woman)]))
+                return woman;
+        }
+        return 0;
+    }
+
+    void push(int man)
+    {
+        m_path.push_back(man);
+        m_onPath[slot(man)] = true;
+    }
+
+    // The walk reached a man who can never move again: he keeps his partner, so every man
+    // whose walk leads to him keeps his own too.
+    void abandonPath()
+    {
+        for (const int man : m_path) {
+            m_stuck[slot(man)] = true;
+            m_onPath[slot(man)] = false;
+        }
+        m_path.clear();
+    }
+
+    // The men from holder to the top of the path form an exposed rotation. The rest of the
+    // path stays valid: those men's next women keep the partners they had.
+    void eliminateFrom(int holder)
+    {
+        std::size_t from = m_path.size() - 1;
+        while (m_path[from] != holder)
+            --from;
+        Rotation rotation;
+        const int number = static_cast<int>(m_result.rotations.size());
+        for (std::size_t i = from; i < m_path.size(); ++i)
+            rotation.pairs.push_back({m_path[i], partner(m_path[i])});
+        const std::size_t k = rotation.pairs.size();
+        for (std::size_t i = 0; i < k; ++i) {
+            const int man = rotation.pairs[i][0];
+            const int before = rotation.pairs[i][1];
+            const int after = rotation.pairs[(i + 1) % k][1];
+            rotation.menChange += m_lists.manRank(man, after) - m_lists.manRank(man, before);
+            rotation.womenChange += m_lists.womanRank(after, man) - m_lists.womanRank(after, rotation.pairs[(i + 1) % k][0]);
+            m_partner[slot(man)] = after;
+            m_manOf[slot(after)] = man;
+            m_cursor[slot(man)] = m_lists.manRank(man, after) + 1;
+            m_onPath[slot(man)] = false;
+            m_result.rotationsOfMan[slot(man)].push_back(number);
+            m_result.partnersOfMan[slot(man)].push_back(after);
+        }
+        m_path.resize(from);
+        m_result.rotations.push_back(std::move(rotation));
+    }
+
+    const PreferenceLists& m_lists;
+    int m_n;
+    Matching m_partner;
+    std::vector<int> m_manOf;
+    std::vector<int> m_cursor;
+    std::vector<bool> m_stuck;
+    std::vector<bool> m_onPath;
+    std::vector<int> m_path;
+    RotationSearch m_result;
+};
+
+} // namespace
+
+RotationSearch searchRotations(const PreferenceLists& lists, const Matching& start)
+{
+    return Walk(lists, start).run();
+}
+
+} // namespace stablematch

@@ -1,0 +1,118 @@
+#include "analysis/swap_history.h"
+
+#include "analysis/engine_runs.h"
+#include "engine/swap_algorithm.h"
+
+#include <unordered_map>
+
+namespace stablematch {
+
+namespace {
+
+// A term of the matching's hash for man holding woman; the hash is the exclusive or of the
+// terms of all men, so a swap updates it with four terms. splitmix64 finalisation.
+std::uint64_t term(int man, int woman)
+{
+    std::uint64_t x = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(man)) << 32)
+                      | static_cast<std::uint32_t>(woman);
+    x += 0x9e3779b97f4a7c15ULL;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
+}
+
+// Records the run and watches for the first post-swap matching that recurs. Before every man
+// has been examined the flags are part of the state, so matchings are only compared from the
+// first swap after which all flags are set.
+class RecordingObserver final : public SwapObserver {
+public:
+    explicit RecordingObserver(SwapHistory& history) : m_history(history), m_current(history.start) {}
+
+    void swapped(const PreferenceTables& tables, int swapCount) override
+    {
+        const std::array<int, 2> men = exchangedMen(tables);
+        m_history.swaps.push_back(men);
+        m_history.stepsAtSwap.push_back(m_steps + 1);
+
+        if (!m_watching) {
+            while (m_firstUnexamined <= tables.n && isExamined(tables, m_firstUnexamined))
+                ++m_firstUnexamined;
+            if (m_firstUnexamined > tables.n) {
+                m_watching = true;
+                m_hash = 0;
+                for (int man = 1; man <= tables.n; ++man)
+                    m_hash ^= term(man, womanAt(man));
+                m_seen.emplace(m_hash, swapCount);
+            }
+            return;
+        }
+
+        const auto range = m_seen.equal_range(m_hash);
+        for (auto it = range.first; it != range.second; ++it) {
+            if (m_history.matchingAt(it->second) == m_current) {
+                const int start = it->second;
+                m_history.cycle = SwapCycle{start, swapCount - start,
+                                            m_steps + 1 - m_history.stepsAtSwap[static_cast<std::size_t>(start - 1)]};
+                return;
+            }
+        }
+        m_seen.emplace(m_hash, swapCount);
+    }
+
+    Verdict stepEnded(int /*swapCount*/) override
+    {
+        ++m_steps;
+        return m_history.cycle ? Verdict::EndProgram : Verdict::Continue;
+    }
+
+private:
+    [[nodiscard]] int& womanAt(int man) { return m_current[static_cast<std::size_t>(man - 1)]; }
+
+    // A swap changes the women of exactly two men; finds them and follows the change, in
+    // the copy of the matching and in its hash.
+    std::array<int, 2> exchangedMen(const PreferenceTables& tables)
+    {
+        std::array<int, 2> men{0, 0};
+        std::size_t found = 0;
+        for (int man = 1; man <= tables.n && found < 2; ++man) {
+            if (womanOf(tables, man) != womanAt(man))
+                men[found++] = man;
+        }
+        for (const int man : men) {
+            m_hash ^= term(man, womanAt(man)) ^ term(man, womanOf(tables, man));
+            womanAt(man) = womanOf(tables, man);
+        }
+        return men;
+    }
+
+    SwapHistory& m_history;
+    Matching m_current;
+    std::int64_t m_steps = 0;
+    int m_firstUnexamined = 1;
+    bool m_watching = false;
+    std::uint64_t m_hash = 0;
+    std::unordered_multimap<std::uint64_t, int> m_seen; // hash -> swap count
+};
+
+} // namespace
+
+Matching SwapHistory::matchingAt(int count) const
+{
+    Matching matching = start;
+    for (int k = 0; k < count; ++k) {
+        const auto [a, b] = swaps[static_cast<std::size_t>(k)];
+        std::swap(matching[static_cast<std::size_t>(a - 1)], matching[static_cast<std::size_t>(b - 1)]);
+    }
+    return matching;
+}
+
+SwapHistory recordSwapRun(PreferenceTables& tables, int maxSwaps)
+{
+    SwapHistory history;
+    history.start = currentMatching(tables);
+    RecordingObserver observer(history);
+    history.steps = runSwapAlgorithm(tables, maxSwaps, observer).steps;
+    return history;
+}
+
+} // namespace stablematch

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "analysis/swap_cycle.h"
+#include "engine/instance.h"
+#include "engine/preference_tables.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace stablematch {
+
+// One recorded run of the swap loop: where it started, which two men exchanged women at each
+// swap and after how many steps, and the cycle if one was found. Each swap changes exactly
+// two entries of the matching, so any matching of the run can be rebuilt from the start.
+struct SwapHistory {
+    Matching start;
+    std::vector<std::array<int, 2>> swaps;   // swaps[k - 1]: the two men of swap k
+    std::vector<std::int64_t> stepsAtSwap;   // stepsAtSwap[k - 1]: the steps up to swap k
+    std::int64_t steps = 0;                  // steps of the recorded run
+    std::optional<SwapCycle> cycle;
+
+    [[nodiscard]] int swapCount() const { return static_cast<int>(swaps.size()); }
+    // The matching right after swap count (0: the start). Expects 0 <= count <= swapCount().
+    [[nodiscard]] Matching matchingAt(int count) const;
+};
+
+// Runs runSwapAlgorithm(tables, maxSwaps), recording every swap, and ends the loop at the
+// step whose swap brings back a post-swap matching seen since every man was examined. The
+// tables are left where the loop stopped.
+[[nodiscard]] SwapHistory recordSwapRun(PreferenceTables& tables, int maxSwaps);
+
+} // namespace stablematch

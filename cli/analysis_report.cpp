@@ -1,0 +1,139 @@
+#include "cli/analysis_report.h"
+
+#include <iomanip>
+#include <ostream>
+#include <string>
+
+namespace stablematch {
+
+namespace {
+
+nlohmann::json costsJson(const MatchingCosts& costs)
+{
+    return {{"men", costs.men},
+            {"women", costs.women},
+            {"egalitarian", costs.egalitarian},
+            {"sex_equality", costs.sexEquality},
+            {"regret", costs.regret}};
+}
+
+nlohmann::json costedJson(const CostedMatching& costed)
+{
+    return {{"matching", costed.matching}, {"costs", costsJson(costed.costs)}};
+}
+
+const char* stopName(SwapStop stop)
+{
+    switch (stop) {
+    case SwapStop::NoSwapLeft:
+        return "no swap left";
+    case SwapStop::Limit:
+        return "limit";
+    case SwapStop::Never:
+        return "never";
+    }
+    return "";
+}
+
+nlohmann::json swapJson(const SwapMethodAnalysis& swap)
+{
+    const bool ends = swap.run.stoppedBy != SwapStop::Never;
+    nlohmann::json json = {{"matching", swap.run.matching},
+                           {"swaps", ends ? nlohmann::json(swap.run.swaps) : nlohmann::json()},
+                           {"steps", ends ? nlohmann::json(swap.run.steps) : nlohmann::json()},
+                           {"stopped_by", stopName(swap.run.stoppedBy)},
+                           {"cycle", nullptr},
+                           {"costs", costsJson(swap.costs)},
+                           {"blocking_pairs", swap.blockingPairs.size()},
+                           {"stable", swap.stable},
+                           {"nearest_stable", nullptr}};
+    if (const auto& cycle = swap.run.cycle)
+        json["cycle"] = {{"start", cycle->start}, {"period", cycle->period}, {"period_steps", cycle->periodSteps}};
+    if (swap.nearestStable)
+        json["nearest_stable"] = {{"matching", swap.nearestStable->matching}, {"distance", swap.nearestStableDistance}};
+    return json;
+}
+
+void printCostRow(std::ostream& out, const std::string& name, const MatchingCosts& costs)
+{
+    out << "  " << std::left << std::setw(16) << name << std::right << std::setw(8) << costs.men << std::setw(8)
+        << costs.women << std::setw(13) << costs.egalitarian << std::setw(14) << costs.sexEquality << std::setw(8)
+        << costs.regret << '\n';
+}
+
+void printSwapMethod(std::ostream& out, const SwapMethodAnalysis& swap, int maxSwaps)
+{
+    const SwapRunResult& run = swap.run;
+    out << "Swap method (limit " << maxSwaps << "): ";
+    if (run.stoppedBy == SwapStop::Never)
+        out << "never stops, its swaps repeat forever\n";
+    else
+        out << run.swaps << " swaps in " << run.steps << " steps, stopped by "
+            << (run.stoppedBy == SwapStop::Limit ? "the limit" : "having no swap left") << '\n';
+    if (run.cycle)
+        out << "  Cycle: from swap " << run.cycle->start << " the matchings repeat every " << run.cycle->period
+            << " swaps (" << run.cycle->periodSteps << " steps)\n";
+    else
+        out << "  Cycle: none\n";
+    if (swap.stable) {
+        out << "  Final matching: stable";
+        if (swap.rotationsFromMenOptimal)
+            out << ", " << *swap.rotationsFromMenOptimal << " rotations from the men-optimal matching";
+        out << '\n';
+    } else {
+        const std::size_t count = swap.blockingPairs.size();
+        out << "  Final matching: not stable, " << count << (count == 1 ? " blocking pair" : " blocking pairs")
+            << "; the nearest stable"
+            << " matching gives " << swap.nearestStableDistance << " men another partner\n";
+    }
+}
+
+} // namespace
+
+nlohmann::json analysisJson(const InstanceAnalysis& analysis)
+{
+    const GaleShapleyAnalysis& galeShapley = analysis.galeShapley;
+    const StableMatchingsAnalysis& stable = analysis.stableMatchings;
+    return {{"n", analysis.n},
+            {"swap_method", swapJson(analysis.swapMethod)},
+            {"gale_shapley",
+             {{"matching", galeShapley.matching},
+              {"accepted_proposals", galeShapley.acceptedProposals},
+              {"costs", costsJson(galeShapley.costs)},
+              {"is_men_optimal", galeShapley.isMenOptimal}}},
+            {"stable_matchings",
+             {{"count", stable.count},
+              {"complete", stable.complete},
+              {"men_optimal", costedJson(stable.menOptimal)},
+              {"women_optimal", costedJson(stable.womenOptimal)},
+              {"egalitarian", costedJson(stable.egalitarian)},
+              {"minimum_regret", costedJson(stable.minimumRegret)},
+              {"sex_equal", costedJson(stable.sexEqual)}}}};
+}
+
+void printAnalysisReport(std::ostream& out, const InstanceAnalysis& analysis)
+{
+    const StableMatchingsAnalysis& stable = analysis.stableMatchings;
+    out << "Instance: n = " << analysis.n << '\n';
+    printSwapMethod(out, analysis.swapMethod, analysis.maxSwaps);
+    out << "Gale-Shapley: " << analysis.galeShapley.acceptedProposals << " accepted proposals, "
+        << (analysis.galeShapley.isMenOptimal ? "the men-optimal matching" : "NOT the men-optimal matching") << '\n';
+    if (stable.complete)
+        out << "Stable matchings: " << stable.count << " (all of them), " << stable.rotations << " rotations\n";
+    else
+        out << "Stable matchings: at least " << stable.count << " (the enumeration stopped there), "
+            << stable.rotations << " rotations; the sex-equal one is the best of those enumerated\n";
+
+    out << '\n'
+        << "  " << std::left << std::setw(16) << "matching" << std::right << std::setw(8) << "men" << std::setw(8)
+        << "women" << std::setw(13) << "egalitarian" << std::setw(14) << "sex-equality" << std::setw(8) << "regret"
+        << '\n';
+    printCostRow(out, "swap method", analysis.swapMethod.costs);
+    printCostRow(out, "Gale-Shapley", analysis.galeShapley.costs);
+    printCostRow(out, "women-optimal", stable.womenOptimal.costs);
+    printCostRow(out, "egalitarian", stable.egalitarian.costs);
+    printCostRow(out, "minimum regret", stable.minimumRegret.costs);
+    printCostRow(out, "sex-equal", stable.sexEqual.costs);
+}
+
+} // namespace stablematch

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "analysis/instance_analysis.h"
+
+#include <nlohmann/json.hpp>
+
+#include <iosfwd>
+
+namespace stablematch {
+
+// A short report for people: the counts, the swap method's cycle and final matching, and a
+// table of the costs of each method's matching and of the stable optima.
+void printAnalysisReport(std::ostream& out, const InstanceAnalysis& analysis);
+
+// The same for machines. Fields: n; swap_method {matching, swaps, steps, stopped_by ("no
+// swap left", "limit" or, for a cycle that a limit of 0 or below never stops, "never", with
+// swaps and steps null and matching the cycle's first), cycle (null or {start, period,
+// period_steps}), costs, blocking_pairs (count), stable, nearest_stable (null or {matching,
+// distance})}; gale_shapley {matching, accepted_proposals, costs, is_men_optimal};
+// stable_matchings {count, complete, and men_optimal, women_optimal, egalitarian,
+// minimum_regret, sex_equal, each {matching, costs}}. costs: {men, women, egalitarian,
+// sex_equality, regret}. A matching is the woman of man 1..n.
+[[nodiscard]] nlohmann::json analysisJson(const InstanceAnalysis& analysis);
+
+} // namespace stablematch
