@@ -41,6 +41,7 @@ and prints the results area line for line, then the two counts.
   --version         show the program's version
 
 Problems go to standard error with exit status 1; a bad command line gives status 2.
+See man stablematch-cli.
 )";
 
 struct Options {
