@@ -25,13 +25,13 @@ _stablematch_cli()
     )
 
     # Which command the words so far select; an option's value never selects one.
-    local command=run word spec kind i
+    local command=run word entry kind i
     for ((i = 1; i < cword; i++)); do
         word=${words[i]}
         kind=
-        for spec in ${options[$command]}; do
-            if [[ $spec == "$word":* ]]; then
-                kind=${spec#*:}
+        for entry in ${options[$command]}; do
+            if [[ $entry == "$word":* ]]; then
+                kind=${entry#*:}
                 break
             fi
         done
@@ -43,17 +43,17 @@ _stablematch_cli()
     done
 
     # The value of the option just typed.
-    for spec in ${options[$command]}; do
-        if [[ $spec == "$prev":* ]]; then
-            [[ ${spec#*:} == file ]] && _filedir
+    for entry in ${options[$command]}; do
+        if [[ $entry == "$prev":* ]]; then
+            [[ ${entry#*:} == file ]] && _filedir
             return
         fi
     done
 
     if [[ $cur == -* || -z ${takes_files[$command]-} ]]; then
         local names=()
-        for spec in ${options[$command]}; do
-            names+=("${spec%%:*}")
+        for entry in ${options[$command]}; do
+            names+=("${entry%%:*}")
         done
         if [[ $cur != -* ]]; then
             names+=(${subcommands[$command]-})
