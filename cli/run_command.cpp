@@ -50,7 +50,7 @@ and prints the results area line for line, then the two counts.
 
 Lines are printed as the run makes them. Problems go to standard error with exit status 1;
 a bad command line gives status 2; Ctrl+C ends the run after the line in progress with
-status 130.
+status 130. See man stablematch-cli.
 )";
 
 struct Options {

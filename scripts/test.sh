@@ -19,3 +19,4 @@ echo "The test suite under address and undefined-behaviour sanitizers:"
 ctest --test-dir build/sanitize --output-on-failure -j "$(nproc)"
 echo "The test suite:"
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"
+bash scripts/test-package.sh
