@@ -75,7 +75,20 @@ Expected<std::size_t> runExperiment(const ExperimentPlan& plan, const std::atomi
                                     const std::function<void(std::size_t delivered)>& progress)
 {
     Shared shared;
-    std::vector<std::jthread> workers;
+    std::vector<std::thread> workers;
+    // However this function is left, the threads are told to stop starting instances and are
+    // joined: a sink that throws must not leave them running.
+    struct JoinAll {
+        Shared& shared;
+        std::vector<std::thread>& workers;
+        ~JoinAll()
+        {
+            shared.halt.store(true);
+            shared.changed.notify_all();
+            for (std::thread& worker : workers)
+                worker.join();
+        }
+    } const joinAll{shared, workers};
     try {
         for (int job = 0; job < std::max(plan.jobs, 1); ++job) {
             {
@@ -126,7 +139,9 @@ Expected<std::size_t> runExperiment(const ExperimentPlan& plan, const std::atomi
     const std::size_t delivered = shared.delivered;
     const std::optional<std::string> failure = shared.failure;
     lock.unlock();
-    workers.clear(); // joins
+    for (std::thread& worker : workers)
+        worker.join();
+    workers.clear();
     if (progress)
         progress(delivered);
     if (failure)
