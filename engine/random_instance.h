@@ -13,7 +13,7 @@ namespace stablematch {
 // person, ranks 1..n in turn go to a uniformly drawn column not yet holding a rank (draw
 // and retry). The male matrix is copied into maleWork; the generator is reseeded between
 // the male and the female matrix; tables.n becomes n. Expects 1 <= n <= MaxPeople; with
-// n < 1 only tables.n changes.
+// n < 1 no cell changes.
 void generateRandomInstance(PreferenceTables& tables, int n, RandomGenerator& generator);
 
 } // namespace stablematch
