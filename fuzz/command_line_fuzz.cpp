@@ -3,6 +3,7 @@
 // accepted one gives a plan the runner can use (distinct sizes within range, at least one
 // trial, a positive limit, 1 to 256 jobs); and "--name=value" reads as "--name value".
 #include "cli/experiment_options.h"
+#include "fuzz/fuzz_check.h"
 #include "engine/preference_tables.h"
 
 #include <algorithm>
@@ -14,13 +15,7 @@
 
 namespace {
 
-void check(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "broken: %s\n", what);
-        std::abort();
-    }
-}
+using stablematch::fuzzing::check;
 
 } // namespace
 
