@@ -274,10 +274,9 @@ void TranscriptView::copySelection() const
         QApplication::clipboard()->setText(selectedText());
 }
 
-QString TranscriptView::saveTo(const QString& fileName) const
+Expected<void> TranscriptView::saveTo(const QString& fileName) const
 {
-    const Expected<void> saved = writeFileSafely(fileName.toStdString(), m_transcript.text());
-    return saved ? QString() : QString::fromStdString(saved.error().message);
+    return writeFileSafely(fileName.toStdString(), m_transcript.text());
 }
 
 void TranscriptView::saveWithDialog()
@@ -286,8 +285,8 @@ void TranscriptView::saveWithDialog()
                                                           tr("Text files (*.txt);;All files (*)"));
     if (fileName.isEmpty())
         return;
-    if (const QString problem = saveTo(fileName); !problem.isEmpty())
-        QMessageBox::warning(this, tr("Save Results"), problem);
+    if (const Expected<void> saved = saveTo(fileName); !saved)
+        QMessageBox::warning(this, tr("Save Results"), QString::fromStdString(saved.error().message));
 }
 
 void TranscriptView::keyPressEvent(QKeyEvent* event)
