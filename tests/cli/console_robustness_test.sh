@@ -44,7 +44,7 @@ sleep 1
 kill -KILL "$pid"
 wait "$pid" 2>/dev/null
 check "SIGKILL: the earlier file is untouched" test "$(cat runs.csv)" = "earlier"
-rm -f .runs.csv.*
+rm -f .runs.csv.tmp*
 
 # Ctrl+C twice, the second while the files are being finished: still whole rows, status 130.
 "$cli" "${endless[@]}" --csv twice.csv >/dev/null 2>&1 &
