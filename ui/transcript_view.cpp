@@ -276,7 +276,7 @@ void TranscriptView::copySelection() const
 
 QString TranscriptView::saveTo(const QString& fileName) const
 {
-    const Expected<void> saved = writeFileSafely(fileName.toStdString(), m_transcript.text());
+    const Expected<void> saved = writeFileSafely(fileName.toStdString(), m_saveHeader + m_transcript.text());
     return saved ? QString() : QString::fromStdString(saved.error().message);
 }
 

@@ -1,0 +1,134 @@
+#include "ui/blocking_chart.h"
+
+#include <QChart>
+#include <QLineSeries>
+#include <QPen>
+#include <QValueAxis>
+
+#include <algorithm>
+
+namespace stablematch {
+
+namespace {
+
+// Points enough for the widest chart: two per pixel column of a large screen.
+constexpr std::size_t MostPoints = 4000;
+
+QLineSeries* addLine(QChart& chart, const QString& name, const QColor& colour, Qt::PenStyle style, qreal width)
+{
+    auto* series = new QLineSeries;
+    series->setName(name);
+    QPen pen(colour, width, style);
+    series->setPen(pen);
+    chart.addSeries(series);
+    return series;
+}
+
+} // namespace
+
+BlockingChart::BlockingChart(QWidget* parent) : QChartView(parent)
+{
+    auto* chart = new QChart;
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setTitle(tr("Blocking pairs after each swap"));
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    m_counts = addLine(*chart, tr("Swap method"), QColor(37, 99, 200), Qt::SolidLine, 1.5);
+    m_galeShapley = addLine(*chart, tr("Gale–Shapley: 0, stable"), QColor(0, 150, 70), Qt::DashLine, 1.5);
+    m_cycle = addLine(*chart, tr("Cycle starts"), QColor(215, 25, 32), Qt::DashLine, 1.5);
+    m_current = addLine(*chart, tr("Shown in the grid"), QColor(60, 60, 60), Qt::DotLine, 1.0);
+    m_x = new QValueAxis;
+    m_x->setTitleText(tr("swaps"));
+    m_x->setLabelFormat(QStringLiteral("%d"));
+    m_y = new QValueAxis;
+    m_y->setTitleText(tr("blocking pairs"));
+    m_y->setLabelFormat(QStringLiteral("%d"));
+    chart->addAxis(m_x, Qt::AlignBottom);
+    chart->addAxis(m_y, Qt::AlignLeft);
+    for (QLineSeries* series : {m_counts, m_galeShapley, m_cycle, m_current}) {
+        series->attachAxis(m_x);
+        series->attachAxis(m_y);
+    }
+    setChart(chart);
+    setRenderHint(QPainter::Antialiasing, false);
+    setFocusPolicy(Qt::NoFocus);
+    setMinimumHeight(120);
+    clear();
+}
+
+void BlockingChart::clear()
+{
+    m_counts->clear();
+    m_lastSwap = 0;
+    m_highest = 1;
+    m_cycleShown.reset();
+    m_currentSwap.reset();
+    updateRanges();
+}
+
+void BlockingChart::setSeries(const std::vector<int>& counts, int stride)
+{
+    QList<QPointF> points;
+    if (!counts.empty()) {
+        // Each bucket of consecutive counts gives its least and its most, in the order they came.
+        const std::size_t bucket = std::max<std::size_t>(1, (counts.size() * 2 + MostPoints - 1) / MostPoints);
+        points.reserve(static_cast<qsizetype>(2 * counts.size() / bucket + 2));
+        for (std::size_t first = 0; first < counts.size(); first += bucket) {
+            const std::size_t end = std::min(counts.size(), first + bucket);
+            const auto [low, high] = std::minmax_element(counts.begin() + static_cast<std::ptrdiff_t>(first),
+                                                         counts.begin() + static_cast<std::ptrdiff_t>(end));
+            const auto at = [&](auto it) {
+                return QPointF(static_cast<double>(it - counts.begin()) * stride, *it);
+            };
+            if (low == high) {
+                points.append(at(low));
+            } else if (low < high) {
+                points.append(at(low));
+                points.append(at(high));
+            } else {
+                points.append(at(high));
+                points.append(at(low));
+            }
+        }
+        m_lastSwap = static_cast<int>(counts.size() - 1) * stride;
+        m_highest = std::max(1, *std::max_element(counts.begin(), counts.end()));
+    } else {
+        m_lastSwap = 0;
+        m_highest = 1;
+    }
+    m_counts->replace(points);
+    updateRanges();
+}
+
+void BlockingChart::setCycle(std::optional<SwapCycle> cycle)
+{
+    m_cycleShown = cycle;
+    m_cycle->setName(cycle ? tr("Cycle from swap %1, every %2 swaps").arg(cycle->start).arg(cycle->period)
+                           : tr("No cycle"));
+    updateRanges();
+}
+
+void BlockingChart::setCurrentSwap(std::optional<int> swap)
+{
+    m_currentSwap = swap;
+    updateRanges();
+}
+
+void BlockingChart::updateRanges()
+{
+    const int right = std::max(1, m_lastSwap);
+    const int top = m_highest + std::max(1, m_highest / 10);
+    m_x->setRange(0, right);
+    m_y->setRange(0, top);
+    m_galeShapley->replace({QPointF(0, 0), QPointF(right, 0)});
+    if (m_cycleShown && m_cycleShown->start <= right)
+        m_cycle->replace({QPointF(m_cycleShown->start, 0), QPointF(m_cycleShown->start, top)});
+    else
+        m_cycle->clear();
+    if (m_currentSwap)
+        m_current->replace({QPointF(*m_currentSwap, 0), QPointF(*m_currentSwap, top)});
+    else
+        m_current->clear();
+}
+
+} // namespace stablematch

@@ -1,0 +1,298 @@
+#include "ui/matching_grid.h"
+
+#include <QHelpEvent>
+#include <QPainter>
+#include <QToolTip>
+
+#include <algorithm>
+#include <array>
+
+namespace stablematch {
+
+namespace {
+
+constexpr int Margin = 4;
+const QColor MenColour(37, 99, 200);
+const QColor WomenColour(224, 112, 24);
+const QColor MatchedColour(20, 20, 20);
+const QColor BlockingColour(215, 25, 32);
+const QColor SwappedColour(0, 150, 70);
+
+// A rank's shade: a first choice is the full colour, the last choice nearly white.
+QRgb shade(const QColor& colour, int rank, int n)
+{
+    const double preference = n <= 1 ? 1.0 : static_cast<double>(n - rank) / (n - 1);
+    const double strength = 0.12 + 0.78 * preference;
+    const auto mix = [strength](int channel) { return static_cast<int>(255 - (255 - channel) * strength + 0.5); };
+    return qRgb(mix(colour.red()), mix(colour.green()), mix(colour.blue()));
+}
+
+QRgb blend(QRgb a, QRgb b)
+{
+    return qRgb((qRed(a) + qRed(b)) / 2, (qGreen(a) + qGreen(b)) / 2, (qBlue(a) + qBlue(b)) / 2);
+}
+
+// The smallest of 1, 2, 5, 10, 20, 50, … at which numbers spaced that many cells apart fit.
+int stepFor(int cell, int needed)
+{
+    for (const int base : {1, 10, 100, 1000}) {
+        for (const int factor : {1, 2, 5}) {
+            if (base * factor * cell >= needed)
+                return base * factor;
+        }
+    }
+    return 10000;
+}
+
+QString ordinalRank(int rank, int n) { return QStringLiteral("%1 of %2").arg(rank).arg(n); }
+
+} // namespace
+
+MatchingGrid::MatchingGrid(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+QSize MatchingGrid::sizeHint() const { return {420, 420}; }
+
+QSize MatchingGrid::minimumSizeHint() const { return {120, 120}; }
+
+void MatchingGrid::setInstance(const Instance& instance)
+{
+    m_instance = instance;
+    m_matching.clear();
+    m_blocking.clear();
+    m_swappedMen.clear();
+    m_blockingMask.assign(static_cast<std::size_t>(instance.n) * static_cast<std::size_t>(instance.n), 0);
+    m_shadedValid = false;
+    update();
+}
+
+void MatchingGrid::clear() { setInstance({}); }
+
+void MatchingGrid::setMatching(const Matching& matching, std::vector<BlockingPair> blocking, std::vector<int> swappedMen)
+{
+    for (const BlockingPair& pair : m_blocking)
+        m_blockingMask[static_cast<std::size_t>((pair.man - 1) * m_instance.n + pair.woman - 1)] = 0;
+    m_matching = matching;
+    m_blocking = std::move(blocking);
+    m_swappedMen = std::move(swappedMen);
+    for (const BlockingPair& pair : m_blocking)
+        m_blockingMask[static_cast<std::size_t>((pair.man - 1) * m_instance.n + pair.woman - 1)] = 1;
+    update();
+}
+
+void MatchingGrid::setShading(Shading shading)
+{
+    m_shading = shading;
+    m_shadedValid = false;
+    update();
+}
+
+bool MatchingGrid::isMatched(int man, int woman) const
+{
+    return static_cast<int>(m_matching.size()) >= man && m_matching[static_cast<std::size_t>(man - 1)] == woman;
+}
+
+bool MatchingGrid::isBlocking(int man, int woman) const
+{
+    return m_blockingMask[static_cast<std::size_t>((man - 1) * m_instance.n + woman - 1)] != 0;
+}
+
+MatchingGrid::Layout MatchingGrid::layout() const
+{
+    Layout grid;
+    const int n = std::max(1, m_instance.n);
+    const QFontMetrics metrics = fontMetrics();
+    const int numberWidth = metrics.horizontalAdvance(QString::number(n));
+    grid.left = Margin + numberWidth + 4;
+    grid.top = Margin + metrics.height() + 2;
+    const int legend = metrics.height() + 6;
+    const int room = std::min(width() - grid.left - Margin, height() - grid.top - legend - Margin);
+    grid.cell = std::max(1, room / n);
+    grid.rowStep = stepFor(grid.cell, metrics.height());
+    grid.columnStep = stepFor(grid.cell, numberWidth + 4);
+    return grid;
+}
+
+QRect MatchingGrid::cellRect(int man, int woman) const
+{
+    const Layout grid = layout();
+    return {grid.left + (woman - 1) * grid.cell, grid.top + (man - 1) * grid.cell, grid.cell, grid.cell};
+}
+
+std::optional<BlockingPair> MatchingGrid::cellAt(QPoint point) const
+{
+    if (m_instance.n == 0)
+        return std::nullopt;
+    const Layout grid = layout();
+    const int column = point.x() - grid.left;
+    const int row = point.y() - grid.top;
+    if (column < 0 || row < 0 || column >= grid.cell * m_instance.n || row >= grid.cell * m_instance.n)
+        return std::nullopt;
+    return BlockingPair{row / grid.cell + 1, column / grid.cell + 1};
+}
+
+QString MatchingGrid::describeCell(int man, int woman) const
+{
+    const int n = m_instance.n;
+    QString text = tr("Man %1 and woman %2\nHe ranks her %3; she ranks him %4.")
+                       .arg(man)
+                       .arg(woman)
+                       .arg(ordinalRank(m_instance.maleRank(man, woman), n), ordinalRank(m_instance.femaleRank(woman, man), n));
+    if (isMatched(man, woman))
+        text += tr("\nMatched to each other.");
+    else if (!m_matching.empty() && isBlocking(man, woman))
+        text += tr("\nA blocking pair: each prefers the other to their partner.");
+    return text;
+}
+
+bool MatchingGrid::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (const std::optional<BlockingPair> at = cellAt(help->pos()))
+            QToolTip::showText(help->globalPos(), describeCell(at->man, at->woman), this, cellRect(at->man, at->woman));
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+const QImage& MatchingGrid::shadedCells(int cell)
+{
+    if (m_shadedValid && m_shadedCell == cell)
+        return m_shaded;
+    const int n = m_instance.n;
+    m_shaded = QImage(n * cell, n * cell, QImage::Format_RGB32);
+    // Halves of a cell smaller than this would be single pixels: blend the two instead.
+    const bool split = m_shading == Shading::BothRanks && cell >= 4;
+    for (int man = 1; man <= n; ++man) {
+        for (int woman = 1; woman <= n; ++woman) {
+            const QRgb his = shade(MenColour, m_instance.maleRank(man, woman), n);
+            const QRgb hers = shade(WomenColour, m_instance.femaleRank(woman, man), n);
+            const QRgb whole = m_shading == Shading::MansRank ? his : m_shading == Shading::WomansRank ? hers : blend(his, hers);
+            for (int y = 0; y < cell; ++y) {
+                auto* line = reinterpret_cast<QRgb*>(m_shaded.scanLine((man - 1) * cell + y)) + (woman - 1) * cell;
+                for (int x = 0; x < cell; ++x)
+                    line[x] = split ? (x + y < cell - 1 ? his : hers) : whole;
+            }
+        }
+    }
+    m_shadedCell = cell;
+    m_shadedValid = true;
+    return m_shaded;
+}
+
+void MatchingGrid::paintLegend(QPainter& painter, int top) const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const int box = metrics.height() - 4;
+    int x = Margin;
+    const auto item = [&](const QColor& colour, bool outline, const QString& text) {
+        const QRect swatch(x, top + 2, box, box);
+        if (outline) {
+            painter.setPen(QPen(colour, 2));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(swatch.adjusted(1, 1, -1, -1));
+        } else {
+            painter.fillRect(swatch, colour);
+        }
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(x + box + 4, top + metrics.ascent(), text);
+        x += box + 4 + metrics.horizontalAdvance(text) + 12;
+    };
+    item(MatchedColour, false, tr("matched"));
+    item(BlockingColour, true, tr("blocking pair"));
+    item(SwappedColour, true, tr("just swapped"));
+    if (m_shading != Shading::WomansRank)
+        item(MenColour, false, tr("his rank"));
+    if (m_shading != Shading::MansRank)
+        item(WomenColour, false, tr("her rank (darker: preferred)"));
+}
+
+void MatchingGrid::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    const int n = m_instance.n;
+    if (n == 0) {
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(rect().adjusted(Margin, Margin, -Margin, -Margin), Qt::AlignCenter | Qt::TextWordWrap,
+                         tr("Press RUN: the matching is drawn here, men in rows and women in columns."));
+        return;
+    }
+    const Layout grid = layout();
+    const int side = n * grid.cell;
+    painter.drawImage(grid.left, grid.top, shadedCells(grid.cell));
+
+    // Row and column numbers: 1, then every step.
+    const QFontMetrics metrics = fontMetrics();
+    painter.setPen(palette().color(QPalette::WindowText));
+    for (int i = 1; i <= n; ++i) {
+        if (i != 1 && i % grid.rowStep != 0)
+            continue;
+        const QRect row(Margin, grid.top + (i - 1) * grid.cell + grid.cell / 2 - metrics.height() / 2, grid.left - Margin - 4, metrics.height());
+        painter.drawText(row, Qt::AlignRight | Qt::AlignVCenter, QString::number(i));
+    }
+    for (int i = 1; i <= n; ++i) {
+        if (i != 1 && i % grid.columnStep != 0)
+            continue;
+        const int centre = grid.left + (i - 1) * grid.cell + grid.cell / 2;
+        const int textWidth = metrics.horizontalAdvance(QString::number(i));
+        painter.drawText(centre - textWidth / 2, Margin + metrics.ascent(), QString::number(i));
+    }
+
+    // Lines between cells while they are large enough to spare a pixel.
+    if (grid.cell >= 6) {
+        painter.setPen(QColor(255, 255, 255, 160));
+        for (int i = 0; i <= n; ++i) {
+            painter.drawLine(grid.left + i * grid.cell, grid.top, grid.left + i * grid.cell, grid.top + side);
+            painter.drawLine(grid.left, grid.top + i * grid.cell, grid.left + side, grid.top + i * grid.cell);
+        }
+    }
+
+    // Both ranks written in the cells when there is room: his at the top left, hers below right.
+    const bool writeRanks = grid.cell >= 2 * metrics.height() + 6
+                            && grid.cell >= 2 * metrics.horizontalAdvance(QString::number(n)) + 12;
+    if (writeRanks) {
+        for (int man = 1; man <= n; ++man) {
+            for (int woman = 1; woman <= n; ++woman) {
+                const QRect box = cellRect(man, woman).adjusted(4, 2, -4, -2);
+                painter.setPen(Qt::black);
+                painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, QString::number(m_instance.maleRank(man, woman)));
+                painter.drawText(box, Qt::AlignRight | Qt::AlignBottom, QString::number(m_instance.femaleRank(woman, man)));
+            }
+        }
+    }
+
+    // The matching: a black square in the cell (the whole cell when it is tiny).
+    const int inset = grid.cell >= 12 ? grid.cell / 3 : grid.cell >= 6 ? grid.cell / 4 : 0;
+    for (int man = 1; man <= static_cast<int>(m_matching.size()); ++man) {
+        const QRect box = cellRect(man, m_matching[static_cast<std::size_t>(man - 1)]);
+        painter.fillRect(box.adjusted(inset, inset, -inset, -inset), MatchedColour);
+    }
+    // Blocking pairs: a red frame, or the whole cell red when a frame would hide it.
+    for (const BlockingPair& pair : m_blocking) {
+        const QRect box = cellRect(pair.man, pair.woman);
+        if (grid.cell >= 6) {
+            const int pen = grid.cell >= 16 ? 3 : 2;
+            painter.setPen(QPen(BlockingColour, pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(QRectF(box).adjusted(pen / 2.0, pen / 2.0, -pen / 2.0, -pen / 2.0));
+        } else {
+            painter.fillRect(box, BlockingColour);
+        }
+    }
+    // The men of the last swap: their whole rows outlined.
+    for (const int man : m_swappedMen) {
+        painter.setPen(QPen(SwappedColour, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRect(grid.left - 1, grid.top + (man - 1) * grid.cell - 1, side + 1, grid.cell + 1));
+    }
+    paintLegend(painter, grid.top + side + 4);
+}
+
+} // namespace stablematch
