@@ -30,18 +30,16 @@ BlockingChart::BlockingChart(QWidget* parent) : QChartView(parent)
 {
     auto* chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
-    chart->setTitle(tr("Blocking pairs after each swap"));
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setMargins(QMargins(4, 4, 4, 4));
     m_counts = addLine(*chart, tr("Swap method"), QColor(37, 99, 200), Qt::SolidLine, 1.5);
-    m_galeShapley = addLine(*chart, tr("Gale–Shapley: 0, stable"), QColor(0, 150, 70), Qt::DashLine, 1.5);
-    m_cycle = addLine(*chart, tr("Cycle starts"), QColor(215, 25, 32), Qt::DashLine, 1.5);
-    m_current = addLine(*chart, tr("Shown in the grid"), QColor(60, 60, 60), Qt::DotLine, 1.0);
+    m_galeShapley = addLine(*chart, tr("Gale–Shapley: 0"), QColor(0, 150, 70), Qt::DashLine, 1.5);
+    m_cycle = addLine(*chart, tr("No cycle"), QColor(215, 25, 32), Qt::DashLine, 1.5);
+    m_current = addLine(*chart, tr("In the grid"), QColor(60, 60, 60), Qt::DotLine, 1.0);
     m_x = new QValueAxis;
     m_x->setTitleText(tr("swaps"));
     m_x->setLabelFormat(QStringLiteral("%d"));
     m_y = new QValueAxis;
-    m_y->setTitleText(tr("blocking pairs"));
     m_y->setLabelFormat(QStringLiteral("%d"));
     chart->addAxis(m_x, Qt::AlignBottom);
     chart->addAxis(m_y, Qt::AlignLeft);
@@ -52,7 +50,7 @@ BlockingChart::BlockingChart(QWidget* parent) : QChartView(parent)
     setChart(chart);
     setRenderHint(QPainter::Antialiasing, false);
     setFocusPolicy(Qt::NoFocus);
-    setMinimumHeight(120);
+    setMinimumHeight(200);
     clear();
 }
 
@@ -103,8 +101,7 @@ void BlockingChart::setSeries(const std::vector<int>& counts, int stride)
 void BlockingChart::setCycle(std::optional<SwapCycle> cycle)
 {
     m_cycleShown = cycle;
-    m_cycle->setName(cycle ? tr("Cycle from swap %1, every %2 swaps").arg(cycle->start).arg(cycle->period)
-                           : tr("No cycle"));
+    m_cycle->setName(cycle ? tr("Cycle from swap %1").arg(cycle->start) : tr("No cycle"));
     updateRanges();
 }
 
@@ -119,7 +116,9 @@ void BlockingChart::updateRanges()
     const int right = std::max(1, m_lastSwap);
     const int top = m_highest + std::max(1, m_highest / 10);
     m_x->setRange(0, right);
+    m_x->applyNiceNumbers();
     m_y->setRange(0, top);
+    m_y->applyNiceNumbers();
     m_galeShapley->replace({QPointF(0, 0), QPointF(right, 0)});
     if (m_cycleShown && m_cycleShown->start <= right)
         m_cycle->replace({QPointF(m_cycleShown->start, 0), QPointF(m_cycleShown->start, top)});

@@ -54,7 +54,7 @@ MatchingGrid::MatchingGrid(QWidget* parent) : QWidget(parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-QSize MatchingGrid::sizeHint() const { return {420, 420}; }
+QSize MatchingGrid::sizeHint() const { return {320, 320}; }
 
 QSize MatchingGrid::minimumSizeHint() const { return {120, 120}; }
 
@@ -103,23 +103,27 @@ bool MatchingGrid::isBlocking(int man, int woman) const
 MatchingGrid::Layout MatchingGrid::layout() const
 {
     Layout grid;
-    const int n = std::max(1, m_instance.n);
+    grid.n = std::max(1, m_instance.n);
     const QFontMetrics metrics = fontMetrics();
-    const int numberWidth = metrics.horizontalAdvance(QString::number(n));
+    const int numberWidth = metrics.horizontalAdvance(QString::number(grid.n));
     grid.left = Margin + numberWidth + 4;
     grid.top = Margin + metrics.height() + 2;
     const int legend = metrics.height() + 6;
-    const int room = std::min(width() - grid.left - Margin, height() - grid.top - legend - Margin);
-    grid.cell = std::max(1, room / n);
-    grid.rowStep = stepFor(grid.cell, metrics.height());
-    grid.columnStep = stepFor(grid.cell, numberWidth + 4);
+    const int across = std::max(grid.n, width() - grid.left - Margin);
+    const int down = std::max(grid.n, height() - grid.top - legend - Margin);
+    grid.width = std::min(across, 2 * down);
+    grid.height = std::min(down, 2 * across);
+    grid.rowStep = stepFor(grid.height / grid.n, metrics.height());
+    grid.columnStep = stepFor(grid.width / grid.n, numberWidth + 4);
     return grid;
 }
 
 QRect MatchingGrid::cellRect(int man, int woman) const
 {
     const Layout grid = layout();
-    return {grid.left + (woman - 1) * grid.cell, grid.top + (man - 1) * grid.cell, grid.cell, grid.cell};
+    const int left = grid.columnEdge(woman - 1);
+    const int top = grid.rowEdge(man - 1);
+    return {left, top, grid.columnEdge(woman) - left, grid.rowEdge(man) - top};
 }
 
 std::optional<BlockingPair> MatchingGrid::cellAt(QPoint point) const
@@ -127,11 +131,20 @@ std::optional<BlockingPair> MatchingGrid::cellAt(QPoint point) const
     if (m_instance.n == 0)
         return std::nullopt;
     const Layout grid = layout();
-    const int column = point.x() - grid.left;
-    const int row = point.y() - grid.top;
-    if (column < 0 || row < 0 || column >= grid.cell * m_instance.n || row >= grid.cell * m_instance.n)
+    if (point.x() < grid.left || point.y() < grid.top || point.x() >= grid.columnEdge(grid.n)
+        || point.y() >= grid.rowEdge(grid.n))
         return std::nullopt;
-    return BlockingPair{row / grid.cell + 1, column / grid.cell + 1};
+    int woman = (point.x() - grid.left) * grid.n / grid.width;
+    while (grid.columnEdge(woman + 1) <= point.x())
+        ++woman;
+    while (grid.columnEdge(woman) > point.x())
+        --woman;
+    int man = (point.y() - grid.top) * grid.n / grid.height;
+    while (grid.rowEdge(man + 1) <= point.y())
+        ++man;
+    while (grid.rowEdge(man) > point.y())
+        --man;
+    return BlockingPair{man + 1, woman + 1};
 }
 
 QString MatchingGrid::describeCell(int man, int woman) const
@@ -161,27 +174,64 @@ bool MatchingGrid::event(QEvent* event)
     return QWidget::event(event);
 }
 
-const QImage& MatchingGrid::shadedCells(int cell)
+const QImage& MatchingGrid::shadedCells(const Layout& grid)
 {
-    if (m_shadedValid && m_shadedCell == cell)
+    if (m_shadedValid && m_shadedCell == QSize(grid.width, grid.height))
         return m_shaded;
     const int n = m_instance.n;
-    m_shaded = QImage(n * cell, n * cell, QImage::Format_RGB32);
-    // Halves of a cell smaller than this would be single pixels: blend the two instead.
-    const bool split = m_shading == Shading::BothRanks && cell >= 4;
+    const auto cells = static_cast<std::size_t>(n) * static_cast<std::size_t>(n);
+    std::vector<QRgb> his(cells);
+    std::vector<QRgb> hers(cells);
     for (int man = 1; man <= n; ++man) {
         for (int woman = 1; woman <= n; ++woman) {
-            const QRgb his = shade(MenColour, m_instance.maleRank(man, woman), n);
-            const QRgb hers = shade(WomenColour, m_instance.femaleRank(woman, man), n);
-            const QRgb whole = m_shading == Shading::MansRank ? his : m_shading == Shading::WomansRank ? hers : blend(his, hers);
-            for (int y = 0; y < cell; ++y) {
-                auto* line = reinterpret_cast<QRgb*>(m_shaded.scanLine((man - 1) * cell + y)) + (woman - 1) * cell;
-                for (int x = 0; x < cell; ++x)
-                    line[x] = split ? (x + y < cell - 1 ? his : hers) : whole;
-            }
+            const auto at = static_cast<std::size_t>((man - 1) * n + woman - 1);
+            his[at] = shade(MenColour, m_instance.maleRank(man, woman), n);
+            hers[at] = shade(WomenColour, m_instance.femaleRank(woman, man), n);
+            if (m_shading == Shading::BothRanks)
+                continue;
+            if (m_shading == Shading::WomansRank)
+                his[at] = hers[at];
+            else
+                hers[at] = his[at];
         }
     }
-    m_shadedCell = cell;
+    // Halves of a cell smaller than this would be single pixels: blend the two instead.
+    const bool split = m_shading == Shading::BothRanks && grid.smallestCell() >= 4;
+    if (m_shading == Shading::BothRanks && !split) {
+        for (std::size_t at = 0; at < cells; ++at)
+            his[at] = hers[at] = blend(his[at], hers[at]);
+    }
+    // Each pixel column's woman and its place in her column, likewise for the rows.
+    struct Span {
+        int person;
+        int offset;
+        int size;
+    };
+    const auto spans = [n](int length, int start, auto edge) {
+        std::vector<Span> result(static_cast<std::size_t>(length));
+        for (int person = 0; person < n; ++person) {
+            const int from = edge(person) - start;
+            const int to = edge(person + 1) - start;
+            for (int pixel = from; pixel < to; ++pixel)
+                result[static_cast<std::size_t>(pixel)] = {person, pixel - from, to - from};
+        }
+        return result;
+    };
+    const std::vector<Span> columns = spans(grid.width, grid.left, [&grid](int i) { return grid.columnEdge(i); });
+    const std::vector<Span> rows = spans(grid.height, grid.top, [&grid](int i) { return grid.rowEdge(i); });
+    m_shaded = QImage(grid.width, grid.height, QImage::Format_RGB32);
+    for (int y = 0; y < grid.height; ++y) {
+        const Span& row = rows[static_cast<std::size_t>(y)];
+        auto* line = reinterpret_cast<QRgb*>(m_shaded.scanLine(y));
+        for (int x = 0; x < grid.width; ++x) {
+            const Span& column = columns[static_cast<std::size_t>(x)];
+            const auto at = static_cast<std::size_t>(row.person * n + column.person);
+            // Above the cell's diagonal his rank, below it hers.
+            const bool upper = (column.offset + 1) * row.size + (row.offset + 1) * column.size <= column.size * row.size;
+            line[x] = upper ? his[at] : hers[at];
+        }
+    }
+    m_shadedCell = QSize(grid.width, grid.height);
     m_shadedValid = true;
     return m_shaded;
 }
@@ -225,8 +275,9 @@ void MatchingGrid::paintEvent(QPaintEvent* /*event*/)
         return;
     }
     const Layout grid = layout();
-    const int side = n * grid.cell;
-    painter.drawImage(grid.left, grid.top, shadedCells(grid.cell));
+    const int right = grid.columnEdge(n);
+    const int bottom = grid.rowEdge(n);
+    painter.drawImage(grid.left, grid.top, shadedCells(grid));
 
     // Row and column numbers: 1, then every step.
     const QFontMetrics metrics = fontMetrics();
@@ -234,34 +285,36 @@ void MatchingGrid::paintEvent(QPaintEvent* /*event*/)
     for (int i = 1; i <= n; ++i) {
         if (i != 1 && i % grid.rowStep != 0)
             continue;
-        const QRect row(Margin, grid.top + (i - 1) * grid.cell + grid.cell / 2 - metrics.height() / 2, grid.left - Margin - 4, metrics.height());
+        const int centre = (grid.rowEdge(i - 1) + grid.rowEdge(i)) / 2;
+        const QRect row(Margin, centre - metrics.height() / 2, grid.left - Margin - 4, metrics.height());
         painter.drawText(row, Qt::AlignRight | Qt::AlignVCenter, QString::number(i));
     }
     for (int i = 1; i <= n; ++i) {
         if (i != 1 && i % grid.columnStep != 0)
             continue;
-        const int centre = grid.left + (i - 1) * grid.cell + grid.cell / 2;
+        const int centre = (grid.columnEdge(i - 1) + grid.columnEdge(i)) / 2;
         const int textWidth = metrics.horizontalAdvance(QString::number(i));
         painter.drawText(centre - textWidth / 2, Margin + metrics.ascent(), QString::number(i));
     }
 
     // Lines between cells while they are large enough to spare a pixel.
-    if (grid.cell >= 6) {
+    const int smaller = grid.smallestCell();
+    if (smaller >= 6) {
         painter.setPen(QColor(255, 255, 255, 160));
         for (int i = 0; i <= n; ++i) {
-            painter.drawLine(grid.left + i * grid.cell, grid.top, grid.left + i * grid.cell, grid.top + side);
-            painter.drawLine(grid.left, grid.top + i * grid.cell, grid.left + side, grid.top + i * grid.cell);
+            painter.drawLine(grid.columnEdge(i), grid.top, grid.columnEdge(i), bottom);
+            painter.drawLine(grid.left, grid.rowEdge(i), right, grid.rowEdge(i));
         }
     }
 
     // Both ranks written in the cells when there is room: his at the top left, hers below right.
-    const bool writeRanks = grid.cell >= 2 * metrics.height() + 6
-                            && grid.cell >= 2 * metrics.horizontalAdvance(QString::number(n)) + 12;
+    const bool writeRanks = grid.height / n >= 2 * metrics.height() + 6
+                            && grid.width / n >= 2 * metrics.horizontalAdvance(QString::number(n)) + 12;
     if (writeRanks) {
+        painter.setPen(Qt::black);
         for (int man = 1; man <= n; ++man) {
             for (int woman = 1; woman <= n; ++woman) {
                 const QRect box = cellRect(man, woman).adjusted(4, 2, -4, -2);
-                painter.setPen(Qt::black);
                 painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, QString::number(m_instance.maleRank(man, woman)));
                 painter.drawText(box, Qt::AlignRight | Qt::AlignBottom, QString::number(m_instance.femaleRank(woman, man)));
             }
@@ -269,16 +322,19 @@ void MatchingGrid::paintEvent(QPaintEvent* /*event*/)
     }
 
     // The matching: a black square in the cell (the whole cell when it is tiny).
-    const int inset = grid.cell >= 12 ? grid.cell / 3 : grid.cell >= 6 ? grid.cell / 4 : 0;
+    const int inset = smaller >= 12 ? smaller / 3 : smaller >= 6 ? smaller / 4 : 0;
     for (int man = 1; man <= static_cast<int>(m_matching.size()); ++man) {
         const QRect box = cellRect(man, m_matching[static_cast<std::size_t>(man - 1)]);
-        painter.fillRect(box.adjusted(inset, inset, -inset, -inset), MatchedColour);
+        const int wider = smaller >= 6 ? (box.width() - box.height()) / 2 : 0; // a square in the middle
+        painter.fillRect(box.adjusted(inset + std::max(0, wider), inset + std::max(0, -wider),
+                                      -inset - std::max(0, wider), -inset - std::max(0, -wider)),
+                         MatchedColour);
     }
     // Blocking pairs: a red frame, or the whole cell red when a frame would hide it.
     for (const BlockingPair& pair : m_blocking) {
         const QRect box = cellRect(pair.man, pair.woman);
-        if (grid.cell >= 6) {
-            const int pen = grid.cell >= 16 ? 3 : 2;
+        if (smaller >= 6) {
+            const int pen = smaller >= 16 ? 3 : 2;
             painter.setPen(QPen(BlockingColour, pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(QRectF(box).adjusted(pen / 2.0, pen / 2.0, -pen / 2.0, -pen / 2.0));
@@ -290,9 +346,9 @@ void MatchingGrid::paintEvent(QPaintEvent* /*event*/)
     for (const int man : m_swappedMen) {
         painter.setPen(QPen(SwappedColour, 2));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRect(grid.left - 1, grid.top + (man - 1) * grid.cell - 1, side + 1, grid.cell + 1));
+        painter.drawRect(QRect(grid.left - 1, grid.rowEdge(man - 1) - 1, right - grid.left + 1, grid.rowEdge(man) - grid.rowEdge(man - 1) + 1));
     }
-    paintLegend(painter, grid.top + side + 4);
+    paintLegend(painter, bottom + 4);
 }
 
 } // namespace stablematch

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -55,19 +56,29 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // Where the cells go. The grid fills the room it has, its cells at most twice as wide as
+    // high or the other way round; cells of a few pixels differ by a pixel where the room
+    // does not divide evenly.
     struct Layout {
-        int left = 0; // where the first column starts
-        int top = 0;  // where the first row starts
-        int cell = 1; // a cell's side in pixels
+        int n = 1;
+        int left = 0;   // where the first column starts
+        int top = 0;    // where the first row starts
+        int width = 1;  // of all the columns together, at least n
+        int height = 1; // of all the rows together, at least n
         int rowStep = 1;    // every how many rows a number is written
         int columnStep = 1; // every how many columns
+
+        // Where column (or row) i starts, for i from 0 to n; column i + 1 ends there too.
+        [[nodiscard]] int columnEdge(int i) const { return left + i * width / n; }
+        [[nodiscard]] int rowEdge(int i) const { return top + i * height / n; }
+        [[nodiscard]] int smallestCell() const { return std::min(width, height) / n; }
     };
 
     [[nodiscard]] Layout layout() const;
     [[nodiscard]] bool isMatched(int man, int woman) const;
     [[nodiscard]] bool isBlocking(int man, int woman) const;
-    // The shaded cells at this cell size, drawn once per instance, size and shading.
-    const QImage& shadedCells(int cell);
+    // The shaded cells at this size, drawn once per instance, size and shading.
+    const QImage& shadedCells(const Layout& grid);
     void paintLegend(QPainter& painter, int top) const;
 
     Instance m_instance;
@@ -77,7 +88,7 @@ private:
     std::vector<std::uint8_t> m_blockingMask; // [man - 1][woman - 1]
     Shading m_shading = Shading::BothRanks;
     QImage m_shaded;
-    int m_shadedCell = 0;
+    QSize m_shadedCell;
     bool m_shadedValid = false;
 };
 
