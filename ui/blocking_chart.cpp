@@ -6,13 +6,28 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 namespace stablematch {
 
 namespace {
 
-// Points enough for the widest chart: two per pixel column of a large screen.
-constexpr std::size_t MostPoints = 4000;
+// Points enough for a wide chart: two per pixel column. Qt Charts takes milliseconds per
+// thousand points, so there are no more.
+constexpr std::size_t MostPoints = 1600;
+
+// The smallest of 1, 2, 5, 10, 20, 50, … that splits 0..highest into at most `parts` steps.
+double niceStep(double highest, int parts)
+{
+    double step = 1;
+    while (true) {
+        for (const double factor : {1.0, 2.0, 5.0}) {
+            if (step * factor * parts >= highest)
+                return step * factor;
+        }
+        step *= 10;
+    }
+}
 
 QLineSeries* addLine(QChart& chart, const QString& name, const QColor& colour, Qt::PenStyle style, qreal width)
 {
@@ -38,9 +53,12 @@ BlockingChart::BlockingChart(QWidget* parent) : QChartView(parent)
     m_current = addLine(*chart, tr("In the grid"), QColor(60, 60, 60), Qt::DotLine, 1.0);
     m_x = new QValueAxis;
     m_x->setTitleText(tr("swaps"));
-    m_x->setLabelFormat(QStringLiteral("%d"));
     m_y = new QValueAxis;
-    m_y->setLabelFormat(QStringLiteral("%d"));
+    for (QValueAxis* axis : {m_x, m_y}) {
+        axis->setLabelFormat(QStringLiteral("%d"));
+        axis->setTickType(QValueAxis::TicksDynamic);
+        axis->setTickAnchor(0);
+    }
     chart->addAxis(m_x, Qt::AlignBottom);
     chart->addAxis(m_y, Qt::AlignLeft);
     for (QLineSeries* series : {m_counts, m_galeShapley, m_cycle, m_current}) {
@@ -102,25 +120,36 @@ void BlockingChart::setCycle(std::optional<SwapCycle> cycle)
 {
     m_cycleShown = cycle;
     m_cycle->setName(cycle ? tr("Cycle from swap %1").arg(cycle->start) : tr("No cycle"));
-    updateRanges();
+    updateMarks();
 }
 
 void BlockingChart::setCurrentSwap(std::optional<int> swap)
 {
+    if (swap == m_currentSwap)
+        return;
     m_currentSwap = swap;
-    updateRanges();
+    updateMarks();
 }
 
+// Every change of range redraws the whole chart, so each axis is set once.
 void BlockingChart::updateRanges()
 {
     const int right = std::max(1, m_lastSwap);
-    const int top = m_highest + std::max(1, m_highest / 10);
+    const double top = m_highest + std::max(1, m_highest / 10);
+    const double xStep = niceStep(right, 4);
+    const double yStep = niceStep(top, 4);
+    m_x->setTickInterval(xStep);
+    m_y->setTickInterval(yStep);
     m_x->setRange(0, right);
-    m_x->applyNiceNumbers();
-    m_y->setRange(0, top);
-    m_y->applyNiceNumbers();
+    m_y->setRange(0, std::ceil(top / yStep) * yStep);
     m_galeShapley->replace({QPointF(0, 0), QPointF(right, 0)});
-    if (m_cycleShown && m_cycleShown->start <= right)
+    updateMarks();
+}
+
+void BlockingChart::updateMarks()
+{
+    const double top = m_y->max();
+    if (m_cycleShown && m_cycleShown->start <= m_x->max())
         m_cycle->replace({QPointF(m_cycleShown->start, 0), QPointF(m_cycleShown->start, top)});
     else
         m_cycle->clear();

@@ -36,6 +36,8 @@ public:
 
 private:
     void updateRanges();
+    // The cycle's start and the grid's swap, as vertical lines.
+    void updateMarks();
 
     QLineSeries* m_counts;
     QLineSeries* m_galeShapley;

@@ -17,6 +17,7 @@ std::vector<KeptMatching> keptMatchings(const Transcript& transcript, int swapCo
 {
     std::vector<KeptMatching> kept;
     const std::size_t lines = transcript.lineCount();
+    kept.reserve(lines / 2);
     std::size_t at = 0;
     while (at < lines && transcript.line(at) != MatchingsHeader)
         ++at;
