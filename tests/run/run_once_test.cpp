@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -145,6 +146,26 @@ TEST_F(RunOnce, ExitDuringTheSwapLoopStopsTheRunAtOnce)
     EXPECT_EQ(host.labels.count(CountLabel::GaleShapley), 0u);
 }
 
+// The host hears of the greedy matching and of every swap, in order, each with the matching
+// its transcript line shows; Gale–Shapley's matching is not one of them.
+TEST_F(RunOnce, TellsTheHostOfTheGreedyMatchingAndEverySwap)
+{
+    host.boxes[Box::FileName] = STABLEMATCH_FIXTURES "/cycling_8.txt";
+    host.boxes[Box::MaxSwaps] = "25";
+    ASSERT_EQ(run(), RunOutcome::Completed);
+    ASSERT_EQ(host.matchings.size(), 26u);
+    const std::vector<std::string> lines = host.lines();
+    const auto first = std::find(lines.begin(), lines.end(), "Initial and subsequence matching: ") - lines.begin() + 1;
+    for (std::size_t k = 0; k < host.matchings.size(); ++k) {
+        const auto& [count, matching] = host.matchings[k];
+        EXPECT_EQ(count, static_cast<int>(k));
+        std::string line;
+        for (const int woman : matching)
+            line += " " + std::to_string(woman) + " ";
+        EXPECT_EQ(lines[static_cast<std::size_t>(first) + 2 * k], line) << "swap " << k;
+    }
+}
+
 // Bad input of every kind is reported with one clear message, and nothing changes: not the
 // transcript, the tables, the labels, nor the generator.
 struct BadInput {
@@ -154,6 +175,7 @@ struct BadInput {
     std::string fileContent; // written to bad.txt and named in Text3 unless empty
     std::string fileName;    // used as typed when fileContent is empty
     std::string message;
+    Box box; // where the window puts the focus
 };
 
 void PrintTo(const BadInput& input, std::ostream* out) { *out << input.name; }
@@ -179,6 +201,7 @@ TEST_P(RefusedRun, ChangesNothing)
     }
     ASSERT_EQ(host.problems.size(), 1u);
     EXPECT_NE(host.problems[0].find(input.message), std::string::npos) << host.problems[0];
+    EXPECT_EQ(host.problemBoxes, std::vector<Box>{input.box});
     EXPECT_EQ(host.text.text(), transcriptBefore);
     EXPECT_EQ(host.labels, labelsBefore);
     EXPECT_EQ(std::memcmp(tables.get(), tablesBefore.get(), sizeof(PreferenceTables)), 0);
@@ -189,17 +212,17 @@ TEST_P(RefusedRun, ChangesNothing)
 INSTANTIATE_TEST_SUITE_P(
     Inputs, RefusedRun,
     ::testing::Values(
-        BadInput{"SizeNotANumber", "abc", "100", "", "", "The matrix size n must be a number, not 'abc'."},
-        BadInput{"SizeTooLarge", "120", "100", "", "", "must be from 1 to 119, not 120."},
-        BadInput{"SizeUnusableEvenWithAFile", "0", "100", "", "sample.txt", "must be from 1 to 119, not 0."},
-        BadInput{"LimitNotANumber", "5", "x", "", "", "The number of max swaps must be a number, not 'x'."},
-        BadInput{"LimitTooLarge", "5", "32768", "", "", "must be from -32768 to 32767, not 32768."},
-        BadInput{"MissingFile", "5", "100", "", "nowhere.txt", "Cannot find the data file 'nowhere.txt' in "},
-        BadInput{"FileTooShort", "5", "100", "3\n1 2 3\n", "", "bad.txt ends after 4 values (the last on line 2), but n = 3 needs 19"},
-        BadInput{"FileWithWord", "5", "100", "3 1 2 x", "", "bad.txt, value 4 (line 1): expected a whole number, found 'x'."},
-        BadInput{"FileSizeTooLarge", "5", "100", "120", "", "bad.txt, value 1 (line 1): the matrix size n must be from 1 to 119, found 120."},
+        BadInput{"SizeNotANumber", "abc", "100", "", "", "The matrix size n must be a number, not 'abc'.", Box::MatrixSize},
+        BadInput{"SizeTooLarge", "120", "100", "", "", "must be from 1 to 119, not 120.", Box::MatrixSize},
+        BadInput{"SizeUnusableEvenWithAFile", "0", "100", "", "sample.txt", "must be from 1 to 119, not 0.", Box::MatrixSize},
+        BadInput{"LimitNotANumber", "5", "x", "", "", "The number of max swaps must be a number, not 'x'.", Box::MaxSwaps},
+        BadInput{"LimitTooLarge", "5", "32768", "", "", "must be from -32768 to 32767, not 32768.", Box::MaxSwaps},
+        BadInput{"MissingFile", "5", "100", "", "nowhere.txt", "Cannot find the data file 'nowhere.txt' in ", Box::FileName},
+        BadInput{"FileTooShort", "5", "100", "3\n1 2 3\n", "", "bad.txt ends after 4 values (the last on line 2), but n = 3 needs 19", Box::FileName},
+        BadInput{"FileWithWord", "5", "100", "3 1 2 x", "", "bad.txt, value 4 (line 1): expected a whole number, found 'x'.", Box::FileName},
+        BadInput{"FileSizeTooLarge", "5", "100", "120", "", "bad.txt, value 1 (line 1): the matrix size n must be from 1 to 119, found 120.", Box::FileName},
         BadInput{"FileRowRepeatsARank", "5", "100", "2\n1 1\n1 2\n1 2\n2 1\n", "",
-                 "bad.txt, value 3 (line 2): rank 1 appears twice in row 1 of the male matrix"}),
+                 "bad.txt, value 3 (line 2): rank 1 appears twice in row 1 of the male matrix", Box::FileName}),
     [](const ::testing::TestParamInfo<BadInput>& row) { return row.param.name; });
 
 } // namespace
