@@ -12,8 +12,8 @@ namespace stablematch {
 
 namespace {
 
-// Points enough for a wide chart: two per pixel column. Qt Charts takes milliseconds per
-// thousand points, so there are no more.
+// Two points per pixel column of the chart, and never more than this: Qt Charts takes
+// milliseconds per thousand points.
 constexpr std::size_t MostPoints = 1600;
 
 // The smallest of 1, 2, 5, 10, 20, 50, … that splits 0..highest into at most `parts` steps.
@@ -87,7 +87,8 @@ void BlockingChart::setSeries(const std::vector<int>& counts, int stride)
     QList<QPointF> points;
     if (!counts.empty()) {
         // Each bucket of consecutive counts gives its least and its most, in the order they came.
-        const std::size_t bucket = std::max<std::size_t>(1, (counts.size() * 2 + MostPoints - 1) / MostPoints);
+        const std::size_t most = std::clamp<std::size_t>(2 * static_cast<std::size_t>(std::max(0, width())), 400, MostPoints);
+        const std::size_t bucket = std::max<std::size_t>(1, (counts.size() * 2 + most - 1) / most);
         points.reserve(static_cast<qsizetype>(2 * counts.size() / bucket + 2));
         for (std::size_t first = 0; first < counts.size(); first += bucket) {
             const std::size_t end = std::min(counts.size(), first + bucket);

@@ -101,9 +101,24 @@ void MatchingPanel::follow(const SwapTrace& trace)
     m_grid->setMatching(trace.matching(), trace.blockingPairs());
     m_caption->setText(tr("Swap %1, running: %2").arg(trace.swapCount()).arg(blockingText(static_cast<std::size_t>(trace.blockingCount()))));
     if (!m_sinceChart.isValid() || m_sinceChart.elapsed() >= ChartIntervalMs) {
-        m_chart->setSeries(trace.series(), trace.stride());
+        m_trace = &trace;
+        updateChart();
         m_sinceChart.start();
     }
+}
+
+void MatchingPanel::updateChart()
+{
+    m_chartStale = !isVisible();
+    if (!m_chartStale && m_trace != nullptr)
+        m_chart->setSeries(m_trace->series(), m_trace->stride());
+}
+
+void MatchingPanel::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_chartStale)
+        updateChart();
 }
 
 void MatchingPanel::runCompleted(const Transcript& transcript, const SwapTrace& trace, int swapCount,
@@ -116,7 +131,8 @@ void MatchingPanel::runCompleted(const Transcript& transcript, const SwapTrace& 
     m_transcript = &transcript;
     m_swapCount = swapCount;
     m_kept = keptMatchings(transcript, swapCount);
-    m_chart->setSeries(trace.series(), trace.stride());
+    m_trace = &trace;
+    updateChart();
     m_chart->setCycle(cycle);
     int last = 0; // the swap method's final matching
     for (std::size_t i = 0; i < m_kept.size(); ++i) {

@@ -48,8 +48,13 @@ public:
     // The line under the grid: which matching it shows and how many pairs block it.
     [[nodiscard]] QString caption() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void showKept(int index);
+    // Draws the trace's counts in the chart now, or when the page is next shown.
+    void updateChart();
     [[nodiscard]] std::optional<Matching> keptMatching(std::size_t index) const;
 
     QComboBox* m_shading;
@@ -62,6 +67,8 @@ private:
     int m_swapCount = 0;
     bool m_newInstance = true;
     QElapsedTimer m_sinceChart;
+    const SwapTrace* m_trace = nullptr;
+    bool m_chartStale = false;
 };
 
 } // namespace stablematch

@@ -22,6 +22,16 @@ std::vector<KeptMatching> keptMatchings(const Transcript& transcript, int swapCo
     while (at < lines && transcript.line(at) != MatchingsHeader)
         ++at;
     const bool hasGap = transcript.droppedLines() > 0;
+    // A whole run with nothing let go of, as runOnce prints it: one matching every second
+    // line. Taken as it stands without reading every line of a long run.
+    const std::size_t galeShapley = at + 1 + 2 * (static_cast<std::size_t>(swapCount) + 1);
+    if (!hasGap && swapCount >= 0 && galeShapley + 1 < lines && transcript.line(galeShapley) == GaleShapleyHeader) {
+        for (int swap = 0; swap <= swapCount; ++swap)
+            kept.push_back({swap == 0 ? KeptMatching::Kind::Greedy : KeptMatching::Kind::Swap,
+                            at + 1 + 2 * static_cast<std::size_t>(swap), swap, swap > 0});
+        kept.push_back({KeptMatching::Kind::GaleShapley, galeShapley + 1, swapCount, false});
+        return kept;
+    }
     std::size_t gapEntry = 0; // the first entry after the gap line
     bool afterGap = false;
     bool previousKept = false;

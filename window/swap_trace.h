@@ -12,9 +12,9 @@ namespace stablematch {
 
 // Follows the swap method as it runs: the current matching, which pairs block it, and the
 // number of blocking pairs after each swap. A swap changes the partners of two men, so only
-// their rows and their women's columns can change; each swap costs a few rows of the grid,
-// not all of it, and a run of tens of thousands of swaps is followed at a small fraction of
-// its own cost.
+// their rows and their women's columns can change, and in those only the cells of people
+// ranked above the old or the new partner: a swap costs a few dozen cells rather than the
+// whole grid, and a run of tens of thousands of swaps is followed at a small part of its cost.
 class SwapTrace {
 public:
     // The series keeps at most this many counts. Past it, every second one is let go of and
@@ -54,9 +54,12 @@ private:
         return static_cast<std::size_t>(row) * static_cast<std::size_t>(m_n) + static_cast<std::size_t>(column);
     }
     void record(int swapCount);
-    // Recomputes a man's row or a woman's column of the blocking matrix; 0-based.
-    void updateRow(int man);
-    void updateColumn(int woman);
+    // Recomputes the cells of a man's row (a woman's column) for the women (men) he (she)
+    // ranks above rank `above`, which must be at least the rank of the partner before and
+    // after the change; the other cells of the row are not blocking and stay so. 0-based
+    // people, ranks from 1.
+    void updateRow(int man, int above);
+    void updateColumn(int woman, int above);
 
     int m_n = 0;
     Instance m_instance;
@@ -66,6 +69,8 @@ private:
     std::vector<int> m_manRankByWoman; // [w][m]
     std::vector<int> m_womanRank;      // [w][m]
     std::vector<int> m_womanRankByMan; // [m][w]
+    std::vector<int> m_womanAtRank;    // [m][r - 1]: the woman man m ranks r-th
+    std::vector<int> m_manAtRank;      // [w][r - 1]: the man woman w ranks r-th
     Matching m_matching;               // 1-based women, as in the transcript
     std::vector<int> m_wife;           // 0-based
     std::vector<int> m_husband;        // 0-based
@@ -76,7 +81,9 @@ private:
     int m_swapCount = 0;
     std::vector<int> m_series;
     int m_stride = 1;
-    std::vector<int> m_changedMen; // scratch for swapped
+    std::vector<int> m_changedMen; // scratch for swapped: each man changed, and his old rank
+    std::vector<int> m_oldWifeRank;
+    std::vector<int> m_oldHusbandRank;
 };
 
 } // namespace stablematch
