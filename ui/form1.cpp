@@ -245,8 +245,7 @@ void Form1::wheelEvent(QWheelEvent* event)
 void Form1::keyPressEvent(QKeyEvent* event)
 {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
-        if (auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
-            button != nullptr && button->window() == this && button->isEnabled()) {
+        if (auto* button = qobject_cast<QAbstractButton*>(focusWidget()); button != nullptr && button->isEnabled()) {
             button->click();
             return;
         }

@@ -321,6 +321,12 @@ void MatchingGrid::paintEvent(QPaintEvent* /*event*/)
         }
     }
 
+    // The men of the last swap: their whole rows outlined, under the marks of the cells.
+    for (const int man : m_swappedMen) {
+        painter.setPen(QPen(SwappedColour, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRect(grid.left - 1, grid.rowEdge(man - 1) - 1, right - grid.left + 1, grid.rowEdge(man) - grid.rowEdge(man - 1) + 1));
+    }
     // The matching: a black square in the cell (the whole cell when it is tiny).
     const int inset = smaller >= 12 ? smaller / 3 : smaller >= 6 ? smaller / 4 : 0;
     for (int man = 1; man <= static_cast<int>(m_matching.size()); ++man) {
@@ -341,12 +347,6 @@ void MatchingGrid::paintEvent(QPaintEvent* /*event*/)
         } else {
             painter.fillRect(box, BlockingColour);
         }
-    }
-    // The men of the last swap: their whole rows outlined.
-    for (const int man : m_swappedMen) {
-        painter.setPen(QPen(SwappedColour, 2));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRect(grid.left - 1, grid.rowEdge(man - 1) - 1, right - grid.left + 1, grid.rowEdge(man) - grid.rowEdge(man - 1) + 1));
     }
     paintLegend(painter, bottom + 4);
 }
