@@ -46,6 +46,7 @@ BlockingChart::BlockingChart(QWidget* parent) : QChartView(parent)
     auto* chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setShowToolTips(true); // the whole name where a narrow chart cuts it
     chart->setMargins(QMargins(4, 4, 4, 4));
     m_counts = addLine(*chart, tr("Swap method"), QColor(37, 99, 200), Qt::SolidLine, 1.5);
     m_galeShapley = addLine(*chart, tr("Gale–Shapley: 0"), QColor(0, 150, 70), Qt::DashLine, 1.5);

@@ -240,27 +240,39 @@ void MatchingGrid::paintLegend(QPainter& painter, int top) const
 {
     const QFontMetrics metrics = fontMetrics();
     const int box = metrics.height() - 4;
+    struct Item {
+        QColor colour;
+        bool outline;
+        QString text;
+        QString shortText;
+    };
+    std::vector<Item> items{{MatchedColour, false, tr("matched"), tr("matched")},
+                            {BlockingColour, true, tr("blocking pair"), tr("blocking")},
+                            {SwappedColour, true, tr("just swapped"), tr("swapped")}};
+    if (m_shading != Shading::WomansRank)
+        items.push_back({MenColour, false, tr("his rank"), tr("his")});
+    if (m_shading != Shading::MansRank)
+        items.push_back({WomenColour, false, tr("her rank (darker: preferred)"), tr("her rank")});
+    // The short words when the long ones do not fit the width.
+    int needed = Margin;
+    for (const Item& item : items)
+        needed += box + 4 + metrics.horizontalAdvance(item.text) + 12;
+    const bool brief = needed > width();
     int x = Margin;
-    const auto item = [&](const QColor& colour, bool outline, const QString& text) {
+    for (const Item& item : items) {
         const QRect swatch(x, top + 2, box, box);
-        if (outline) {
-            painter.setPen(QPen(colour, 2));
+        if (item.outline) {
+            painter.setPen(QPen(item.colour, 2));
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(swatch.adjusted(1, 1, -1, -1));
         } else {
-            painter.fillRect(swatch, colour);
+            painter.fillRect(swatch, item.colour);
         }
+        const QString& text = brief ? item.shortText : item.text;
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(x + box + 4, top + metrics.ascent(), text);
-        x += box + 4 + metrics.horizontalAdvance(text) + 12;
-    };
-    item(MatchedColour, false, tr("matched"));
-    item(BlockingColour, true, tr("blocking pair"));
-    item(SwappedColour, true, tr("just swapped"));
-    if (m_shading != Shading::WomansRank)
-        item(MenColour, false, tr("his rank"));
-    if (m_shading != Shading::MansRank)
-        item(WomenColour, false, tr("her rank (darker: preferred)"));
+        x += box + 4 + metrics.horizontalAdvance(text) + (brief ? 8 : 12);
+    }
 }
 
 void MatchingGrid::paintEvent(QPaintEvent* /*event*/)
