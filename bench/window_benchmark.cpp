@@ -6,15 +6,20 @@
 //   peak_rss_mb        the process's peak resident memory after the window's run
 //   max_event_gap_ms   the longest the window went without handling its events during the run
 //   exit_ms            from a click on EXIT during a second run until that run has stopped
-// Usage: window_benchmark [--file NAME] [--max-swaps N]  (defaults: the cycling 119 x 119
-// fixture and 32767). Run it offscreen (QT_QPA_PLATFORM=offscreen) or under xvfb-run.
+// Usage: window_benchmark [--file NAME] [--max-swaps N] [--page results|matching]
+// (defaults: the cycling 119 x 119 fixture, 32767, and the matching page, where the grid and
+// the chart follow the run; the results page shows the transcript as it runs). Run it
+// offscreen (QT_QPA_PLATFORM=offscreen) or under xvfb-run.
 #include "cli/run_command.h"
 #include "ui/form1.h"
+#include "ui/matching_panel.h"
+#include "ui/transcript_view.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -40,18 +45,24 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QString file = QStringLiteral(STABLEMATCH_FIXTURES "/cycling_119.txt");
     QString maxSwaps = QStringLiteral("32767");
+    QString page = QStringLiteral("matching");
     const QStringList args = QApplication::arguments();
     for (qsizetype i = 1; i + 1 < args.size(); i += 2) {
         if (args[i] == "--file")
             file = args[i + 1];
         else if (args[i] == "--max-swaps")
             maxSwaps = args[i + 1];
+        else if (args[i] == "--page")
+            page = args[i + 1];
     }
 
     stablematch::Form1 form;
     form.show();
+    form.resultTabs().setCurrentWidget(page == "results" ? static_cast<QWidget*>(&form.results())
+                                                         : static_cast<QWidget*>(&form.matchingPanel()));
     for (int i = 0; i < 50 && !form.isVisible(); ++i)
         QApplication::processEvents();
+    QApplication::processEvents();
     form.findChild<QLineEdit*>("Text2")->setText(maxSwaps);
     form.findChild<QLineEdit*>("Text3")->setText(file);
     QPushButton* run = form.findChild<QPushButton*>("Command1");
@@ -93,8 +104,8 @@ int main(int argc, char** argv)
     run->click();
     const double exitMs = sinceExit.isValid() ? static_cast<double>(sinceExit.nsecsElapsed()) / 1e6 : -1.0;
 
-    std::printf("seconds=%.3f headless_seconds=%.3f ratio=%.2f peak_rss_mb=%.1f max_event_gap_ms=%.2f exit_ms=%.2f\n",
-                windowSeconds, headlessSeconds, windowSeconds / headlessSeconds, peakMb,
+    std::printf("page=%s seconds=%.3f headless_seconds=%.3f ratio=%.2f peak_rss_mb=%.1f max_event_gap_ms=%.2f exit_ms=%.2f\n",
+                qPrintable(page), windowSeconds, headlessSeconds, windowSeconds / headlessSeconds, peakMb,
                 static_cast<double>(maxGapNs) / 1e6, exitMs);
     return 0;
 }

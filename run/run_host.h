@@ -5,6 +5,7 @@
 
 namespace stablematch {
 
+struct PreferenceTables;
 class Transcript;
 
 // The three input boxes of the window.
@@ -52,6 +53,16 @@ public:
     // True once the program is ending, whether by endProgram or by the window's own EXIT.
     [[nodiscard]] virtual bool isEnding() const = 0;
     [[nodiscard]] virtual Transcript& transcript() = 0;
+
+    // Input the run cannot use, with the box it was read from (a data file that cannot be
+    // used counts as the file box's). Reported through reportProblem unless a host that can
+    // point at the box does more.
+    virtual void reportBoxProblem(Box /*box*/, const std::string& message) { reportProblem(message); }
+    // The matching has just changed, and the tables hold it (womanOf): the greedy matching
+    // with swapCount 0, then each swap of the swap loop with its count, right after its line
+    // was printed. A host that follows the matching as the run goes takes what it needs and
+    // returns at once; the others ignore it.
+    virtual void matchingChanged(const PreferenceTables& /*tables*/, int /*swapCount*/) {}
 };
 
 } // namespace stablematch

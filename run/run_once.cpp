@@ -12,6 +12,7 @@
 #include "run/transcript_printing.h"
 #include "text/number_text.h"
 
+#include <expected>
 #include <optional>
 
 namespace stablematch {
@@ -24,9 +25,10 @@ class RunSwapObserver final : public SwapObserver {
 public:
     explicit RunSwapObserver(RunHost& host) : m_host(host) {}
 
-    void swapped(const PreferenceTables& tables, int /*swapCount*/) override
+    void swapped(const PreferenceTables& tables, int swapCount) override
     {
         myprint(m_host.transcript(), tables, tables.n);
+        m_host.matchingChanged(tables, swapCount);
     }
 
     Verdict stepEnded(int swapCount) override
@@ -55,21 +57,27 @@ struct CheckedInput {
     std::optional<Instance> file;
 };
 
+// Why the input was refused, and the box it came from.
+struct RefusedInput {
+    Box box = Box::MatrixSize;
+    Problem problem;
+};
+
 // Everything the run takes from outside, read and checked before anything changes.
-Expected<CheckedInput> checkInput(const RunHost& host)
+std::expected<CheckedInput, RefusedInput> checkInput(const RunHost& host)
 {
     const Expected<int> n = readMatrixSize(host.boxText(Box::MatrixSize));
     if (!n)
-        return std::unexpected(n.error());
+        return std::unexpected(RefusedInput{Box::MatrixSize, n.error()});
     const Expected<int> maxSwaps = readMaxSwaps(host.boxText(Box::MaxSwaps));
     if (!maxSwaps)
-        return std::unexpected(maxSwaps.error());
+        return std::unexpected(RefusedInput{Box::MaxSwaps, maxSwaps.error()});
     CheckedInput input{*n, *maxSwaps, std::nullopt};
     const std::string name(trimmed(host.boxText(Box::FileName)));
     if (!name.empty()) {
         Expected<Instance> loaded = loadPreferenceFile(name);
         if (!loaded)
-            return std::unexpected(loaded.error());
+            return std::unexpected(RefusedInput{Box::FileName, loaded.error()});
         input.file = std::move(*loaded);
     }
     return input;
@@ -79,9 +87,9 @@ Expected<CheckedInput> checkInput(const RunHost& host)
 
 RunOutcome runOnce(PreferenceTables& tables, RandomGenerator& generator, RunHost& host)
 {
-    const Expected<CheckedInput> input = checkInput(host);
+    const std::expected<CheckedInput, RefusedInput> input = checkInput(host);
     if (!input) {
-        host.reportProblem(input.error().message);
+        host.reportBoxProblem(input.error().box, input.error().problem.message);
         return RunOutcome::Refused;
     }
 
@@ -100,6 +108,7 @@ RunOutcome runOnce(PreferenceTables& tables, RandomGenerator& generator, RunHost
     greedyInitialMatching(tables);
     transcript.printText("Initial and subsequence matching: ");
     myprint(transcript, tables, n);
+    host.matchingChanged(tables, 0);
 
     RunSwapObserver observer(host);
     if (runSwapAlgorithm(tables, input->maxSwaps, observer).programEnded)

@@ -9,7 +9,7 @@ class RunHost;
 
 enum class RunOutcome {
     Completed,    // every stage ran; the transcript ends with the Gale–Shapley matching
-    Refused,      // input was unusable and was reported; nothing was changed
+    Refused,      // input was unusable and was reported with its box; nothing was changed
     ProgramEnded, // the program was ended inside the swap loop; nothing more was written
 };
 
@@ -19,7 +19,8 @@ enum class RunOutcome {
 // random instance of Text1's size (always, even when a file follows), replaces it with the
 // file's instance when one is named, prints both matrices, builds and prints the greedy
 // matching, runs the swap loop (Label5), runs Gale–Shapley (Label7) and prints its matching.
-// After each method it tells the host how many blocking pairs its final matching has.
+// After each method it tells the host how many blocking pairs its final matching has. The
+// host hears of the greedy matching and of every swap through matchingChanged.
 RunOutcome runOnce(PreferenceTables& tables, RandomGenerator& generator, RunHost& host);
 
 } // namespace stablematch

@@ -1,16 +1,30 @@
 #include "ui/form1.h"
 
+#include "analysis/instance_analysis.h"
+#include "run/box_reading.h"
 #include "run/run_once.h"
-#include "run/write_sample_file.h"
+#include "ui/analysis_panel.h"
 #include "ui/form_layout.h"
+#include "ui/help_dialog.h"
+#include "ui/matching_panel.h"
 #include "ui/transcript_view.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QWheelEvent>
+
+#include <filesystem>
 
 namespace stablematch {
 
@@ -80,12 +94,52 @@ Form1::Form1(QWidget* parent)
     m_ourStability = makeLabel(this, "OurStability");
     m_gsStability = makeLabel(this, "GsStability");
 
-    m_results = new TranscriptView(m_transcript, this);
+    // Added controls stay out of the Tab order of the designed ones; they answer to clicks,
+    // to their Alt keys and, for help, to F1.
+    m_browse = makeControl<QPushButton>(this, "BrowseButton", tr("&Browse…"));
+    m_browse->setToolTip(tr("Choose a data file for the box on the left; the box can still be typed in."));
+    m_saveInstance = makeControl<QPushButton>(this, "SaveInstanceButton", tr("Save &instance…"));
+    m_saveInstance->setToolTip(tr("Write the instance of the last run as a data file that RUN can load again."));
+    m_saveInstance->setEnabled(false);
+    m_helpButton = new QToolButton(this);
+    m_helpButton->setObjectName(QStringLiteral("HelpButton"));
+    m_helpButton->setText(QStringLiteral("?"));
+    m_helpButton->setToolTip(tr("Help (F1)"));
+    m_status = makeLabel(this, "StatusLine");
+    for (QWidget* added : std::initializer_list<QWidget*>{m_browse, m_saveInstance, m_helpButton})
+        added->setFocusPolicy(Qt::ClickFocus);
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("ResultTabs"));
+    m_tabs->setDocumentMode(true);
+    m_results = new TranscriptView(m_transcript, m_tabs);
     m_results->setObjectName(QStringLiteral("Results"));
+    m_matching = new MatchingPanel(m_tabs);
+    m_matching->setObjectName(QStringLiteral("MatchingPanel"));
+    m_analysis = new AnalysisPanel(m_tabs);
+    m_analysis->setObjectName(QStringLiteral("AnalysisPanel"));
+    m_tabs->addTab(m_results, tr("Results"));
+    m_tabs->addTab(m_matching, tr("Matching"));
+    m_tabs->addTab(m_analysis, tr("Analysis"));
+    m_tabs->setTabToolTip(0, tr("Everything the run printed: both matrices, every matching, Gale–Shapley's result"));
+    m_tabs->setTabToolTip(1, tr("The matching as a grid, the blocking pairs after each swap, and a replay of the run"));
+    m_tabs->setTabToolTip(2, tr("Why the swap method stopped, the stable matchings and what each matching costs"));
+    m_tabs->setFocusPolicy(Qt::NoFocus);
+    m_tabs->tabBar()->setFocusPolicy(Qt::NoFocus);
+    for (QWidget* page : std::initializer_list<QWidget*>{m_matching, m_analysis})
+        page->setFocusPolicy(Qt::ClickFocus);
     Label8->lower(); // empty and never written; it lies under the results area
 
+    Label5->setToolTip(tr("Swaps made by our algorithm: each swap exchanges the partners of two men."));
+    Label7->setToolTip(tr("Gale–Shapley's count is its accepted proposals: each time a woman says yes to a man, "
+                          "whether she was free or left her partner for him."));
+    const QString verdictTip = tr("Whether the method's final matching is stable, or how many blocking pairs it has: "
+                                  "pairs who each prefer the other to their own partner.");
+    for (QLabel* verdict : {m_stabilityTitle, m_ourStability, m_gsStability})
+        verdict->setToolTip(verdictTip);
+
     for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10,
-                          m_stabilityTitle, m_ourStability, m_gsStability})
+                          m_stabilityTitle, m_ourStability, m_gsStability, m_status})
         label->setFocusPolicy(Qt::NoFocus);
     setTabOrder(Command1, Command2);
     setTabOrder(Command2, Text1);
@@ -98,10 +152,38 @@ Form1::Form1(QWidget* parent)
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
+    connect(m_browse, &QPushButton::clicked, this, &Form1::browseForDataFile);
+    connect(m_saveInstance, &QPushButton::clicked, this, &Form1::saveInstance);
+    connect(m_helpButton, &QToolButton::clicked, this, &Form1::showHelp);
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &Form1::showHelp);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this), &QShortcut::activated, this,
+            [this] { m_tabs->setCurrentIndex((m_tabs->currentIndex() + 1) % m_tabs->count()); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this), &QShortcut::activated, this,
+            [this] { m_tabs->setCurrentIndex((m_tabs->currentIndex() + m_tabs->count() - 1) % m_tabs->count()); });
+    // A file dropped anywhere on the window names the data file, the boxes included.
+    setAcceptDrops(true);
+    for (QLineEdit* box : {Text1, Text2, Text3})
+        box->installEventFilter(this);
+
+    m_controlsScroll = new QScrollBar(Qt::Vertical, this);
+    m_controlsScroll->setObjectName(QStringLiteral("ControlsScroll"));
+    m_controlsScroll->setFocusPolicy(Qt::NoFocus);
+    connect(m_controlsScroll, &QScrollBar::valueChanged, this, &Form1::placeControls);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) { scrollToControl(now); });
 
     m_layout = std::make_unique<FormLayout>(*this);
-    setMinimumSize(m_layout->formWidth(), m_layout->formHeight());
-    resize(m_layout->formWidth(), m_layout->formHeight());
+    setMinimumSize(m_layout->minimumWidth(), m_layout->minimumHeight());
+    // The form's own size when the screen has room for it; otherwise as much as it has, the
+    // controls scrolling and the results area smaller. Room is left for the window's frame.
+    QSize size(m_layout->formWidth(), m_layout->formHeight());
+    if (const QScreen* screen = this->screen()) {
+        const QRect available = screen->availableGeometry();
+        size = size.boundedTo(available.size() - QSize(16, 48)).expandedTo(minimumSize());
+        resize(size);
+        move(available.topLeft() + QPoint((available.width() - size.width()) / 2, std::max(0, (available.height() - size.height() - 40) / 2)));
+    } else {
+        resize(size);
+    }
     Form_Load();
     Command1->setFocus();
 }
@@ -117,7 +199,67 @@ void Form1::Form_Load()
 void Form1::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    m_layout->place(*this, *m_results);
+    const int range = m_layout->scrollRange(height());
+    {
+        const QSignalBlocker quiet(m_controlsScroll);
+        m_controlsScroll->setRange(0, range);
+        m_controlsScroll->setPageStep(height());
+        m_controlsScroll->setSingleStep(m_layout->pixels(375));
+    }
+    // It lies in the margin right of the controls, over nothing they show.
+    const int barWidth = m_controlsScroll->sizeHint().width();
+    m_controlsScroll->setGeometry(width() - barWidth, 0, barWidth, height());
+    m_controlsScroll->setVisible(range > 0);
+    placeControls();
+}
+
+void Form1::placeControls()
+{
+    m_layout->place(*this, *m_tabs, m_controlsScroll->value());
+    m_controlsScroll->raise();
+}
+
+void Form1::scrollToControl(QWidget* control)
+{
+    if (control == nullptr || control->parentWidget() != this || m_controlsScroll->maximum() == 0)
+        return;
+    const QRect place = control->geometry();
+    const int margin = m_layout->pixels(120);
+    if (place.top() < margin)
+        m_controlsScroll->setValue(m_controlsScroll->value() + place.top() - margin);
+    else if (place.bottom() > height() - margin)
+        m_controlsScroll->setValue(m_controlsScroll->value() + place.bottom() - height() + margin);
+}
+
+void Form1::wheelEvent(QWheelEvent* event)
+{
+    // The wheel over the controls scrolls them; the results area handles its own.
+    if (m_controlsScroll->maximum() > 0) {
+        QApplication::sendEvent(m_controlsScroll, event);
+        return;
+    }
+    QWidget::wheelEvent(event);
+}
+
+// Enter presses the focused button, as Space does.
+void Form1::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        if (auto* button = qobject_cast<QAbstractButton*>(focusWidget()); button != nullptr && button->isEnabled()) {
+            button->click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Form1::showHelp()
+{
+    if (m_help == nullptr)
+        m_help = new HelpDialog(this);
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
 }
 
 // RUN. While the run is in its swap loop the window handles events, so RUN and Sample File
@@ -128,35 +270,80 @@ void Form1::Command1_Click()
         return;
     m_running = true;
     // Disabling a focused button would pass the focus on to the next control, EXIT, where a
-    // second press of Space ends the program. The focus waits on the results instead, which
-    // ignore Space, and comes back afterwards.
+    // second press of Space ends the program. The focus waits on the tabs over the results
+    // instead, which ignore Space and stay in sight whichever page is shown, and comes back
+    // afterwards.
     QWidget* focused = QApplication::focusWidget();
-    const bool parked = focused == Command1 || focused == Command4;
-    if (parked)
-        m_results->setFocus(Qt::OtherFocusReason);
-    Command1->setEnabled(false);
-    Command4->setEnabled(false);
-    runOnce(*m_tables, m_generator, *this);
+    const bool parked = focused == Command1 || focused == Command4 || focused == m_saveInstance || focused == m_browse;
+    QWidget* parking = nullptr;
+    if (parked) {
+        m_tabs->tabBar()->setFocus(Qt::OtherFocusReason);
+        parking = QApplication::focusWidget();
+    }
+    // The run reads the boxes before anything else and before it handles any event.
+    m_runBoxes[0] = Text1->text();
+    m_runBoxes[1] = Text2->text();
+    m_runBoxes[2] = Text3->text();
+    setEnabledWhileIdle(false);
+    const RunOutcome outcome = runOnce(*m_tables, m_generator, *this);
     m_running = false;
     if (m_ending)
         return;
     showPendingOutput();
-    Command1->setEnabled(true);
-    Command4->setEnabled(true);
-    if (parked && QApplication::focusWidget() == m_results)
+    if (outcome == RunOutcome::Completed)
+        showRunEnd();
+    setEnabledWhileIdle(true);
+    if (parked && QApplication::focusWidget() == parking)
         focused->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::setEnabledWhileIdle(bool idle)
+{
+    Command1->setEnabled(idle);
+    Command4->setEnabled(idle);
+    m_browse->setEnabled(idle);
+    m_saveInstance->setEnabled(idle && m_tables->n >= 1);
+}
+
+void Form1::matchingChanged(const PreferenceTables& tables, int swapCount)
+{
+    if (swapCount == 0) {
+        // The input was accepted and the instance is in place: what the last run showed goes.
+        m_trace.start(tables);
+        m_matching->runStarted();
+        m_analysis->clear();
+        m_results->setSaveHeader({});
+        return;
+    }
+    m_trace.swapped(tables, swapCount);
+}
+
+void Form1::showRunEnd()
+{
+    // The run accepted these boxes, so they read without a problem.
+    m_facts.n = m_tables->n;
+    m_facts.maxSwaps = readMaxSwaps(m_runBoxes[1].toStdString()).value_or(0);
+    const std::string file = m_runBoxes[2].trimmed().toStdString();
+    m_facts.fileName = file.empty() ? std::string() : std::filesystem::absolute(file).lexically_normal().string();
+    m_results->setSaveHeader(resultsHeader(m_facts));
+
+    const InstanceAnalysis analysis = analyseInstance(m_trace.instance(), m_facts.maxSwaps);
+    m_analysis->showAnalysis(analysis);
+    m_matching->runCompleted(m_transcript, m_trace, m_facts.swapCount, analysis.swapMethod.run.cycle);
+}
+
+void Form1::reportBoxProblem(Box box, const std::string& message)
+{
+    reportProblem(message);
+    QLineEdit* atFault = box == Box::MatrixSize ? Text1 : box == Box::MaxSwaps ? Text2 : Text3;
+    atFault->setFocus(Qt::OtherFocusReason);
+    atFault->selectAll();
 }
 
 void Form1::Command2_Click() { endProgram(); }
 
 void Form1::Command3_Click() { m_paused = true; }
 
-void Form1::Command4_Click()
-{
-    if (m_running || m_ending)
-        return;
-    writeSampleFile(*this); // a failure has been reported
-}
 
 void Form1::closeEvent(QCloseEvent* event)
 {
@@ -182,26 +369,20 @@ std::string Form1::boxText(Box box) const
 void Form1::showCount(CountLabel label, int count)
 {
     if (label == CountLabel::OurAlgorithm) {
+        m_facts.swapCount = count;
         m_pendingSwapCount = count; // shown with the next frame
         return;
     }
+    m_facts.galeShapleyCount = count;
     Label7->setText(QString::number(count));
 }
 
 void Form1::showStability(CountLabel label, std::optional<int> blockingPairs)
 {
     const bool ours = label == CountLabel::OurAlgorithm;
-    QString text;
-    if (blockingPairs) {
-        text = ours ? QStringLiteral("Our algorithm: ") : QStringLiteral("GS algorithm: ");
-        if (*blockingPairs == 0)
-            text += QStringLiteral("stable");
-        else if (*blockingPairs == 1)
-            text += QStringLiteral("1 blocking pair");
-        else
-            text += QStringLiteral("%1 blocking pairs").arg(*blockingPairs);
-    }
-    (ours ? m_ourStability : m_gsStability)->setText(text);
+    if (blockingPairs)
+        (ours ? m_facts.ourBlockingPairs : m_facts.galeShapleyBlockingPairs) = *blockingPairs;
+    (ours ? m_ourStability : m_gsStability)->setText(blockingPairs ? fromStd(verdictText(label, *blockingPairs)) : QString());
 }
 
 void Form1::showPendingOutput()
@@ -211,6 +392,8 @@ void Form1::showPendingOutput()
         m_pendingSwapCount.reset();
     }
     m_results->refresh();
+    if (m_running)
+        m_matching->follow(m_trace);
 }
 
 void Form1::handlePendingEvents()

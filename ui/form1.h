@@ -4,6 +4,8 @@
 #include "engine/random_generator.h"
 #include "run/run_host.h"
 #include "run/transcript.h"
+#include "window/run_report.h"
+#include "window/swap_trace.h"
 
 #include <QWidget>
 
@@ -13,15 +15,25 @@
 
 class QLabel;
 class QLineEdit;
+class QMimeData;
 class QPushButton;
+class QScrollBar;
+class QTabWidget;
+class QToolButton;
 
 namespace stablematch {
 
+class AnalysisPanel;
 class FormLayout;
+class HelpDialog;
+class MatchingPanel;
 class TranscriptView;
 
-// The program's only window. It owns what outlives a run (the tables, the transcript, the
-// generator and the pause flag), hosts the run, and computes nothing itself.
+// The program's main window. It owns what outlives a run (the tables, the transcript, the
+// generator and the pause flag), hosts the run, and computes nothing itself. Beside the
+// designed controls it shows the run as a grid and a chart, the analysis of its instance,
+// help, and buttons for files; when the screen is too short for the designed form, the
+// controls scroll while the results area stays in place.
 class Form1 final : public QWidget, public RunHost {
     Q_OBJECT
 
@@ -41,9 +53,21 @@ public:
     void endProgram() override;
     [[nodiscard]] bool isEnding() const override { return m_ending; }
     [[nodiscard]] Transcript& transcript() override { return m_transcript; }
+    void reportBoxProblem(Box box, const std::string& message) override;
+    void matchingChanged(const PreferenceTables& tables, int swapCount) override;
 
     [[nodiscard]] const PreferenceTables& tables() const { return *m_tables; }
     [[nodiscard]] TranscriptView& results() const { return *m_results; }
+    [[nodiscard]] QTabWidget& resultTabs() const { return *m_tabs; }
+    [[nodiscard]] MatchingPanel& matchingPanel() const { return *m_matching; }
+    [[nodiscard]] AnalysisPanel& analysisPanel() const { return *m_analysis; }
+    // The help page, once F1 or "?" has opened it.
+    [[nodiscard]] HelpDialog* helpDialog() const { return m_help; }
+    // The swap method as the last run went, swap by swap.
+    [[nodiscard]] const SwapTrace& trace() const { return m_trace; }
+    // How far the controls are scrolled up, when the window is shorter than the form.
+    [[nodiscard]] QScrollBar& controlsScroll() const { return *m_controlsScroll; }
+    void showHelp();
 
 signals:
     // EXIT, Cancel in the continue question, or closing the window: the application should
@@ -53,6 +77,11 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Command1_Click();
@@ -62,6 +91,17 @@ private:
     void Form_Load();
     // Brings the labels and the results area up to date with the run.
     void showPendingOutput();
+    // After a completed run: the analysis, the replay and the header of saved results.
+    void showRunEnd();
+    void placeControls();
+    // Scrolls the controls so that one of them is in sight.
+    void scrollToControl(QWidget* control);
+    void browseForDataFile();
+    void saveInstance();
+    void showStatus(const QString& text, const QString& details);
+    // The data file a drag carries: one local file, or nothing.
+    [[nodiscard]] static QString droppedFile(const QMimeData* data);
+    void setEnabledWhileIdle(bool idle);
 
     std::unique_ptr<PreferenceTables> m_tables;
     RandomGenerator m_generator;
@@ -70,6 +110,10 @@ private:
     bool m_ending = false;
     bool m_running = false;
     std::optional<int> m_pendingSwapCount;
+    SwapTrace m_trace;
+    // The boxes as the run read them, and what it showed: for the analysis and saved results.
+    QString m_runBoxes[3];
+    RunFacts m_facts;
     // When the swap loop next hands the window its events, and next shows its output.
     std::chrono::steady_clock::time_point m_nextEvents{};
     std::chrono::steady_clock::time_point m_nextFrame{};
@@ -96,7 +140,17 @@ private:
     QLabel* m_stabilityTitle;
     QLabel* m_ourStability;
     QLabel* m_gsStability;
-    TranscriptView* m_results; // the results area
+    // Added for files and help: beside the file box, and in the top right corner.
+    QPushButton* m_browse;
+    QPushButton* m_saveInstance;
+    QToolButton* m_helpButton;
+    QLabel* m_status; // what Sample File and Save instance wrote, and where
+    QTabWidget* m_tabs; // the results area: the transcript, the matching, the analysis
+    TranscriptView* m_results;
+    MatchingPanel* m_matching;
+    AnalysisPanel* m_analysis;
+    HelpDialog* m_help = nullptr;
+    QScrollBar* m_controlsScroll;
     std::unique_ptr<FormLayout> m_layout;
 };
 

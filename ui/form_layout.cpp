@@ -18,6 +18,8 @@ constexpr int FormWidthTwips = 10305;
 constexpr int FormHeightTwips = 9045;
 constexpr int RightPanelTwips = 6600; // the controls take the window from here rightwards
 constexpr int GapTwips = 120;
+constexpr int SmallestResultsTwips = 2400;
+constexpr int SmallestHeightTwips = 3600;
 
 struct Place {
     const char* name;
@@ -48,9 +50,15 @@ constexpr std::array Places{
     Place{"Command4", 9000, 5760, 975, 375, nullptr},
     // Added below the file name, in room the panel had free: how stable each method's final
     // matching is.
-    Place{"StabilityTitle", 6600, 6600, 3375, 255, nullptr},
-    Place{"OurStability", 6600, 6960, 3375, 255, "Our algorithm: 10000 blocking pairs"},
-    Place{"GsStability", 6600, 7320, 3375, 255, "GS algorithm: 10000 blocking pairs"},
+    Place{"StabilityTitle", 6600, 6840, 3375, 255, nullptr},
+    Place{"OurStability", 6600, 7200, 3375, 255, "Our algorithm: 10000 blocking pairs"},
+    Place{"GsStability", 6600, 7560, 3375, 255, "GS algorithm: 10000 blocking pairs"},
+    // Added for files and help, also in free room: a file chooser and Save instance under
+    // the file name, what was written where at the bottom, help in the top right corner.
+    Place{"BrowseButton", 6720, 6240, 1215, 375, nullptr},
+    Place{"SaveInstanceButton", 8040, 6240, 1935, 375, nullptr},
+    Place{"StatusLine", 6600, 7920, 3375, 735, nullptr},
+    Place{"HelpButton", 9600, 120, 375, 375, nullptr},
 };
 
 QString captionOf(const QWidget& control)
@@ -98,7 +106,13 @@ int FormLayout::formWidth() const { return pixels(FormWidthTwips); }
 
 int FormLayout::formHeight() const { return pixels(FormHeightTwips); }
 
-void FormLayout::place(QWidget& form, QWidget& results) const
+int FormLayout::minimumWidth() const { return pixels(FormWidthTwips - RightPanelTwips + SmallestResultsTwips); }
+
+int FormLayout::minimumHeight() const { return pixels(SmallestHeightTwips); }
+
+int FormLayout::scrollRange(int windowHeight) const { return std::max(0, formHeight() - windowHeight); }
+
+void FormLayout::place(QWidget& form, QWidget& results, int offset) const
 {
     // Everything right of the panel's edge moves with the right edge of the window.
     const int shift = form.width() - formWidth();
@@ -111,7 +125,7 @@ void FormLayout::place(QWidget& form, QWidget& results) const
             left += shift;
         else if (place.name == Places[0].name) // the title keeps its place near the middle
             left = static_cast<int>(form.width() * (place.left + place.width / 2.0) / FormWidthTwips) - pixels(place.width) / 2;
-        control->setGeometry(left, pixels(place.top), pixels(place.width), pixels(place.height));
+        control->setGeometry(left, pixels(place.top) - offset, pixels(place.width), pixels(place.height));
     }
     const int top = pixels(Places[0].top + Places[0].height + GapTwips);
     const int gap = pixels(GapTwips);

@@ -283,7 +283,7 @@ void TranscriptView::copySelection() const
 
 Expected<void> TranscriptView::saveTo(const QString& fileName) const
 {
-    return writeFileSafely(fileName.toStdString(), m_transcript.text());
+    return writeFileSafely(fileName.toStdString(), m_saveHeader + m_transcript.text());
 }
 
 void TranscriptView::saveWithDialog()

@@ -5,6 +5,7 @@
 #include <QAbstractScrollArea>
 
 #include <cstdint>
+#include <string>
 
 namespace stablematch {
 
@@ -31,8 +32,12 @@ public:
     void selectAll();
     [[nodiscard]] QString selectedText() const;
     [[nodiscard]] bool hasSelection() const { return m_anchor != m_cursor; }
-    // Writes the whole transcript to a file through the safe writer.
+    // Writes the header, then the whole transcript, to a file through the safe writer.
     [[nodiscard]] Expected<void> saveTo(const QString& fileName) const;
+    // What a saved file starts with, so that it makes sense on its own (see resultsHeader);
+    // empty for nothing.
+    void setSaveHeader(std::string header) { m_saveHeader = std::move(header); }
+    [[nodiscard]] const std::string& saveHeader() const { return m_saveHeader; }
     void copySelection() const;
 
 protected:
@@ -66,6 +71,7 @@ private:
     void saveWithDialog();
 
     const Transcript& m_transcript;
+    std::string m_saveHeader;
     std::uint64_t m_generation = 0;
     std::uint64_t m_clears = 0;
     std::size_t m_knownDropped = 0;

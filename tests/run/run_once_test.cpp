@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -147,6 +148,26 @@ TEST_F(RunOnce, ExitDuringTheSwapLoopStopsTheRunAtOnce)
     EXPECT_EQ(host.labels.count(CountLabel::GaleShapley), 0u);
 }
 
+// The host hears of the greedy matching and of every swap, in order, each with the matching
+// its transcript line shows; Gale–Shapley's matching is not one of them.
+TEST_F(RunOnce, TellsTheHostOfTheGreedyMatchingAndEverySwap)
+{
+    host.boxes[Box::FileName] = STABLEMATCH_FIXTURES "/cycling_8.txt";
+    host.boxes[Box::MaxSwaps] = "25";
+    ASSERT_EQ(run(), RunOutcome::Completed);
+    ASSERT_EQ(host.matchings.size(), 26u);
+    const std::vector<std::string> lines = host.lines();
+    const auto first = std::find(lines.begin(), lines.end(), "Initial and subsequence matching: ") - lines.begin() + 1;
+    for (std::size_t k = 0; k < host.matchings.size(); ++k) {
+        const auto& [count, matching] = host.matchings[k];
+        EXPECT_EQ(count, static_cast<int>(k));
+        std::string line;
+        for (const int woman : matching)
+            line += " " + std::to_string(woman) + " ";
+        EXPECT_EQ(lines[static_cast<std::size_t>(first) + 2 * k], line) << "swap " << k;
+    }
+}
+
 // Bad input of every kind is reported with one clear message, and nothing changes: not the
 // transcript, the tables, the labels, nor the generator.
 struct BadInput {
@@ -156,6 +177,7 @@ struct BadInput {
     std::string fileContent; // written to bad.txt and named in Text3 unless empty
     std::string fileName;    // used as typed when fileContent is empty
     std::string message;     // the box reader's message; empty: the data file reader's
+    Box box;                 // where the window puts the focus
 };
 
 void PrintTo(const BadInput& input, std::ostream* out) { *out << input.name; }
@@ -184,6 +206,7 @@ TEST_P(RefusedRun, ChangesNothing)
     }
     // The message is the reader's own, passed through unchanged; its wording is tested there.
     EXPECT_EQ(host.problems, std::vector<std::string>{message});
+    EXPECT_EQ(host.problemBoxes, std::vector<Box>{input.box});
     EXPECT_EQ(host.text.text(), transcriptBefore);
     EXPECT_EQ(host.labels, labelsBefore);
     EXPECT_EQ(std::memcmp(tables.get(), tablesBefore.get(), sizeof(PreferenceTables)), 0);
@@ -194,16 +217,16 @@ TEST_P(RefusedRun, ChangesNothing)
 INSTANTIATE_TEST_SUITE_P(
     Inputs, RefusedRun,
     ::testing::Values(
-        BadInput{"SizeNotANumber", "abc", "100", "", "", readMatrixSize("abc").error().message},
-        BadInput{"SizeTooLarge", "120", "100", "", "", readMatrixSize("120").error().message},
-        BadInput{"SizeUnusableEvenWithAFile", "0", "100", "", "sample.txt", readMatrixSize("0").error().message},
-        BadInput{"LimitNotANumber", "5", "x", "", "", readMaxSwaps("x").error().message},
-        BadInput{"LimitTooLarge", "5", "32768", "", "", readMaxSwaps("32768").error().message},
-        BadInput{"MissingFile", "5", "100", "", "nowhere.txt", ""},
-        BadInput{"FileTooShort", "5", "100", "3\n1 2 3\n", "", ""},
-        BadInput{"FileWithWord", "5", "100", "3 1 2 x", "", ""},
-        BadInput{"FileSizeTooLarge", "5", "100", "120", "", ""},
-        BadInput{"FileRowRepeatsARank", "5", "100", "2\n1 1\n1 2\n1 2\n2 1\n", "", ""}),
+        BadInput{"SizeNotANumber", "abc", "100", "", "", readMatrixSize("abc").error().message, Box::MatrixSize},
+        BadInput{"SizeTooLarge", "120", "100", "", "", readMatrixSize("120").error().message, Box::MatrixSize},
+        BadInput{"SizeUnusableEvenWithAFile", "0", "100", "", "sample.txt", readMatrixSize("0").error().message, Box::MatrixSize},
+        BadInput{"LimitNotANumber", "5", "x", "", "", readMaxSwaps("x").error().message, Box::MaxSwaps},
+        BadInput{"LimitTooLarge", "5", "32768", "", "", readMaxSwaps("32768").error().message, Box::MaxSwaps},
+        BadInput{"MissingFile", "5", "100", "", "nowhere.txt", "", Box::FileName},
+        BadInput{"FileTooShort", "5", "100", "3\n1 2 3\n", "", "", Box::FileName},
+        BadInput{"FileWithWord", "5", "100", "3 1 2 x", "", "", Box::FileName},
+        BadInput{"FileSizeTooLarge", "5", "100", "120", "", "", Box::FileName},
+        BadInput{"FileRowRepeatsARank", "5", "100", "2\n1 1\n1 2\n1 2\n2 1\n", "", "", Box::FileName}),
     [](const ::testing::TestParamInfo<BadInput>& row) { return row.param.name; });
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/instance.h"
 #include "run/run_host.h"
 #include "run/transcript.h"
 
@@ -19,6 +20,8 @@ public:
     std::map<CountLabel, std::string> labels;
     std::map<CountLabel, std::optional<int>> stability;
     std::vector<std::string> problems;
+    std::vector<Box> problemBoxes; // the box of each refused input
+    std::vector<std::pair<int, Matching>> matchings; // each matchingChanged: the count and the matching
     std::vector<std::string> messages; // "title|prompt" of each OK box
     std::vector<std::string> questions;
     std::deque<Answer> answers;        // for the continue question; Cancel when it runs out
@@ -53,6 +56,15 @@ public:
         messages.push_back(title + "|" + prompt);
     }
     void reportProblem(const std::string& message) override { problems.push_back(message); }
+    void reportBoxProblem(Box box, const std::string& message) override
+    {
+        problemBoxes.push_back(box);
+        RunHost::reportBoxProblem(box, message);
+    }
+    void matchingChanged(const PreferenceTables& tables, int swapCount) override
+    {
+        matchings.emplace_back(swapCount, currentMatching(tables));
+    }
     void endProgram() override { ending = true; }
     [[nodiscard]] bool isEnding() const override { return ending; }
     [[nodiscard]] Transcript& transcript() override { return text; }

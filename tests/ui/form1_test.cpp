@@ -453,7 +453,10 @@ private slots:
 
         const QString saved = QString::fromStdString((folder->path() / "results.txt").string());
         QVERIFY(results.saveTo(saved).has_value());
-        QCOMPARE(QString::fromStdString(readWholeFile(saved.toStdString())), all);
+        // The saved file is the transcript behind a header that says what run it comes from.
+        const QString header = QString::fromStdString(results.saveHeader());
+        QVERIFY(header.startsWith(QStringLiteral("Results of stablematch ")));
+        QCOMPARE(QString::fromStdString(readWholeFile(saved.toStdString())), header + all);
         QVERIFY(!results.saveTo(QString::fromStdString((folder->path() / "missing" / "x.txt").string())).has_value());
     }
 

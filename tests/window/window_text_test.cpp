@@ -1,0 +1,125 @@
+#include "window/analysis_text.h"
+#include "window/run_report.h"
+
+#include "stablematch/version.h"
+
+#include <gtest/gtest.h>
+
+namespace stablematch {
+namespace {
+
+struct StopCase {
+    std::string name;
+    SwapRunResult run;
+    int maxSwaps;
+    std::string expected;
+};
+
+void PrintTo(const StopCase& row, std::ostream* out) { *out << row.name; }
+
+class SwapStopText : public ::testing::TestWithParam<StopCase> {};
+
+TEST_P(SwapStopText, SaysWhyTheSwapMethodStoppedInPlainWords)
+{
+    EXPECT_EQ(swapStopText(GetParam().run, GetParam().maxSwaps), GetParam().expected);
+}
+
+const SwapCycle Cycle{262, 100, 3000};
+
+INSTANTIATE_TEST_SUITE_P(
+    Stops, SwapStopText,
+    ::testing::Values(
+        StopCase{"NoSwapLeft", {{}, 4, 17, SwapStop::NoSwapLeft, std::nullopt}, 100,
+                 "The swap method stopped by itself: no man was left with a swap to make. It made 4 swaps in 17 steps."},
+        StopCase{"OneSwap", {{}, 1, 1, SwapStop::NoSwapLeft, std::nullopt}, 100,
+                 "The swap method stopped by itself: no man was left with a swap to make. It made 1 swap in 1 step."},
+        StopCase{"LimitWithoutCycle", {{}, 10, 40, SwapStop::Limit, std::nullopt}, 10,
+                 "The swap method stopped at the limit of 10 swaps. It made 10 swaps in 40 steps. It still had swaps to "
+                 "make, but its swaps do not cycle: with a higher limit it would stop by itself."},
+        StopCase{"LimitWhileCycling", {{}, 32767, 1139311, SwapStop::Limit, Cycle}, 32767,
+                 "The swap method stopped at the limit of 32767 swaps. It made 32767 swaps in 1139311 steps. Its swaps "
+                 "were cycling: from swap 262 on, the same matchings come back every 100 swaps, for ever, so without the "
+                 "limit it would never have stopped."},
+        StopCase{"LimitBeforeTheCycle", {{}, 100, 900, SwapStop::Limit, Cycle}, 100,
+                 "The swap method stopped at the limit of 100 swaps. It made 100 swaps in 900 steps. The limit came "
+                 "first, but its swaps would cycle: from swap 262 on, the same matchings come back every 100 swaps, for "
+                 "ever, so without the limit it would never stop."},
+        StopCase{"ZeroLimitAfterAStepWithoutSwap", {{}, 0, 1, SwapStop::Limit, std::nullopt}, 0,
+                 "The swap method stopped after its first step, which made no swap: a limit of 0 stops it there. It "
+                 "made 0 swaps in 1 step."},
+        StopCase{"NeverStops", {{}, 262, 9000, SwapStop::Never, Cycle}, -1,
+                 "The swap method never stops on this instance: its swaps cycle (from swap 262 on, the same matchings "
+                 "come back every 100 swaps, for ever), and a limit of -1 (0 or below) never stops them."}),
+    [](const ::testing::TestParamInfo<StopCase>& row) { return row.param.name; });
+
+TEST(AnalysisText, StableMatchingsAreCountedOrBoundedBelow)
+{
+    StableMatchingsAnalysis stable;
+    stable.count = 37;
+    stable.rotations = 26;
+    EXPECT_EQ(stableCountText(stable),
+              "This instance has 37 stable matchings, reached through 26 rotations from the men-optimal one.");
+    stable.complete = false;
+    stable.count = 100000;
+    EXPECT_EQ(stableCountText(stable), "This instance has at least 100000 stable matchings (the count stopped there; "
+                                       "the sex-equal one is the best of those counted), from 26 rotations.");
+    stable = {};
+    stable.count = 1;
+    EXPECT_EQ(stableCountText(stable),
+              "This instance has exactly one stable matching: men-optimal and women-optimal are the same.");
+}
+
+TEST(AnalysisText, AnUnstableEndGivesItsDistanceToTheNearestStableMatching)
+{
+    SwapMethodAnalysis swap;
+    swap.blockingPairs = {{1, 2}, {3, 4}};
+    swap.nearestStableDistance = 3;
+    EXPECT_EQ(finalMatchingText(swap, 8), "Its final matching is not stable: 2 blocking pairs. The nearest stable "
+                                          "matching gives 3 of the 8 men another partner.");
+    swap = {};
+    swap.stable = true;
+    swap.rotationsFromMenOptimal = 0;
+    EXPECT_EQ(finalMatchingText(swap, 8),
+              "Its final matching is stable, 0 rotations away from the men-optimal one (Gale–Shapley's).");
+}
+
+TEST(AnalysisText, CostRowsComeInTheTablesOrder)
+{
+    InstanceAnalysis analysis;
+    analysis.swapMethod.costs.men = 1;
+    analysis.galeShapley.costs.men = 2;
+    analysis.stableMatchings.womenOptimal.costs.men = 3;
+    analysis.stableMatchings.egalitarian.costs.men = 4;
+    analysis.stableMatchings.minimumRegret.costs.men = 5;
+    analysis.stableMatchings.sexEqual.costs.men = 6;
+    const std::vector<CostRow> rows = costRows(analysis);
+    const std::vector<std::string> names{"Swap method",   "Gale–Shapley",   "Women-optimal",
+                                         "Egalitarian",   "Minimum regret", "Sex-equal"};
+    ASSERT_EQ(rows.size(), names.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].name, names[i]);
+        EXPECT_EQ(rows[i].costs.men, static_cast<int>(i) + 1);
+    }
+}
+
+TEST(RunReport, VerdictsReadAsTheWindowShowsThem)
+{
+    EXPECT_EQ(verdictText(CountLabel::OurAlgorithm, 0), "Our algorithm: stable");
+    EXPECT_EQ(verdictText(CountLabel::GaleShapley, 1), "GS algorithm: 1 blocking pair");
+    EXPECT_EQ(verdictText(CountLabel::OurAlgorithm, 32), "Our algorithm: 32 blocking pairs");
+}
+
+TEST(RunReport, SavedResultsSayWhatRunTheyComeFrom)
+{
+    RunFacts facts{119, 32767, "/data/cycling_119.txt", 32767, 275, 32, 0};
+    EXPECT_EQ(resultsHeader(facts), "Results of stablematch " + std::string(Version) + "\n"
+                                    "n = 119, max swaps = 32767, data file /data/cycling_119.txt\n"
+                                    "Number of swaps for our algorithm: 32767 (Our algorithm: 32 blocking pairs)\n"
+                                    "Number of swaps for GS algorithm: 275 (GS algorithm: stable)\n"
+                                    "\n");
+    facts.fileName.clear();
+    EXPECT_NE(resultsHeader(facts).find("max swaps = 32767, random instance\n"), std::string::npos);
+}
+
+} // namespace
+} // namespace stablematch

@@ -1,0 +1,137 @@
+// The window's files: Sample File, the data file chooser, files dropped on the window and
+// Save instance.
+#include "ui/form1.h"
+
+#include "datafile/instance_file_writer.h"
+#include "run/write_sample_file.h"
+
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+
+#include <filesystem>
+
+namespace stablematch {
+
+namespace {
+
+// How a chosen or dropped file is written into the box: by its name alone when it is in the
+// current folder, where RUN looks for a name without a folder, and by its full path otherwise.
+QString nameForBox(const QString& path)
+{
+    const QFileInfo file(path);
+    if (file.absoluteDir() == QDir::current())
+        return file.fileName();
+    return QDir::toNativeSeparators(file.absoluteFilePath());
+}
+
+QString folderOf(const std::filesystem::path& folder)
+{
+    return QString::fromStdString(std::filesystem::absolute(folder).lexically_normal().string());
+}
+
+} // namespace
+
+void Form1::Command4_Click()
+{
+    if (m_running || m_ending)
+        return;
+    // A failure or a refusal has been reported; only a written file is worth a status line.
+    if (writeSampleFile(*this, ".", OtherSampleFile::Ask))
+        showStatus(tr("Wrote sample.txt in"), folderOf("."));
+}
+
+void Form1::showStatus(const QString& text, const QString& details)
+{
+    // The folder may be long: its middle gives way so that both ends stay readable.
+    const QString shown = m_status->fontMetrics().elidedText(details, Qt::ElideMiddle, 2 * m_status->width() - 8);
+    m_status->setText(text + QLatin1Char('\n') + shown);
+    m_status->setToolTip(text + QLatin1Char(' ') + details);
+}
+
+void Form1::browseForDataFile()
+{
+    if (m_running || m_ending)
+        return;
+    const QString typed = Text3->text().trimmed();
+    const QFileInfo current(typed);
+    const QString start = typed.isEmpty() ? QDir::currentPath() : current.absolutePath();
+    QFileDialog dialog(this, tr("Choose a data file"), start, tr("Text files (*.txt);;All files (*)"));
+    dialog.setObjectName(QStringLiteral("DataFileDialog"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    if (!typed.isEmpty() && current.exists())
+        dialog.selectFile(current.absoluteFilePath());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    Text3->setText(nameForBox(dialog.selectedFiles().constFirst()));
+}
+
+void Form1::saveInstance()
+{
+    if (m_running || m_ending || m_tables->n < 1)
+        return;
+    QFileDialog dialog(this, tr("Save instance"), QDir::current().filePath(QStringLiteral("instance.txt")),
+                       tr("Text files (*.txt);;All files (*)"));
+    dialog.setObjectName(QStringLiteral("SaveInstanceDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString fileName = dialog.selectedFiles().constFirst();
+    const Expected<void> written = writeInstanceFile(fileName.toStdString(), instanceOf(*m_tables));
+    if (!written) {
+        reportProblem(written.error().message);
+        return;
+    }
+    showStatus(tr("Saved the instance (n = %1) as").arg(m_tables->n), QDir::toNativeSeparators(fileName));
+}
+
+QString Form1::droppedFile(const QMimeData* data)
+{
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1 || !data->urls().constFirst().isLocalFile())
+        return {};
+    const QString path = data->urls().constFirst().toLocalFile();
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+void Form1::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!m_running && !m_ending && !droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void Form1::dropEvent(QDropEvent* event)
+{
+    const QString path = droppedFile(event->mimeData());
+    if (m_running || m_ending || path.isEmpty())
+        return;
+    Text3->setText(nameForBox(path));
+    event->acceptProposedAction();
+}
+
+// The boxes take dropped text as they always did; a dropped file goes to the file box.
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (!droppedFile(drop->mimeData()).isEmpty()) {
+            if (type == QEvent::Drop)
+                dropEvent(drop);
+            else if (!m_running && !m_ending)
+                drop->acceptProposedAction();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace stablematch

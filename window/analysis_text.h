@@ -1,0 +1,35 @@
+#pragma once
+
+#include "analysis/instance_analysis.h"
+
+#include <string>
+#include <vector>
+
+namespace stablematch {
+
+// The analysis of one run in sentences a student can read, for the window's analysis panel.
+
+// Why the swap method stopped: no swap left, the limit, or swaps that cycle (from which swap,
+// every how many swaps, and whether the limit came first). maxSwaps is the run's limit.
+[[nodiscard]] std::string swapStopText(const SwapRunResult& run, int maxSwaps);
+
+// Where the swap method's final matching stands: stable (and how far from the men-optimal
+// one), or its blocking pairs and how many of the n men the nearest stable matching gives
+// another partner.
+[[nodiscard]] std::string finalMatchingText(const SwapMethodAnalysis& swap, int n);
+
+[[nodiscard]] std::string galeShapleyText(const GaleShapleyAnalysis& galeShapley);
+
+// How many stable matchings the instance has, "at least" when the enumeration was capped.
+[[nodiscard]] std::string stableCountText(const StableMatchingsAnalysis& stable);
+
+struct CostRow {
+    std::string name;
+    MatchingCosts costs;
+};
+
+// The rows of the costs table: the swap method, Gale–Shapley, then the women-optimal,
+// egalitarian, minimum-regret and sex-equal stable matchings.
+[[nodiscard]] std::vector<CostRow> costRows(const InstanceAnalysis& analysis);
+
+} // namespace stablematch
