@@ -30,6 +30,7 @@ void fillRanks(Table& matrix, Table* copy, int n, RandomGenerator& generator)
 
 void generateRandomInstance(PreferenceTables& tables, int n, RandomGenerator& generator)
 {
+    tables.makeRoomFor(std::max(n, 0));
     tables.n = n;
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= n; ++j) {

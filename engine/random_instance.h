@@ -12,8 +12,8 @@ namespace stablematch {
 // Clears both rank matrices in rows and columns 1..n and fills them at random: for each
 // person, ranks 1..n in turn go to a uniformly drawn column not yet holding a rank (draw
 // and retry). The male matrix is copied into maleWork; the generator is reseeded between
-// the male and the female matrix. Expects 1 <= n <= MaxPeople; with n < 1 nothing changes.
-// Does not change tables.n: the run sets n itself.
+// the male and the female matrix. Sets tables.n to n and grows the tables to hold n people;
+// with n < 1 no cell changes.
 void generateRandomInstance(PreferenceTables& tables, int n, RandomGenerator& generator);
 
 } // namespace stablematch

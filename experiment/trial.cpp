@@ -3,6 +3,7 @@
 #include "engine/blocking_pairs.h"
 #include "engine/gale_shapley.h"
 #include "engine/greedy_matching.h"
+#include "engine/instance.h"
 #include "engine/random_instance.h"
 #include "engine/swap_algorithm.h"
 
@@ -66,12 +67,12 @@ TrialResult runTrial(PreferenceTables& tables, int n, int trial, std::uint64_t e
     result.steps = outcome.steps;
     result.limitReached = outcome.swapCount == maxSwaps;
     result.blockingPairs = countBlockingPairs(tables);
-    std::array<int, TableBound + 1> swapMatching = tables.pairTable[2];
+    const Matching swapMatching = currentMatching(tables);
 
     result.galeShapleyCount = runGaleShapley(tables);
     result.sameAsGaleShapley = true;
     for (int man = 1; man <= n; ++man)
-        result.sameAsGaleShapley = result.sameAsGaleShapley && swapMatching[static_cast<std::size_t>(man)] == womanOf(tables, man);
+        result.sameAsGaleShapley = result.sameAsGaleShapley && swapMatching[static_cast<std::size_t>(man - 1)] == womanOf(tables, man);
     result.seconds = threadSeconds() - start;
     return result;
 }

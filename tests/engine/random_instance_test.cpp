@@ -76,8 +76,7 @@ TEST(RandomInstance, LeavesCellsBeyondNAsTheyWere)
 {
     auto tables = std::make_unique<PreferenceTables>();
     for (auto* table : {&tables->malePref, &tables->femalePref, &tables->maleWork})
-        for (auto& cells : *table)
-            cells.fill(77);
+        table->fill(77);
     RandomGenerator generator;
     generateRandomInstance(*tables, 4, generator);
     for (const auto* table : {&tables->malePref, &tables->femalePref, &tables->maleWork}) {

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 
 namespace stablematch {
@@ -181,7 +180,7 @@ TEST_P(RefusedRun, ChangesNothing)
     EXPECT_NE(host.problems[0].find(input.message), std::string::npos) << host.problems[0];
     EXPECT_EQ(host.text.text(), transcriptBefore);
     EXPECT_EQ(host.labels, labelsBefore);
-    EXPECT_EQ(std::memcmp(tables.get(), tablesBefore.get(), sizeof(PreferenceTables)), 0);
+    EXPECT_TRUE(*tables == *tablesBefore);
     auto expectedGenerator = generatorBefore;
     EXPECT_EQ(generator.next(), expectedGenerator.next());
 }
