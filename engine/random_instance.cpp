@@ -16,9 +16,9 @@ void fillRanks(Table& matrix, Table* copy, int n, RandomGenerator& generator)
 {
     for (int person = 1; person <= n; ++person) {
         for (int rank = 1; rank <= n; ++rank) {
-            int column = drawColumn(n, generator.next());
+            int column = drawColumnFromBits(n, generator.nextBits());
             while (cell(matrix, person, column) != 0)
-                column = drawColumn(n, generator.next());
+                column = drawColumnFromBits(n, generator.nextBits());
             cell(matrix, person, column) = rank;
             if (copy != nullptr)
                 cell(*copy, person, column) = rank;

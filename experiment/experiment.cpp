@@ -1,5 +1,6 @@
 #include "experiment/experiment.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <map>
@@ -33,8 +34,8 @@ struct Shared {
 
 void work(const ExperimentPlan& plan, const std::atomic<bool>& stop, Shared& shared)
 {
-    const std::size_t total = plan.instanceCount();
-    const auto perSize = static_cast<std::size_t>(plan.trials);
+    const std::size_t total = plan.shardInstanceCount() - std::min(plan.alreadyDone, plan.shardInstanceCount());
+    const TrialOptions options = plan.trialOptions();
     const auto finish = [&](std::optional<std::string> failure) {
         const std::lock_guard lock(shared.mutex);
         if (failure && !shared.failure)
@@ -54,11 +55,9 @@ void work(const ExperimentPlan& plan, const std::atomic<bool>& stop, Shared& sha
                 std::unique_lock lock(shared.mutex);
                 shared.changed.wait(lock, [&] { return index < shared.delivered + AheadLimit || shared.halt.load(); });
             }
-            const int n = plan.sizes[index / perSize];
-            const int trial = static_cast<int>(index % perSize);
-            TrialResult result = runTrial(*tables, n, trial, plan.seed, plan.maxSwaps);
+            TrialResult result = runTrial(*tables, plan.specAt(plan.alreadyDone + index), options);
             const std::lock_guard lock(shared.mutex);
-            shared.ready.emplace(index, result);
+            shared.ready.emplace(index, std::move(result));
             shared.changed.notify_all();
         }
     } catch (const std::bad_alloc&) {
@@ -70,6 +69,32 @@ void work(const ExperimentPlan& plan, const std::atomic<bool>& stop, Shared& sha
 }
 
 } // namespace
+
+std::size_t ExperimentPlan::shardInstanceCount() const
+{
+    const std::size_t total = instanceCount();
+    const auto first = static_cast<std::size_t>(shard.index - 1);
+    const auto count = static_cast<std::size_t>(shard.count);
+    return first < total ? (total - first + count - 1) / count : 0;
+}
+
+TrialSpec ExperimentPlan::specAt(std::size_t index) const
+{
+    const std::size_t place = index * static_cast<std::size_t>(shard.count) + static_cast<std::size_t>(shard.index - 1);
+    const auto perSize = static_cast<std::size_t>(trials);
+    const std::size_t perModel = sizes.size() * perSize;
+    return TrialSpec{models[place / perModel], sizes[place % perModel / perSize], static_cast<int>(place % perSize),
+                     seed};
+}
+
+TrialOptions ExperimentPlan::trialOptions() const
+{
+    TrialOptions options;
+    options.maxSwaps = maxSwaps;
+    options.everySwap = everySwap;
+    options.lattice = lattice;
+    return options;
+}
 
 Expected<std::size_t> runExperiment(const ExperimentPlan& plan, const std::atomic<bool>& stop, const ResultSink& sink,
                                     const std::function<void(std::size_t delivered)>& progress)
@@ -100,7 +125,7 @@ Expected<std::size_t> runExperiment(const ExperimentPlan& plan, const std::atomi
     for (;;) {
         // Hand over every result whose predecessors have all been handed over.
         while (!refused && !shared.ready.empty() && shared.ready.begin()->first == shared.delivered) {
-            const TrialResult result = shared.ready.begin()->second;
+            const TrialResult result = std::move(shared.ready.begin()->second);
             shared.ready.erase(shared.ready.begin());
             lock.unlock();
             const bool goOn = sink(result);
