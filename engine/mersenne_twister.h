@@ -10,8 +10,8 @@ namespace stablematch {
 // The 32-bit Mersenne Twister, giving exactly what std::mt19937 gives from the same seed or
 // seed sequence. The program draws hundreds of thousands of numbers per instance, and the
 // standard library's engine (a 64-bit state for 32-bit words, a call per number) was most of
-// an experiment's time; here the state is 32-bit words, the twist a loop without branches
-// that the compiler can vectorise, and a number an inline read.
+// an experiment's time; here the state is 32-bit words, the twist and the tempering loops
+// without branches that the compiler vectorises, and a number an inline read.
 class MersenneTwister {
 public:
     explicit MersenneTwister(std::uint32_t value) { seed(value); }
@@ -40,11 +40,7 @@ public:
     {
         if (m_next >= Size)
             twist();
-        std::uint32_t y = m_state[m_next++];
-        y ^= y >> 11;
-        y ^= (y << 7) & 0x9d2c5680u;
-        y ^= (y << 15) & 0xefc60000u;
-        return y ^ (y >> 18);
+        return m_output[m_next++];
     }
 
 private:
@@ -59,17 +55,30 @@ private:
         return far ^ (y >> 1) ^ ((0u - (y & 1u)) & 0x9908b0dfu);
     }
 
+    // Loops whose lengths are multiples of four, so that they are vectorised at -O2 too.
     void twist()
     {
-        for (std::size_t k = 0; k < Size - Shift; ++k)
+        constexpr std::size_t firstPart = (Size - Shift) / 4 * 4;
+        for (std::size_t k = 0; k < firstPart; ++k)
+            m_state[k] = mixed(m_state[k], m_state[k + 1], m_state[k + Shift]);
+        for (std::size_t k = firstPart; k < Size - Shift; ++k)
             m_state[k] = mixed(m_state[k], m_state[k + 1], m_state[k + Shift]);
         for (std::size_t k = Size - Shift; k < Size - 1; ++k)
             m_state[k] = mixed(m_state[k], m_state[k + 1], m_state[k + Shift - Size]);
         m_state[Size - 1] = mixed(m_state[Size - 1], m_state[0], m_state[Shift - 1]);
+        // The tempering of all the new words at once, also vectorised.
+        for (std::size_t k = 0; k < Size; ++k) {
+            std::uint32_t y = m_state[k];
+            y ^= y >> 11;
+            y ^= (y << 7) & 0x9d2c5680u;
+            y ^= (y << 15) & 0xefc60000u;
+            m_output[k] = y ^ (y >> 18);
+        }
         m_next = 0;
     }
 
     std::array<std::uint32_t, Size> m_state{};
+    std::array<std::uint32_t, Size> m_output{}; // the tempered words of the last twist
     std::size_t m_next = Size;
 };
 

@@ -12,17 +12,22 @@ int drawColumn(int n, float u)
 
 namespace {
 
+// Each rank in turn goes to the first drawn column that holds none yet. Written without a
+// branch on whether the column is free (a draw that lands on a taken column stores what is
+// there again): that branch was mispredicted so often that it cost more than the draws.
 void fillRanks(Table& matrix, Table* copy, int n, RandomGenerator& generator)
 {
     for (int person = 1; person <= n; ++person) {
-        for (int rank = 1; rank <= n; ++rank) {
-            int column = drawColumnFromBits(n, generator.nextBits());
-            while (cell(matrix, person, column) != 0)
-                column = drawColumnFromBits(n, generator.nextBits());
-            cell(matrix, person, column) = rank;
-            if (copy != nullptr)
-                cell(*copy, person, column) = rank;
+        const std::span<int> row = matrix[static_cast<std::size_t>(person)];
+        for (int rank = 1; rank <= n;) {
+            int& column = row[static_cast<std::size_t>(drawColumnFromBits(n, generator.nextBits()))];
+            const int before = column;
+            const int free = -static_cast<int>(before == 0); // all ones when free
+            column = before | (rank & free);
+            rank -= free;
         }
+        if (copy != nullptr)
+            std::copy_n(row.begin() + 1, n, (*copy)[static_cast<std::size_t>(person)].begin() + 1);
     }
 }
 

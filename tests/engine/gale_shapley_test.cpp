@@ -34,7 +34,7 @@ TEST(GaleShapley, GivesAStableMatchingOnRandomInstances)
 {
     auto tables = std::make_unique<PreferenceTables>();
     auto generator = RandomGenerator::reproducible(2024);
-    for (const int n : {1, 2, 3, 7, 20, 64, MaxPeople}) {
+    for (const int n : {1, 2, 3, 7, 20, 64, MaxPeople, 300, 64}) { // the tables grow, then hold a smaller n
         for (int trial = 0; trial < 20; ++trial) {
             generateRandomInstance(*tables, n, generator);
             const int count = runGaleShapley(*tables);
