@@ -11,10 +11,10 @@ Runs random instances of each size through the program's swap method and Gale-Sh
 RUN does but without the transcript, and prints a summary per size (and model).
 
   --sizes LIST      distinct sizes n to try, separated by commas, each from 1 to 10000
-                    (default 5,10,20,40,80,119). Each thread holds about 28 n^2 bytes
-                    while it runs an instance (28 MB at n = 1000, 112 MB at n = 2000),
-                    48 n^2 with --lattice; sizes that would not fit in the memory this
-                    machine has available with --jobs threads are refused
+                    (default 5,10,20,40,80,119). Each thread holds at most about
+                    36 n^2 bytes while it runs an instance (36 MB at n = 1000, 144 MB at
+                    n = 2000), 56 n^2 with --lattice; sizes that would not fit in the
+                    memory this machine has available with --jobs threads are refused
   --trials N        instances per size (and model), 1 to 2147483647 (default 100)
   --max-swaps N     the swap limit, 1 to 2147483647 (default 100); a decimal number is
                     rounded to the nearest whole number, halves to even, like the window's box

@@ -9,9 +9,10 @@ namespace stablematch {
 
 namespace {
 
-// Bytes per n² cell, measured as the peak resident memory of one job at n = 1000 and 2000.
-constexpr std::size_t PerCell = 28;
-constexpr std::size_t PerCellWithLattice = 48;
+// Bytes per n² cell: the peak resident memory of one job at n = 2000 was 27 (47 with the
+// lattice) for the uniform model; the other models hold one more copy of the instance.
+constexpr std::size_t PerCell = 36;
+constexpr std::size_t PerCellWithLattice = 56;
 constexpr std::size_t Fixed = 1 << 20;
 
 } // namespace
