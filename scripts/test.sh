@@ -19,3 +19,5 @@ echo "The test suite under address and undefined-behaviour sanitizers:"
 ctest --test-dir build/sanitize --output-on-failure -j "$(nproc)"
 echo "The test suite:"
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"
+echo "An experiment in shards on a single-node Slurm:"
+bash scripts/test-slurm.sh build/test/cli/stablematch-cli
