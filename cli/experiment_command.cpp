@@ -38,7 +38,8 @@ Expected<Outputs> prepareOutputs(ExperimentOptions& options, const ExperimentPlo
         outputs.plot = options.plot;
     }
     if (!options.csv.empty()) {
-        Expected<SafeFile> csv = SafeFile::open(options.csv);
+        // The rows of a long run are worth keeping even when they cannot take the name.
+        Expected<SafeFile> csv = SafeFile::open(options.csv, SafeFile::IfCommitFails::Keep);
         if (!csv)
             return std::unexpected(csv.error());
         if (Expected<void> header = csv->write(experimentLine(options.plan) + csvHeader()); !header)

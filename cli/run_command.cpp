@@ -2,6 +2,7 @@
 
 #include "cli/command_line.h"
 #include "cli/console_host.h"
+#include "cli/analyse_command.h"
 #include "cli/experiment_command.h"
 #include "cli/stop_signals.h"
 #include "text/number_text.h"
@@ -24,6 +25,7 @@ namespace {
 
 constexpr const char* Usage = R"(Usage: stablematch-cli [--n TEXT] [--max-swaps TEXT] [--file NAME] [--seed N]
        stablematch-cli --sample
+       stablematch-cli analyse [options]      (see stablematch-cli analyse --help)
        stablematch-cli experiment [options]   (see stablematch-cli experiment --help)
        stablematch-cli --help | --version
 
@@ -50,7 +52,7 @@ and prints the results area line for line, then the two counts.
 
 Lines are printed as the run makes them. Problems go to standard error with exit status 1;
 a bad command line gives status 2; Ctrl+C ends the run after the line in progress with
-status 130.
+status 130. See man stablematch-cli.
 )";
 
 struct Options {
@@ -135,6 +137,8 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     try {
         if (!args.empty() && args.front() == "experiment")
             status = runExperimentCommand({args.begin() + 1, args.end()}, out, err, context.errIsTerminal, context.plotter);
+        else if (!args.empty() && (args.front() == "analyse" || args.front() == "analyze"))
+            status = runAnalyseCommand({args.begin() + 1, args.end()}, out, err);
         else
             status = runSingle(args, out, err);
     } catch (const std::bad_alloc&) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,27 +12,44 @@ namespace stablematch {
 
 namespace {
 
+// Longer names are cut for the temporary file, so that any name the system allows works.
+constexpr std::size_t LongestStem = 200;
+
 std::string folderOf(const std::filesystem::path& path)
 {
     std::error_code ignored;
     return std::filesystem::absolute(path, ignored).parent_path().string();
 }
 
-std::unexpected<Problem> cannotWrite(const std::filesystem::path& path, const std::string& reason)
+std::string cannotWriteMessage(const std::filesystem::path& path, const std::string& reason)
 {
     const std::string name = path.filename().string();
-    return fail("Cannot write " + name + " in " + folderOf(path) + ": " + reason + ". Any earlier " + name
-                + " there is unchanged.");
+    return "Cannot write " + name + " in " + folderOf(path) + ": " + reason + ". Any earlier " + name
+           + " there is unchanged.";
 }
 
-// The permissions the file gets: those of the file it replaces, or the usual ones for a new file.
-mode_t modeFor(const struct stat* existing)
+std::unexpected<Problem> cannotWrite(const std::filesystem::path& path, const std::string& reason)
 {
-    if (existing != nullptr)
-        return existing->st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    return fail(cannotWriteMessage(path, reason));
+}
+
+// Creates ".NAME.tmpXXXXXX" beside path, new, with the given permissions less the umask.
+int createTemporary(const std::filesystem::path& path, mode_t mode, std::filesystem::path& temporary)
+{
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    const std::string stem = path.filename().string().substr(0, LongestStem);
+    static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string suffix;
+        for (int i = 0; i < 6; ++i)
+            suffix.push_back(Letters[random() % (sizeof Letters - 1)]);
+        temporary = folder / ("." + stem + ".tmp" + suffix);
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
 }
 
 } // namespace
@@ -46,24 +64,26 @@ Expected<void> checkWritableTarget(const std::filesystem::path& path)
             return {};
         return cannotWrite(path, std::strerror(errno));
     }
-    if (S_ISREG(info.st_mode))
-        return {};
     if (S_ISLNK(info.st_mode))
         return cannotWrite(path, "it is a symbolic link, and the program never writes through one; give the name of "
                                  "the file it points to");
     if (S_ISDIR(info.st_mode))
         return cannotWrite(path, std::strerror(EISDIR));
-    return cannotWrite(path, "it is a device, pipe or socket, not a regular file; choose another name");
+    if (!S_ISREG(info.st_mode))
+        return cannotWrite(path, "it is a device, pipe or socket, not a regular file; choose another name");
+    if (::access(path.c_str(), W_OK) != 0)
+        return cannotWrite(path, std::string(std::strerror(errno)) + " (the file is read-only for you)");
+    return {};
 }
 
-SafeFile::SafeFile(std::filesystem::path path, std::filesystem::path temporary, int fd)
-    : m_path(std::move(path)), m_temporary(std::move(temporary)), m_fd(fd)
+SafeFile::SafeFile(std::filesystem::path path, std::filesystem::path temporary, int fd, IfCommitFails ifCommitFails)
+    : m_path(std::move(path)), m_temporary(std::move(temporary)), m_fd(fd), m_ifCommitFails(ifCommitFails)
 {
 }
 
 SafeFile::SafeFile(SafeFile&& other) noexcept
     : m_path(std::move(other.m_path)), m_temporary(std::move(other.m_temporary)), m_fd(other.m_fd),
-      m_committed(other.m_committed), m_error(std::move(other.m_error))
+      m_ifCommitFails(other.m_ifCommitFails), m_committed(other.m_committed), m_error(std::move(other.m_error))
 {
     other.m_fd = -1;
     other.m_committed = true; // the moved-from object owns no temporary file any more
@@ -77,28 +97,42 @@ SafeFile::~SafeFile()
         ::unlink(m_temporary.c_str());
 }
 
-Expected<SafeFile> SafeFile::open(const std::filesystem::path& path)
+Expected<SafeFile> SafeFile::open(const std::filesystem::path& path, IfCommitFails ifCommitFails)
 {
     if (auto target = checkWritableTarget(path); !target)
         return std::unexpected(target.error());
     struct stat existing {};
     const bool replacing = ::stat(path.c_str(), &existing) == 0;
 
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    std::filesystem::path temporary;
+    const int fd = createTemporary(path, replacing ? (existing.st_mode & 07777) : 0666, temporary);
     if (fd < 0)
         return cannotWrite(path, std::strerror(errno));
-    // mkstemp creates the file for its owner only.
-    ::fchmod(fd, modeFor(replacing ? &existing : nullptr));
-    return SafeFile(path, temporary, fd);
+    // A replaced file keeps its permissions exactly, whatever the umask took from them.
+    if (replacing && ::fchmod(fd, existing.st_mode & 07777) != 0) {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        return cannotWrite(path, std::strerror(error));
+    }
+    return SafeFile(path, temporary, fd, ifCommitFails);
 }
 
 std::unexpected<Problem> SafeFile::failure(int error)
 {
     if (m_error.empty())
-        m_error = cannotWrite(m_path, std::strerror(error)).error().message;
+        m_error = cannotWriteMessage(m_path, std::strerror(error));
     return fail(m_error);
+}
+
+std::unexpected<Problem> SafeFile::commitFailed(std::string message)
+{
+    if (m_ifCommitFails == IfCommitFails::Keep) {
+        m_committed = true; // keep the temporary file: it holds the work
+        message += " What was written is kept in " + m_temporary.string() + ".";
+    }
+    m_error = message;
+    return fail(std::move(message));
 }
 
 Expected<void> SafeFile::write(std::string_view text)
@@ -134,12 +168,10 @@ Expected<void> SafeFile::commit()
     if (::close(fd) != 0)
         return failure(errno);
     // The target may have changed since open: check again right before taking its name.
-    if (auto target = checkWritableTarget(m_path); !target) {
-        m_error = target.error().message;
-        return std::unexpected(target.error());
-    }
+    if (auto target = checkWritableTarget(m_path); !target)
+        return commitFailed(target.error().message);
     if (std::rename(m_temporary.c_str(), m_path.c_str()) != 0)
-        return failure(errno);
+        return commitFailed(cannotWriteMessage(m_path, std::strerror(errno)));
     m_committed = true;
     return {};
 }

@@ -8,19 +8,25 @@
 
 namespace stablematch {
 
-// The one way the program writes a file. The content goes to a temporary file in the same
-// folder, which takes the file's name only when everything was written and synced: a
-// failure or a crash never leaves a half-written file and never touches an earlier one.
-// The target must be a regular file or not exist yet. A symbolic link is refused rather than
-// followed, as are folders, devices, pipes and sockets, so that writing a result can never
-// replace anything but a plain file. A replaced file keeps its permissions; a new one gets
-// the usual ones (0666 less the umask).
+// The one way the program writes a file. The content goes to a hidden temporary file in the
+// same folder (".NAME.tmpXXXXXX"), which takes the file's name only when everything was
+// written and synced: a failure never leaves a half-written file under the name and never
+// touches an earlier one. (A process killed outright leaves the temporary file behind, with
+// what it had written.) The target must be a regular file the user may write, or not exist
+// yet. A symbolic link is refused rather than followed, as are folders, devices, pipes and
+// sockets, so that writing a result can never replace anything but a plain file. A replaced
+// file keeps its permissions; a new one gets the usual ones (0666 less the umask).
 //
 // Messages read "Cannot write NAME in FOLDER: REASON. Any earlier NAME there is unchanged."
 class SafeFile {
 public:
+    // What becomes of the temporary file when it cannot take the file's name at the end:
+    // removed, or kept (and named in the message) because what it holds is worth having.
+    enum class IfCommitFails { Remove, Keep };
+
     // Creates the temporary file beside path after checking the target.
-    [[nodiscard]] static Expected<SafeFile> open(const std::filesystem::path& path);
+    [[nodiscard]] static Expected<SafeFile> open(const std::filesystem::path& path,
+                                                 IfCommitFails ifCommitFails = IfCommitFails::Remove);
 
     SafeFile(SafeFile&& other) noexcept;
     SafeFile& operator=(SafeFile&& other) = delete;
@@ -37,13 +43,15 @@ public:
     [[nodiscard]] const std::filesystem::path& temporaryPath() const { return m_temporary; }
 
 private:
-    SafeFile(std::filesystem::path path, std::filesystem::path temporary, int fd);
+    SafeFile(std::filesystem::path path, std::filesystem::path temporary, int fd, IfCommitFails ifCommitFails);
     [[nodiscard]] std::unexpected<Problem> failure(int error);
+    [[nodiscard]] std::unexpected<Problem> commitFailed(std::string message);
 
     std::filesystem::path m_path;
     std::filesystem::path m_temporary;
     int m_fd = -1;
-    bool m_committed = false;
+    IfCommitFails m_ifCommitFails;
+    bool m_committed = false; // or kept: the temporary file is not to be removed
     std::string m_error; // the first failure, repeated by every later call
 };
 
@@ -51,7 +59,8 @@ private:
 [[nodiscard]] Expected<void> writeFileSafely(const std::filesystem::path& path, std::string_view content);
 
 // Why path cannot be written as a file, or nothing when it can: it does not exist, or it is
-// a regular file. Symbolic links are refused. Used before long work to refuse a bad name at once.
+// a regular file the user may write. Symbolic links are refused. Used before long work to
+// refuse a bad name at once.
 [[nodiscard]] Expected<void> checkWritableTarget(const std::filesystem::path& path);
 
 } // namespace stablematch

@@ -11,6 +11,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 namespace stablematch {
 
@@ -25,6 +26,7 @@ struct Shared {
     std::mutex mutex;
     std::condition_variable changed;
     std::map<std::size_t, TrialResult> ready; // finished, waiting for those before them
+    std::vector<std::size_t> givenBack; // taken by a thread that ran out of memory, for another to run;
     std::size_t delivered = 0;
     int running = 0;
     std::optional<std::string> failure;
@@ -32,25 +34,47 @@ struct Shared {
     std::atomic<std::size_t> next{0};
 };
 
+// The next instance for this thread: one given back by a thread that ran out of memory,
+// otherwise the next never taken.
+std::size_t takeInstance(Shared& shared)
+{
+    {
+        const std::lock_guard lock(shared.mutex);
+        if (!shared.givenBack.empty()) {
+            const std::size_t index = shared.givenBack.back();
+            shared.givenBack.pop_back();
+            return index;
+        }
+    }
+    return shared.next.fetch_add(1);
+}
+
+// A thread that runs out of memory gives its instance back and ends, so that the threads
+// that have their memory go on; the experiment stops only when the last one cannot go on.
 void work(const ExperimentPlan& plan, const std::atomic<bool>& stop, Shared& shared)
 {
     const std::size_t total = plan.shardInstanceCount() - std::min(plan.alreadyDone, plan.shardInstanceCount());
     const TrialOptions options = plan.trialOptions();
-    const auto finish = [&](std::optional<std::string> failure) {
-        const std::lock_guard lock(shared.mutex);
-        if (failure && !shared.failure)
-            shared.failure = std::move(failure);
-        --shared.running;
-        shared.changed.notify_all();
-    };
+    std::optional<std::size_t> taken;
     try {
         const auto tables = std::make_unique<PreferenceTables>();
         for (;;) {
             if (stop.load() || shared.halt.load())
                 break;
-            const std::size_t index = shared.next.fetch_add(1);
-            if (index >= total)
-                break;
+            taken = takeInstance(shared);
+            if (*taken >= total) {
+                // Leaving and the check that nothing was given back meanwhile are one step, so
+                // that a thread giving an instance back either finds this one still running
+                // or knows it is the last.
+                taken.reset();
+                const std::lock_guard lock(shared.mutex);
+                if (!shared.givenBack.empty())
+                    continue;
+                --shared.running;
+                shared.changed.notify_all();
+                return;
+            }
+            const std::size_t index = *taken;
             {
                 std::unique_lock lock(shared.mutex);
                 shared.changed.wait(lock, [&] { return index < shared.delivered + AheadLimit || shared.halt.load(); });
@@ -58,14 +82,25 @@ void work(const ExperimentPlan& plan, const std::atomic<bool>& stop, Shared& sha
             TrialResult result = runTrial(*tables, plan.specAt(plan.alreadyDone + index), options);
             const std::lock_guard lock(shared.mutex);
             shared.ready.emplace(index, std::move(result));
+            taken.reset();
             shared.changed.notify_all();
         }
     } catch (const std::bad_alloc&) {
-        shared.halt.store(true);
-        finish("not enough memory for another instance of the experiment");
+        const std::lock_guard lock(shared.mutex);
+        if (shared.running == 1) {
+            shared.halt.store(true);
+            if (!shared.failure)
+                shared.failure = "not enough memory for another instance of the experiment";
+        } else if (taken && *taken < total) {
+            shared.givenBack.push_back(*taken);
+        }
+        --shared.running;
+        shared.changed.notify_all();
         return;
     }
-    finish(std::nullopt);
+    const std::lock_guard lock(shared.mutex);
+    --shared.running;
+    shared.changed.notify_all();
 }
 
 } // namespace
@@ -100,7 +135,20 @@ Expected<std::size_t> runExperiment(const ExperimentPlan& plan, const std::atomi
                                     const std::function<void(std::size_t delivered)>& progress)
 {
     Shared shared;
-    std::vector<std::jthread> workers;
+    std::vector<std::thread> workers;
+    // However this function is left, the threads are told to stop starting instances and are
+    // joined: a sink that throws must not leave them running.
+    struct JoinAll {
+        Shared& shared;
+        std::vector<std::thread>& workers;
+        ~JoinAll()
+        {
+            shared.halt.store(true);
+            shared.changed.notify_all();
+            for (std::thread& worker : workers)
+                worker.join();
+        }
+    } const joinAll{shared, workers};
     try {
         for (int job = 0; job < std::max(plan.jobs, 1); ++job) {
             {
@@ -151,7 +199,9 @@ Expected<std::size_t> runExperiment(const ExperimentPlan& plan, const std::atomi
     const std::size_t delivered = shared.delivered;
     const std::optional<std::string> failure = shared.failure;
     lock.unlock();
-    workers.clear(); // joins
+    for (std::thread& worker : workers)
+        worker.join();
+    workers.clear();
     if (progress)
         progress(delivered);
     if (failure)

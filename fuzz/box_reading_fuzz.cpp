@@ -2,6 +2,7 @@
 // 1..119 and an accepted limit in the 16-bit signed range; a refused text gets a message
 // that names the box; and blanks around a text never change the reading.
 #include "run/box_reading.h"
+#include "fuzz/fuzz_check.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -10,13 +11,7 @@
 
 namespace {
 
-void check(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "broken: %s\n", what);
-        std::abort();
-    }
-}
+using stablematch::fuzzing::check;
 
 } // namespace
 

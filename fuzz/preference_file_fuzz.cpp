@@ -2,6 +2,7 @@
 // n from 1 to 119 and rows that each hold every rank once; a refused one gets a message that
 // names the file; and reading the same bytes from a real file gives the same answer.
 #include "datafile/preference_file.h"
+#include "fuzz/fuzz_check.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -12,13 +13,7 @@
 
 namespace {
 
-void check(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "broken: %s\n", what);
-        std::abort();
-    }
-}
+using stablematch::fuzzing::check;
 
 bool holdsEachRankOnce(const std::vector<int>& matrix, int n)
 {

@@ -5,6 +5,7 @@
 // matching lines are arrangements of 1..n, one per swap; the count stays within the limit;
 // and Gale–Shapley's matching has no blocking pair.
 #include "datafile/preference_file.h"
+#include "fuzz/fuzz_check.h"
 #include "run/run_once.h"
 #include "support/test_host.h"
 
@@ -22,13 +23,7 @@ using stablematch::Box;
 using stablematch::CountLabel;
 using stablematch::RunOutcome;
 
-void check(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "broken: %s\n", what);
-        std::abort();
-    }
-}
+using stablematch::fuzzing::check;
 
 class Bytes {
 public:

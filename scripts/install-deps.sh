@@ -3,7 +3,8 @@
 # Extra package names given as arguments are installed too.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base-dev qt6-charts-dev qt6-svg-dev fonts-dejavu-core "$@")
+packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base-dev qt6-charts-dev qt6-svg-dev nlohmann-json3-dev
+  fonts-dejavu-core "$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the whole test suite: a bounded run of
-# each fuzz target, the suite under the address and undefined-behaviour sanitizers, and the
-# suite in a normal build. FUZZ_SECONDS sets the time per fuzz target (default 60).
+# each fuzz target, the suite under the address and undefined-behaviour sanitizers, the suite
+# in a normal build, and the Debian package installed and removed again. FUZZ_SECONDS sets
+# the time per fuzz target (default 60).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh clang libclang-rt-14-dev
+bash scripts/install-deps.sh
 
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build/test
@@ -19,5 +20,6 @@ echo "The test suite under address and undefined-behaviour sanitizers:"
 ctest --test-dir build/sanitize --output-on-failure -j "$(nproc)"
 echo "The test suite:"
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"
+bash scripts/test-package.sh
 echo "An experiment in shards on a single-node Slurm:"
 bash scripts/test-slurm.sh build/test/cli/stablematch-cli

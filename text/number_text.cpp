@@ -1,6 +1,9 @@
 #include "text/number_text.h"
 
-#include <limits>
+#include <clocale>
+#include <cstdlib>
+#include <locale.h>
+#include <string>
 
 namespace stablematch {
 
@@ -50,16 +53,12 @@ std::optional<double> parseDecimal(std::string_view text)
     if (i != text.size())
         return std::nullopt;
 
-    double value = 0;
-    const std::string_view number = text.substr(numberStart);
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
-        // An absurd exponent: far too large, or so small that the number is zero.
-        const bool tiny = number.find("e-") != std::string_view::npos || number.find("E-") != std::string_view::npos;
-        value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
-    } else if (result.ec != std::errc{}) {
-        return std::nullopt;
-    }
+    // The syntax is checked above; strtod_l reads the digits in the "C" locale whatever
+    // locale the program runs in (a window may use a comma for the decimal point), and
+    // rounds correctly. Out of range, it gives infinity or zero, which the callers refuse.
+    static const locale_t plain = ::newlocale(LC_ALL_MASK, "C", nullptr);
+    const std::string number(text.substr(numberStart));
+    const double value = ::strtod_l(number.c_str(), nullptr, plain);
     return negative ? -value : value;
 }
 

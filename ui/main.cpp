@@ -2,6 +2,7 @@
 #include "ui/form1.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 #include <cstring>
@@ -51,6 +52,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("stablematch"));
     QApplication::setApplicationVersion(QString::fromLatin1(stablematch::Version));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/stablematch.svg")));
     stablematch::Form1 form;
     QObject::connect(&form, &stablematch::Form1::programEndRequested, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);

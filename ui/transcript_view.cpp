@@ -75,8 +75,15 @@ void TranscriptView::takeInDrop()
     const std::size_t newlyDropped = m_transcript.droppedLines() - m_knownDropped;
     const bool hadGap = m_knownDropped > 0;
     const qsizetype top = lineAfterDrop(verticalScrollBar()->value(), newlyDropped, hadGap);
-    m_anchor.line = lineAfterDrop(m_anchor.line, newlyDropped, hadGap);
-    m_cursor.line = lineAfterDrop(m_cursor.line, newlyDropped, hadGap);
+    // A selection end whose line was let go of lands at the start of the gap line.
+    const auto gap = static_cast<qsizetype>(m_transcript.gapIndex());
+    for (Position* end : {&m_anchor, &m_cursor}) {
+        const bool onGapLine = hadGap && end->line == gap;
+        const qsizetype line = lineAfterDrop(end->line, newlyDropped, hadGap);
+        if (end->line >= gap && line == gap && !onGapLine)
+            end->column = 0;
+        end->line = line;
+    }
     m_knownLines = lineAfterDrop(m_knownLines, newlyDropped, hadGap);
     m_knownDropped = m_transcript.droppedLines();
     m_generation = m_transcript.generation();
@@ -274,10 +281,9 @@ void TranscriptView::copySelection() const
         QApplication::clipboard()->setText(selectedText());
 }
 
-QString TranscriptView::saveTo(const QString& fileName) const
+Expected<void> TranscriptView::saveTo(const QString& fileName) const
 {
-    const Expected<void> saved = writeFileSafely(fileName.toStdString(), m_transcript.text());
-    return saved ? QString() : QString::fromStdString(saved.error().message);
+    return writeFileSafely(fileName.toStdString(), m_transcript.text());
 }
 
 void TranscriptView::saveWithDialog()
@@ -286,8 +292,8 @@ void TranscriptView::saveWithDialog()
                                                           tr("Text files (*.txt);;All files (*)"));
     if (fileName.isEmpty())
         return;
-    if (const QString problem = saveTo(fileName); !problem.isEmpty())
-        QMessageBox::warning(this, tr("Save Results"), problem);
+    if (const Expected<void> saved = saveTo(fileName); !saved)
+        QMessageBox::warning(this, tr("Save Results"), QString::fromStdString(saved.error().message));
 }
 
 void TranscriptView::keyPressEvent(QKeyEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/problem.h"
+
 #include <QAbstractScrollArea>
 
 #include <cstdint>
@@ -29,9 +31,8 @@ public:
     void selectAll();
     [[nodiscard]] QString selectedText() const;
     [[nodiscard]] bool hasSelection() const { return m_anchor != m_cursor; }
-    // Writes the whole transcript to a file through the safe writer; returns an empty string
-    // or why it failed.
-    [[nodiscard]] QString saveTo(const QString& fileName) const;
+    // Writes the whole transcript to a file through the safe writer.
+    [[nodiscard]] Expected<void> saveTo(const QString& fileName) const;
     void copySelection() const;
 
 protected:

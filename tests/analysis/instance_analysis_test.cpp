@@ -15,6 +15,8 @@ struct AnalysisRow {
     int maxSwaps;
 };
 
+void PrintTo(const AnalysisRow& row, std::ostream* out) { *out << row.name; }
+
 std::vector<AnalysisRow> analysisRows()
 {
     std::vector<AnalysisRow> rows{

@@ -23,6 +23,8 @@ struct CostRow {
     std::vector<BlockingPair> blocking;
 };
 
+void PrintTo(const CostRow& row, std::ostream* out) { *out << row.name; }
+
 class MatchingCostsTest : public ::testing::TestWithParam<CostRow> {};
 
 TEST_P(MatchingCostsTest, CostsAndBlockingPairs)

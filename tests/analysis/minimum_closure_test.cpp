@@ -12,6 +12,8 @@ struct ClosureRow {
     std::vector<bool> expected;
 };
 
+void PrintTo(const ClosureRow& row, std::ostream* out) { *out << row.name; }
+
 class MinimumClosureTest : public ::testing::TestWithParam<ClosureRow> {};
 
 TEST_P(MinimumClosureTest, ChoosesTheLightestClosedSet)

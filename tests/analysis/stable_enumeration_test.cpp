@@ -38,6 +38,8 @@ struct BlockRow {
     bool complete;
 };
 
+void PrintTo(const BlockRow& row, std::ostream* out) { *out << row.name; }
+
 class BlockLatticeTest : public ::testing::TestWithParam<BlockRow> {};
 
 // k independent blocks: 2^k stable matchings, k rotations with no order between them.

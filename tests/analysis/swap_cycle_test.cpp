@@ -51,6 +51,8 @@ struct InstanceRow {
     std::optional<SwapCycle> cycle; // start and period; periodSteps is not compared
 };
 
+void PrintTo(const InstanceRow& row, std::ostream* out) { *out << row.name; }
+
 std::vector<InstanceRow> instanceRows()
 {
     std::vector<InstanceRow> rows{

@@ -79,6 +79,29 @@ TEST(ExperimentCommand, AnEarlierCsvIsReplacedOnlyByAFinishedOne)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "no temporary file left";
 }
 
+// A row's seed is the instance's: the console run with that seed draws it again and does
+// what the row says.
+TEST(ExperimentCommand, EachRowsSeedRunsItsInstanceAgain)
+{
+    TempFolder folder;
+    const auto csv = (folder.path() / "runs.csv").string();
+    ASSERT_EQ(experiment({"--sizes", "30", "--trials", "3", "--seed", "11", "--max-swaps", "500", "--csv", csv}).status, 0);
+    std::istringstream rows(readWholeFile(csv));
+    std::string row;
+    std::getline(rows, row); // the experiment's line
+    std::getline(rows, row); // the header
+    while (std::getline(rows, row)) {
+        std::vector<std::string> fields;
+        std::istringstream cells(row);
+        for (std::string field; std::getline(cells, field, ',');)
+            fields.push_back(field);
+        const Console run = testing::runConsole({"--n", fields[1], "--seed", fields[3], "--max-swaps", "500"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find("Number of swaps for our  algorithm: " + fields[4] + "\n"), std::string::npos) << row;
+        EXPECT_NE(run.out.find("Number of swaps for GS algorithm: " + fields[12] + "\n"), std::string::npos) << row;
+    }
+}
+
 struct BadExperiment {
     std::string name;
     std::vector<std::string> args;

@@ -121,5 +121,65 @@ TEST(SafeFile, StreamsIntoATemporaryFileThatTakesTheNameOnlyOnCommit)
     EXPECT_EQ(entriesIn(folder.path()), 1u);
 }
 
+TEST(SafeFile, TakesAnyNameTheSystemAllows)
+{
+    TempFolder folder;
+    const auto path = folder.path() / (std::string(250, 'r') + ".csv"); // 254 characters
+    ASSERT_TRUE(writeFileSafely(path, "rows\n"));
+    EXPECT_EQ(readWholeFile(path), "rows\n");
+}
+
+TEST(SafeFile, ANewFileGetsTheUsualPermissionsLessTheUmask)
+{
+    TempFolder folder;
+    const mode_t before = ::umask(027);
+    const Expected<void> written = writeFileSafely(folder.path() / "new.csv", "x");
+    ::umask(before);
+    ASSERT_TRUE(written);
+    struct stat info {};
+    ASSERT_EQ(::stat((folder.path() / "new.csv").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+TEST(SafeFile, RefusesAFileTheUserMayNotWrite)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not apply to root";
+    TempFolder folder;
+    const std::string path = folder.write("ro.csv", "mine");
+    ::chmod(path.c_str(), 0444);
+    const Expected<void> written = writeFileSafely(path, "theirs");
+    ASSERT_FALSE(written);
+    EXPECT_NE(written.error().message.find("read-only for you"), std::string::npos) << written.error().message;
+    EXPECT_EQ(readWholeFile(path), "mine");
+}
+
+// Work that cannot take its name at the end (the name became a link meanwhile) is kept when
+// asked, and the message says where; otherwise it is removed.
+TEST(SafeFile, KeepsTheWorkWhenItCannotTakeItsNameAndSaysWhere)
+{
+    for (const auto ifFails : {SafeFile::IfCommitFails::Keep, SafeFile::IfCommitFails::Remove}) {
+        TempFolder folder;
+        const auto path = folder.path() / "runs.csv";
+        Expected<SafeFile> file = SafeFile::open(path, ifFails);
+        ASSERT_TRUE(file);
+        ASSERT_TRUE(file->write("n,trial\n5,0\n"));
+        const auto temporary = file->temporaryPath();
+        std::filesystem::create_symlink("/dev/null", path);
+        const Expected<void> committed = file->commit();
+        ASSERT_FALSE(committed);
+        file = fail("dropped");
+        EXPECT_EQ(std::filesystem::read_symlink(path), "/dev/null");
+        if (ifFails == SafeFile::IfCommitFails::Keep) {
+            EXPECT_NE(committed.error().message.find("What was written is kept in " + temporary.string() + "."),
+                      std::string::npos)
+                << committed.error().message;
+            EXPECT_EQ(readWholeFile(temporary), "n,trial\n5,0\n");
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(temporary));
+        }
+    }
+}
+
 } // namespace
 } // namespace stablematch

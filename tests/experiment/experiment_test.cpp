@@ -89,6 +89,15 @@ TEST(Experiment, StopsWhenAskedOrWhenTheSinkRefuses)
     EXPECT_EQ(*done, 10u);
 }
 
+TEST(Experiment, JoinsItsThreadsWhenTheSinkThrows)
+{
+    // Out of memory on the calling thread: the exception reaches the caller, which reports
+    // it, instead of ending the program with threads still running.
+    EXPECT_THROW(static_cast<void>(runExperiment({{40}, 100, 100, 1, 2}, std::atomic<bool>{false},
+                                                 [](const TrialResult&) -> bool { throw std::bad_alloc(); })),
+                 std::bad_alloc);
+}
+
 TEST(TrialSeed, IsDifferentForEveryInstanceOfAnExperiment)
 {
     // Trials past 2^24 and sizes past 255 are where packing both into 32 bits overlapped.

@@ -1,4 +1,5 @@
-// The Qt Charts plotter writes a real image of both layouts through the safe writer.
+// The Qt Charts plotter, offscreen: a real image of both layouts, the file types it writes,
+// and the same file rules as every other file the program writes.
 #include "plot/experiment_plot.h"
 
 #include "support/temp_folder.h"
@@ -71,6 +72,33 @@ TEST(PlotFiles, RefuseOtherTypesAndNothingToDraw)
     const auto path = (folder.path() / "empty.png").string();
     EXPECT_FALSE(plotter.write({}, path));
     EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST(PlotFiles, AreAPngOrAnSvgByTheFilesEnding)
+{
+    testing::TempFolder folder;
+    const QtExperimentPlotter plotter;
+    const auto png = folder.path() / "plot.png";
+    ASSERT_TRUE(plotter.write(summaries({{}}, {5, 119}), png.string()));
+    const std::string image = testing::readWholeFile(png);
+    ASSERT_GT(image.size(), 24u);
+    EXPECT_EQ(image.substr(1, 3), "PNG");
+    EXPECT_EQ(image.substr(16, 8), std::string("\0\0\x04\x4c\0\0\x04\x60", 8)) << "1100 x 1120";
+
+    const auto svg = folder.path() / "plot.SVG";
+    ASSERT_TRUE(plotter.write(summaries({{}}, {5, 119}), svg.string()));
+    EXPECT_NE(testing::readWholeFile(svg).find("<svg"), std::string::npos);
+}
+
+TEST(PlotFiles, RefuseTargetsThatAreNotPlainFiles)
+{
+    testing::TempFolder folder;
+    const QtExperimentPlotter plotter;
+    std::filesystem::create_symlink("/dev/null", folder.path() / "x.png");
+    const Expected<void> linked = plotter.write(summaries({{}}, {5}), (folder.path() / "x.png").string());
+    ASSERT_FALSE(linked);
+    EXPECT_NE(linked.error().message.find("symbolic link"), std::string::npos) << linked.error().message;
+    EXPECT_EQ(std::filesystem::read_symlink(folder.path() / "x.png"), "/dev/null");
 }
 
 } // namespace

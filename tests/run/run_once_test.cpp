@@ -1,6 +1,8 @@
 #include "run/run_once.h"
 
+#include "datafile/preference_file.h"
 #include "datafile/sample_file.h"
+#include "run/box_reading.h"
 #include "engine/random_instance.h"
 #include "support/temp_folder.h"
 #include "support/test_host.h"
@@ -152,7 +154,7 @@ struct BadInput {
     std::string maxSwaps;
     std::string fileContent; // written to bad.txt and named in Text3 unless empty
     std::string fileName;    // used as typed when fileContent is empty
-    std::string message;
+    std::string message;     // the box reader's message; empty: the data file reader's
 };
 
 void PrintTo(const BadInput& input, std::ostream* out) { *out << input.name; }
@@ -172,12 +174,15 @@ TEST_P(RefusedRun, ChangesNothing)
     host.boxes[Box::MatrixSize] = input.matrixSize;
     host.boxes[Box::MaxSwaps] = input.maxSwaps;
     host.boxes[Box::FileName] = input.fileContent.empty() ? input.fileName : folder.write("bad.txt", input.fileContent);
+    std::string message = input.message;
     {
         const CurrentFolder inFolder(folder.path());
         EXPECT_EQ(run(), RunOutcome::Refused);
+        if (message.empty())
+            message = loadPreferenceFile(host.boxes[Box::FileName]).error().message;
     }
-    ASSERT_EQ(host.problems.size(), 1u);
-    EXPECT_NE(host.problems[0].find(input.message), std::string::npos) << host.problems[0];
+    // The message is the reader's own, passed through unchanged; its wording is tested there.
+    EXPECT_EQ(host.problems, std::vector<std::string>{message});
     EXPECT_EQ(host.text.text(), transcriptBefore);
     EXPECT_EQ(host.labels, labelsBefore);
     EXPECT_TRUE(*tables == *tablesBefore);
@@ -188,17 +193,16 @@ TEST_P(RefusedRun, ChangesNothing)
 INSTANTIATE_TEST_SUITE_P(
     Inputs, RefusedRun,
     ::testing::Values(
-        BadInput{"SizeNotANumber", "abc", "100", "", "", "The matrix size n must be a number, not 'abc'."},
-        BadInput{"SizeTooLarge", "120", "100", "", "", "must be from 1 to 119, not 120."},
-        BadInput{"SizeUnusableEvenWithAFile", "0", "100", "", "sample.txt", "must be from 1 to 119, not 0."},
-        BadInput{"LimitNotANumber", "5", "x", "", "", "The number of max swaps must be a number, not 'x'."},
-        BadInput{"LimitTooLarge", "5", "32768", "", "", "must be from -32768 to 32767, not 32768."},
-        BadInput{"MissingFile", "5", "100", "", "nowhere.txt", "Cannot find the data file 'nowhere.txt' in "},
-        BadInput{"FileTooShort", "5", "100", "3\n1 2 3\n", "", "bad.txt ends after 4 values (the last on line 2), but n = 3 needs 19"},
-        BadInput{"FileWithWord", "5", "100", "3 1 2 x", "", "bad.txt, value 4 (line 1): expected a whole number, found 'x'."},
-        BadInput{"FileSizeTooLarge", "5", "100", "120", "", "bad.txt, value 1 (line 1): the matrix size n must be from 1 to 119, found 120."},
-        BadInput{"FileRowRepeatsARank", "5", "100", "2\n1 1\n1 2\n1 2\n2 1\n", "",
-                 "bad.txt, value 3 (line 2): rank 1 appears twice in row 1 of the male matrix"}),
+        BadInput{"SizeNotANumber", "abc", "100", "", "", readMatrixSize("abc").error().message},
+        BadInput{"SizeTooLarge", "120", "100", "", "", readMatrixSize("120").error().message},
+        BadInput{"SizeUnusableEvenWithAFile", "0", "100", "", "sample.txt", readMatrixSize("0").error().message},
+        BadInput{"LimitNotANumber", "5", "x", "", "", readMaxSwaps("x").error().message},
+        BadInput{"LimitTooLarge", "5", "32768", "", "", readMaxSwaps("32768").error().message},
+        BadInput{"MissingFile", "5", "100", "", "nowhere.txt", ""},
+        BadInput{"FileTooShort", "5", "100", "3\n1 2 3\n", "", ""},
+        BadInput{"FileWithWord", "5", "100", "3 1 2 x", "", ""},
+        BadInput{"FileSizeTooLarge", "5", "100", "120", "", ""},
+        BadInput{"FileRowRepeatsARank", "5", "100", "2\n1 1\n1 2\n1 2\n2 1\n", "", ""}),
     [](const ::testing::TestParamInfo<BadInput>& row) { return row.param.name; });
 
 } // namespace

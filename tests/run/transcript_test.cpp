@@ -99,6 +99,25 @@ TEST(Transcript, KeepsALineLongerThanAStorageBlock)
     EXPECT_EQ(transcript.line(2), "after");
 }
 
+// The console prints a run as it goes: each line leaves as it is ended, and nothing stays.
+TEST(Transcript, StreamsEachEndedLineAndKeepsNothing)
+{
+    Transcript transcript(1u << 20);
+    std::string streamed;
+    transcript.streamTo([&](std::string_view line) { streamed.append(line).push_back('\n'); });
+    transcript.printText("Male preference matrix:");
+    transcript.printValue(3);
+    transcript.printValue(-1);
+    EXPECT_EQ(streamed, "Male preference matrix:\n") << "an open line waits for its end";
+    transcript.endLine();
+    for (int line = 0; line < 50000; ++line) // far past the limit, were it kept
+        transcript.printText(std::string(100, 'x'));
+    EXPECT_EQ(streamed.substr(0, 31), "Male preference matrix:\n 3 -1 \n");
+    EXPECT_EQ(streamed.size(), 31 + 50000u * 101);
+    EXPECT_EQ(transcript.lineCount(), 0u);
+    EXPECT_EQ(transcript.droppedLines(), 0u);
+}
+
 // A run that never stops must not fill the memory: past its limit the transcript lets go of
 // the oldest lines but keeps the first block (the matrices and the initial matching).
 TEST(Transcript, LetsGoOfOldLinesPastItsLimitButKeepsTheBeginning)

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -93,6 +94,8 @@ struct NamedInstance {
     std::string name;
     Instance instance;
 };
+
+inline void PrintTo(const NamedInstance& row, std::ostream* out) { *out << row.name; }
 
 // Small enough to try every permutation: random ones of each size, and built ones with more
 // stable matchings than random instances have.

@@ -452,9 +452,9 @@ private slots:
         QCOMPARE(results.selectedText(), QStringLiteral(" 2  3  1 \n 1  2  3 "));
 
         const QString saved = QString::fromStdString((folder->path() / "results.txt").string());
-        QCOMPARE(results.saveTo(saved), QString());
+        QVERIFY(results.saveTo(saved).has_value());
         QCOMPARE(QString::fromStdString(readWholeFile(saved.toStdString())), all);
-        QVERIFY(!results.saveTo(QString::fromStdString((folder->path() / "missing" / "x.txt").string())).isEmpty());
+        QVERIFY(!results.saveTo(QString::fromStdString((folder->path() / "missing" / "x.txt").string())).has_value());
     }
 
     // Found by the monkey test: a repaint that came between a new run's clear and the view's

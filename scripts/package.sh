@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds the Debian package of both programs in build/package (Release, no tests or
+# benchmarks, Debian's hardening flags) and prints the package's path on the last line.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh dpkg-dev file scdoc
+
+# Every hardening feature Debian offers, bind-now included.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+cmake -S . -B build/package -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+  -DSTABLEMATCH_BUILD_TESTS=OFF -DSTABLEMATCH_BUILD_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+cmake --build build/package
+rm -f build/package/stablematch_*.deb
+(cd build/package && cpack -G DEB >/dev/null)
+ls "$PWD"/build/package/stablematch_*.deb

@@ -1,0 +1,139 @@
+#!/usr/bin/env bash
+# Builds the Debian package, checks it with lintian, installs it, checks the installed
+# programs, manual pages, completion, menu entry and metadata, and removes it again with
+# whatever the installation brought in. Where the package cannot be installed (not root and
+# no sudo, or stablematch already installed), it is unpacked into a temporary folder and the
+# same checks run there, apart from those that need the system's own paths.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh desktop-file-utils appstream lintian man-db bash-completion
+deb=$(bash scripts/package.sh | tail -n 1)
+version=$(dpkg-deb -f "$deb" Version)
+echo "Checking $deb"
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+work=$(mktemp -d)
+sudo=""
+[[ $(id -u) -ne 0 ]] && sudo="sudo"
+root=""
+added=()
+listInstalled() {
+  dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' | awk '$1 == "ii" { print $2 }' | sort
+}
+cleanUp() {
+  if [[ ${#added[@]} -gt 0 ]]; then
+    echo "Removing: ${added[*]}"
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get purge -y "${added[@]}" >/dev/null
+  fi
+  rm -rf "$work"
+}
+trap cleanUp EXIT
+
+echo "lintian:"
+lintian --fail-on error "$deb" >"$work/lintian" 2>&1 || fail "lintian reports errors"
+grep -v 'running with root privileges' "$work/lintian" || echo "(nothing to report)"
+
+if dpkg-query -W -f='${Status}' stablematch 2>/dev/null | grep -q 'install ok installed'; then
+  echo "stablematch is installed already; checking an unpacked copy instead"
+  root=$work/root
+elif [[ -n $sudo ]] && ! sudo -n true 2>/dev/null; then
+  echo "Cannot install packages here; checking an unpacked copy instead"
+  root=$work/root
+fi
+
+if [[ -z $root ]]; then
+  listInstalled >"$work/before"
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "$deb" >"$work/apt.log" 2>&1 ||
+    { cat "$work/apt.log"; exit 1; }
+  listInstalled >"$work/after"
+  mapfile -t added < <(comm -13 "$work/before" "$work/after")
+  [[ $(command -v stablematch-cli) == /usr/bin/stablematch-cli ]] || fail "stablematch-cli is not found on PATH"
+else
+  dpkg-deb -x "$deb" "$root"
+fi
+bin=$root/usr/bin
+share=$root/usr/share
+id=$(dpkg-deb -c "$deb" | grep -oE '[^/]+\.desktop$' | sed 's/\.desktop$//')
+
+# The programs answer from their installed place.
+[[ $("$bin"/stablematch-cli --version) == "stablematch-cli $version" ]] || fail "stablematch-cli --version"
+[[ $("$bin"/stablematch --version) == "stablematch $version" ]] || fail "stablematch --version"
+(
+  cd "$work"
+  "$bin"/stablematch-cli --sample 2>/dev/null
+  "$bin"/stablematch-cli --file sample.txt >run.txt
+  grep -q '^Number of swaps for GS algorithm: ' run.txt
+) || fail "a run on the sample file"
+
+# Manual pages: found by man, and describing every option that --help lists.
+for program in stablematch stablematch-cli; do
+  page=$share/man/man1/$program.1.gz
+  if [[ -z $root ]] && ! grep -rqs '^path-exclude=/usr/share/man' /etc/dpkg/dpkg.cfg.d/; then
+    [[ $(man -w "$program") == "/usr/share/man/man1/$program.1.gz" ]] || fail "man -w $program"
+  fi
+  [[ -f $page ]] || fail "no manual page $page"
+done
+helpOptions() { "$bin"/stablematch-cli "$@" --help | grep -oE '^ +--[a-z-]+' | tr -d ' ' | sort -u; }
+manualSection() {
+  zcat "$share/man/man1/stablematch-cli.1.gz" | sed -n "/^\.SH $1\$/,/^\.SH /p"
+}
+for command in "" experiment; do
+  section=$(manualSection "${command:+${command^^} }OPTIONS")
+  for option in $(helpOptions $command); do
+    grep -q -- "^\\\\fB$option\\\\fR" <<<"$section" ||
+      fail "the manual page does not describe ${command:+$command }$option"
+  done
+done
+
+# Bash completion: loaded on demand by bash-completion and offering every option of --help.
+completion=$share/bash-completion/completions/stablematch-cli
+[[ -z $root && $(pkg-config --variable=completionsdir bash-completion) != /usr/share/bash-completion/completions ]] &&
+  fail "bash-completion looks for completions elsewhere"
+completions() {
+  bash -c 'source /usr/share/bash-completion/bash_completion
+    if [[ -n $1 ]]; then source "$1"; else __load_completion stablematch-cli; fi
+    shift
+    COMP_WORDS=(stablematch-cli "$@" --); COMP_CWORD=$(($# + 1))
+    COMP_LINE="${COMP_WORDS[*]}"; COMP_POINT=${#COMP_LINE}
+    _stablematch_cli stablematch-cli -- "${COMP_WORDS[COMP_CWORD - 1]}"
+    printf "%s\n" "${COMPREPLY[@]}"' bash "${root:+$completion}" "$@"
+}
+for command in "" experiment; do
+  offered=$(completions $command)
+  for option in $(helpOptions $command); do
+    grep -qx -- "$option" <<<"$offered" || fail "completion does not offer ${command:+$command }$option"
+  done
+done
+
+# Menu entry, icon and AppStream metadata.
+desktop=$share/applications/$id.desktop
+desktop-file-validate "$desktop" || fail "desktop-file-validate $desktop"
+grep -qx "Exec=stablematch" "$desktop" || fail "the menu entry does not start stablematch"
+grep -qx "Icon=$id" "$desktop" && [[ -f $share/icons/hicolor/scalable/apps/$id.svg ]] ||
+  fail "the menu entry's icon is not installed"
+metainfo=$share/metainfo/$id.metainfo.xml
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate $metainfo"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo lists no release $version"
+
+# Removal leaves nothing behind.
+if [[ -z $root ]]; then
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get purge -y "${added[@]}" >/dev/null
+  added=()
+  listInstalled >"$work/removed"
+  cmp -s "$work/before" "$work/removed" || fail "removing the package left a different set of packages"
+  for path in /usr/bin/stablematch /usr/bin/stablematch-cli "$desktop" "$metainfo" "$completion"; do
+    [[ ! -e $path ]] || fail "$path is still there after removal"
+  done
+fi
+
+if [[ $failures -gt 0 ]]; then
+  echo "The package failed $failures check(s)." >&2
+  exit 1
+fi
+echo "The package $deb passed every check."

@@ -1,0 +1,121 @@
+// The analyse command against the run it describes: the same instance, the same final
+// matching and counts, and the run's own messages for input it cannot use.
+#include "datafile/sample_file.h"
+#include "run/box_reading.h"
+#include "support/console.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+namespace stablematch {
+namespace {
+
+using testing::Console;
+using testing::runConsole;
+
+// The last matching line and both counts of a console run.
+struct RunFigures {
+    std::vector<int> swapMatching; // the last matching before Gale-Shapley's
+    int swaps = 0;
+    int galeShapley = 0;
+};
+
+RunFigures figuresOfRun(const std::string& out)
+{
+    std::vector<std::string> lines;
+    std::istringstream text(out);
+    for (std::string line; std::getline(text, line);)
+        lines.push_back(line);
+    RunFigures figures;
+    const auto final = std::find(lines.begin(), lines.end(), "Final result of GS algorithm:");
+    // Each matching is followed by an empty line; the swap method's last one stands before
+    // "Final result of GS algorithm:".
+    std::istringstream numbers(*(final - 2));
+    for (int woman = 0; numbers >> woman;)
+        figures.swapMatching.push_back(woman);
+    figures.swaps = std::stoi(lines[lines.size() - 2].substr(lines[lines.size() - 2].rfind(' ') + 1));
+    figures.galeShapley = std::stoi(lines.back().substr(lines.back().rfind(' ') + 1));
+    return figures;
+}
+
+struct SameInstance {
+    std::string name;
+    std::vector<std::string> instance; // --file NAME or --n N --seed S
+    std::string limit;
+};
+
+void PrintTo(const SameInstance& row, std::ostream* out) { *out << row.name; }
+
+class AnalyseCommand : public ::testing::TestWithParam<SameInstance> {};
+
+TEST_P(AnalyseCommand, DescribesTheInstanceAndTheRunThatAConsoleRunMakes)
+{
+    std::vector<std::string> runArgs = GetParam().instance;
+    runArgs.insert(runArgs.end(), {"--max-swaps", GetParam().limit});
+    const Console run = runConsole(runArgs);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> analyseArgs{"analyse", "--json"};
+    analyseArgs.insert(analyseArgs.end(), runArgs.begin(), runArgs.end());
+    const Console analysis = runConsole(analyseArgs);
+    ASSERT_EQ(analysis.status, 0) << analysis.err;
+
+    const RunFigures figures = figuresOfRun(run.out);
+    const nlohmann::json json = nlohmann::json::parse(analysis.out);
+    EXPECT_EQ(json["swap_method"]["matching"].get<std::vector<int>>(), figures.swapMatching);
+    EXPECT_EQ(json["swap_method"]["swaps"].get<int>(), figures.swaps);
+    EXPECT_EQ(json["gale_shapley"]["accepted_proposals"].get<int>(), figures.galeShapley);
+    EXPECT_TRUE(json["gale_shapley"]["is_men_optimal"].get<bool>());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Instances, AnalyseCommand,
+    ::testing::Values(SameInstance{"RandomBySeed", {"--n", "12", "--seed", "5"}, "100"},
+                      SameInstance{"CyclingFixtureAtTheLimit", {"--file", STABLEMATCH_FIXTURES "/cycling_8.txt"}, "1000"},
+                      SameInstance{"LargeCyclingFixture", {"--file", STABLEMATCH_FIXTURES "/cycling_119.txt"}, "32767"}),
+    [](const ::testing::TestParamInfo<SameInstance>& row) { return row.param.name; });
+
+struct BadAnalyse {
+    std::string name;
+    std::vector<std::string> args;
+    int status;
+    std::string message;
+};
+
+void PrintTo(const BadAnalyse& row, std::ostream* out) { *out << row.name; }
+
+class AnalyseRefusal : public ::testing::TestWithParam<BadAnalyse> {};
+
+TEST_P(AnalyseRefusal, GoesToStandardErrorWithNothingOnStandardOutput)
+{
+    std::vector<std::string> args{"analyse"};
+    args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+    const Console console = runConsole(args);
+    EXPECT_EQ(console.status, GetParam().status);
+    EXPECT_EQ(console.out, "");
+    EXPECT_NE(console.err.find(GetParam().message), std::string::npos) << console.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AnalyseRefusal,
+    ::testing::Values(
+        // The run's own messages, passed through.
+        BadAnalyse{"SizeNotANumber", {"--n", "abc"}, 1, readMatrixSize("abc").error().message},
+        BadAnalyse{"MissingFile", {"--file", "none.txt"}, 1, "Cannot find the data file 'none.txt'"},
+        BadAnalyse{"LimitNotANumber", {"--max-swaps", "x"}, 2, "--max-swaps must be a whole number from -2147483648 to 2147483647, not 'x'."},
+        BadAnalyse{"CapZero", {"--cap", "0"}, 2, "--cap must be a whole number of 1 or more, not '0'."},
+        BadAnalyse{"FileAndSeed", {"--file", "a.txt", "--seed", "1"}, 2, "--seed draws a random instance, --file reads one: give one of them."},
+        BadAnalyse{"UnknownOption", {"--jason"}, 2, "Unknown option '--jason'. See stablematch-cli analyse --help."}),
+    [](const ::testing::TestParamInfo<BadAnalyse>& row) { return row.param.name; });
+
+TEST(AnalyseCommand, ReportsACycleThatTheLimitNeverStops)
+{
+    const Console console = runConsole({"analyse", "--file", STABLEMATCH_FIXTURES "/cycling_8.txt", "--max-swaps", "0"});
+    ASSERT_EQ(console.status, 0) << console.err;
+    EXPECT_NE(console.out.find("the matchings repeat every 10 swaps"), std::string::npos) << console.out;
+}
+
+} // namespace
+} // namespace stablematch
