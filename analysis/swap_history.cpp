@@ -26,10 +26,15 @@ std::uint64_t term(int man, int woman)
 // first swap after which all flags are set.
 class RecordingObserver final : public SwapObserver {
 public:
-    explicit RecordingObserver(SwapHistory& history) : m_history(history), m_current(history.start) {}
+    RecordingObserver(SwapHistory& history, AfterCycle after)
+        : m_history(history), m_current(history.start), m_after(after)
+    {
+    }
 
     void swapped(const PreferenceTables& tables, int swapCount) override
     {
+        if (m_history.cycle)
+            return; // running on past the cycle: nothing more to learn
         const std::array<int, 2> men = exchangedMen(tables);
         m_history.swaps.push_back(men);
         m_history.stepsAtSwap.push_back(m_steps + 1);
@@ -62,7 +67,7 @@ public:
     Verdict stepEnded(int /*swapCount*/) override
     {
         ++m_steps;
-        return m_history.cycle ? Verdict::EndProgram : Verdict::Continue;
+        return m_history.cycle && m_after == AfterCycle::Stop ? Verdict::EndProgram : Verdict::Continue;
     }
 
 private:
@@ -87,6 +92,7 @@ private:
 
     SwapHistory& m_history;
     Matching m_current;
+    AfterCycle m_after;
     std::int64_t m_steps = 0;
     int m_firstUnexamined = 1;
     bool m_watching = false;
@@ -106,12 +112,14 @@ Matching SwapHistory::matchingAt(int count) const
     return matching;
 }
 
-SwapHistory recordSwapRun(PreferenceTables& tables, int maxSwaps)
+SwapHistory recordSwapRun(PreferenceTables& tables, int maxSwaps, AfterCycle after)
 {
     SwapHistory history;
     history.start = currentMatching(tables);
-    RecordingObserver observer(history);
-    history.steps = runSwapAlgorithm(tables, maxSwaps, observer).steps;
+    RecordingObserver observer(history, after);
+    const SwapOutcome outcome = runSwapAlgorithm(tables, maxSwaps, observer);
+    history.steps = outcome.steps;
+    history.swapsMade = outcome.swapCount;
     return history;
 }
 

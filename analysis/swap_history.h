@@ -18,7 +18,8 @@ struct SwapHistory {
     Matching start;
     std::vector<std::array<int, 2>> swaps;   // swaps[k - 1]: the two men of swap k
     std::vector<std::int64_t> stepsAtSwap;   // stepsAtSwap[k - 1]: the steps up to swap k
-    std::int64_t steps = 0;                  // steps of the recorded run
+    std::int64_t steps = 0;                  // steps of the run
+    int swapsMade = 0;                       // swaps of the run: more than recorded when it ran on past its cycle
     std::optional<SwapCycle> cycle;
 
     [[nodiscard]] int swapCount() const { return static_cast<int>(swaps.size()); }
@@ -26,9 +27,15 @@ struct SwapHistory {
     [[nodiscard]] Matching matchingAt(int count) const;
 };
 
-// Runs runSwapAlgorithm(tables, maxSwaps), recording every swap, and ends the loop at the
-// step whose swap brings back a post-swap matching seen since every man was examined. The
-// tables are left where the loop stopped.
-[[nodiscard]] SwapHistory recordSwapRun(PreferenceTables& tables, int maxSwaps);
+// What the recording does once the cycle is found.
+enum class AfterCycle {
+    Stop,  // end the loop at that step
+    RunOn, // let the loop run every swap to its own end, recording no more
+};
+
+// Runs runSwapAlgorithm(tables, maxSwaps), recording every swap, and finds the step whose
+// swap brings back a post-swap matching seen since every man was examined. The tables are
+// left where the loop stopped.
+[[nodiscard]] SwapHistory recordSwapRun(PreferenceTables& tables, int maxSwaps, AfterCycle after = AfterCycle::Stop);
 
 } // namespace stablematch

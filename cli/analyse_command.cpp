@@ -25,7 +25,8 @@ whether the swap method cycles (from which swap, how often it repeats), the cost
 method's final matching, how many stable matchings there are and which are best, and where
 both methods stand among them.
 
-  --file NAME       the data file to analyse (n, then both n x n rank matrices)
+  --file NAME       the data file to analyse (n from 1 to 10000, then both n x n rank
+                    matrices)
   --n TEXT          the size of a random instance, read like the window's box (default "5")
   --seed N          the random instance's seed, 0 to 18446744073709551615; without it the
                     women's ranks depend on the clock, as in a run
@@ -103,7 +104,7 @@ Expected<Options> readOptions(const std::vector<std::string>& args)
 Expected<Instance> instanceFor(const Options& options)
 {
     if (!options.fileName.empty())
-        return loadPreferenceFile(std::string(trimmed(options.fileName)));
+        return loadPreferenceFile(std::string(trimmed(options.fileName)), MaxHeadlessPeople);
     const Expected<int> n = readMatrixSize(options.matrixSize);
     if (!n)
         return std::unexpected(n.error());

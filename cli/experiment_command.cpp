@@ -1,6 +1,8 @@
 #include "cli/experiment_command.h"
 
+#include "cli/experiment_merge.h"
 #include "cli/experiment_options.h"
+#include "cli/experiment_resume.h"
 #include "cli/progress_report.h"
 #include "cli/stop_signals.h"
 #include "datafile/safe_file.h"
@@ -22,7 +24,10 @@ struct Outputs {
     std::string plot;
 };
 
-Expected<Outputs> prepareOutputs(const ExperimentOptions& options, const ExperimentPlotter* plotter)
+// Opens the CSV with the experiment line and the header; with --resume, the rows of the
+// earlier run follow, and plan learns how many instances they cover.
+Expected<Outputs> prepareOutputs(ExperimentOptions& options, const ExperimentPlotter* plotter,
+                                 ExperimentStatistics& statistics)
 {
     Outputs outputs;
     if (!options.plot.empty()) {
@@ -37,8 +42,14 @@ Expected<Outputs> prepareOutputs(const ExperimentOptions& options, const Experim
         Expected<SafeFile> csv = SafeFile::open(options.csv, SafeFile::IfCommitFails::Keep);
         if (!csv)
             return std::unexpected(csv.error());
-        if (Expected<void> header = csv->write(csvHeader()); !header)
+        if (Expected<void> header = csv->write(experimentLine(options.plan) + csvHeader()); !header)
             return std::unexpected(header.error());
+        if (options.resume) {
+            const Expected<std::size_t> done = carryOverRows(options.csv, options.plan, *csv, statistics);
+            if (!done)
+                return std::unexpected(done.error());
+            options.plan.alreadyDone = *done;
+        }
         outputs.csv.emplace(std::move(*csv));
     }
     return outputs;
@@ -49,7 +60,13 @@ Expected<Outputs> prepareOutputs(const ExperimentOptions& options, const Experim
 int runExperimentCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                          bool errIsTerminal, const ExperimentPlotter* plotter)
 {
-    const Expected<ExperimentOptions> options = readExperimentOptions(args);
+    if (!args.empty() && args.front() == "merge")
+        return runMergeCommand(std::vector<std::string>(args.begin() + 1, args.end()), out, err, plotter);
+    Expected<ExperimentOptions> options = readExperimentOptions(args);
+    if (options && !options->help) {
+        if (Expected<void> fits = checkExperimentMemory(options->plan); !fits)
+            options = std::unexpected(fits.error());
+    }
     if (!options) {
         err << options.error().message << " See stablematch-cli experiment --help.\n";
         return 2;
@@ -60,15 +77,18 @@ int runExperimentCommand(const std::vector<std::string>& args, std::ostream& out
     }
     // From here until the files are finished, a signal asks for a clean stop.
     const StopSignals signals;
-    Expected<Outputs> outputs = prepareOutputs(*options, plotter);
+    ExperimentStatistics statistics;
+    Expected<Outputs> outputs = prepareOutputs(*options, plotter, statistics);
     if (!outputs) {
         err << outputs.error().message << '\n';
         return 1;
     }
 
     const ExperimentPlan& plan = options->plan;
-    ProgressReport progress(err, errIsTerminal, plan.instanceCount());
-    ExperimentStatistics statistics;
+    if (plan.alreadyDone > 0)
+        err << "Resuming " << options->csv << ": " << plan.alreadyDone << " of " << plan.shardInstanceCount()
+            << " instances were done.\n";
+    ProgressReport progress(err, errIsTerminal, plan.shardInstanceCount() - plan.alreadyDone);
     std::optional<Problem> fileProblem;
     const auto takeResult = [&](const TrialResult& result) {
         statistics.add(result);
@@ -86,7 +106,7 @@ int runExperimentCommand(const std::vector<std::string>& args, std::ostream& out
     std::size_t finished = 0;
     for (const SizeSummary& summary : summaries)
         finished += summary.trials;
-    progress.finish(finished);
+    progress.finish(done.value_or(0));
 
     if (!done) {
         // Out of memory: nothing is written, and any earlier files stay as they were.

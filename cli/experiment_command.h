@@ -9,8 +9,10 @@ namespace stablematch {
 class ExperimentPlotter;
 
 // `stablematch-cli experiment`: many random instances through both methods, summarised per
-// size, optionally written as CSV and plotted (plotter may be null: then --plot is refused).
-// args excludes the word "experiment". Progress goes to err: a bar redrawn in place when err
+// model and size, optionally written as CSV (or going on from an interrupted one with
+// --resume) and plotted (plotter may be null: then --plot is refused); `experiment merge`
+// goes to runMergeCommand. args excludes the word "experiment". Sizes whose instances would
+// not fit in the memory available are refused. Progress goes to err: a bar redrawn in place when err
 // is a terminal, a plain line every few seconds otherwise. The files are finished before the
 // summary is printed, so a reader of out that goes away never costs them. Returns 0 on
 // success, 1 when a file cannot be written or memory runs out, 2 for a bad command line, and

@@ -2,6 +2,9 @@
 
 #include "cli/command_line.h"
 #include "engine/preference_tables.h"
+#include "experiment/memory_estimate.h"
+#include "experiment/csv.h"
+#include "experiment/preference_model.h"
 #include "text/number_text.h"
 
 #include <algorithm>
@@ -13,37 +16,6 @@ namespace stablematch {
 
 namespace {
 
-constexpr const char* Usage = R"(Usage: stablematch-cli experiment [options]
-
-Runs random instances of each size through the program's swap method and Gale-Shapley, as a
-RUN does but without the transcript, and prints a summary per size.
-
-  --sizes LIST      distinct sizes n to try, separated by commas, each from 1 to 119
-                    (default 5,10,20,40,80,119)
-  --trials N        instances per size, 1 to 2147483647 (default 100)
-  --max-swaps N     the swap limit, 1 to 2147483647 (default 100); a decimal number is
-                    rounded to the nearest whole number, halves to even, like the window's box
-  --seed N          the experiment's seed, 0 to 18446744073709551615 (default 1). Every
-                    instance draws from a seed of its own (the CSV's seed column; give it to
-                    `stablematch-cli --n N --seed SEED` to run that instance again), so
-                    results do not depend on --jobs
-  --jobs N          threads, 1 to 256 (default: the machine's cores)
-  --csv FILE        also write one row per instance, with a header. Rows are written as
-                    instances finish, into a temporary file beside FILE that takes its name
-                    at the end, so an earlier FILE is replaced only by a complete one
-  --plot FILE       also draw the mean counts and the share of unstable endings against n,
-                    as .png or .svg
-  --help            show this text
-
-FILE must be a regular file or not exist yet: the program never writes through a symbolic
-link, nor to a folder, device, pipe or socket. Memory does not grow with --trials: rows go
-to the CSV as they are made and the summary keeps running figures only.
-
-Ctrl+C, SIGTERM or SIGHUP stop the experiment after the instances in progress; the summary,
-the CSV and the plot then cover the instances finished, and the exit status is 128 plus the
-signal's number (130 for Ctrl+C). Problems with the files give status 1, a bad command line 2.
-)";
-
 Expected<std::vector<int>> readSizes(const std::string& text)
 {
     std::vector<int> sizes;
@@ -52,8 +24,8 @@ Expected<std::vector<int>> readSizes(const std::string& text)
         const std::size_t comma = text.find(',', start);
         const std::string item(trimmed(std::string_view(text).substr(start, comma - start)));
         const std::optional<int> n = wholeNumber<int>(item);
-        if (!n || *n < 1 || *n > MaxPeople)
-            return fail("--sizes: each size must be a whole number from 1 to " + std::to_string(MaxPeople) + ", not '"
+        if (!n || *n < 1 || *n > MaxHeadlessPeople)
+            return fail("--sizes: each size must be a whole number from 1 to " + std::to_string(MaxHeadlessPeople) + ", not '"
                         + item + "'.");
         if (std::find(sizes.begin(), sizes.end(), *n) != sizes.end())
             return fail("--sizes lists " + item + " twice: give each size once, and --trials for more instances of it.");
@@ -89,9 +61,34 @@ Expected<Number> readWhole(const std::string& name, const std::string& text, Num
     return *value;
 }
 
+Expected<Shard> readShard(const std::string& text)
+{
+    const std::string wanted = "--shard must be K/N with 1 <= K <= N <= 1000000, not '" + text + "'.";
+    const std::size_t slash = text.find('/');
+    if (slash == std::string::npos)
+        return fail(wanted);
+    const std::optional<int> index = wholeNumber<int>(trimmed(std::string_view(text).substr(0, slash)));
+    const std::optional<int> count = wholeNumber<int>(trimmed(std::string_view(text).substr(slash + 1)));
+    if (!index || !count || *count < 1 || *count > 1000000 || *index < 1 || *index > *count)
+        return fail(wanted);
+    return Shard{*index, *count};
+}
+
 } // namespace
 
-const char* experimentUsage() { return Usage; }
+Expected<void> checkExperimentMemory(const ExperimentPlan& plan)
+{
+    const int largest = *std::max_element(plan.sizes.begin(), plan.sizes.end());
+    const std::size_t each = bytesPerInstance(largest, plan.lattice);
+    const std::size_t jobs = static_cast<std::size_t>(plan.jobs);
+    const std::optional<std::size_t> available = availableMemory();
+    if (!available || each * jobs <= *available)
+        return {};
+    return fail("--sizes " + std::to_string(largest) + " needs about " + memoryText(each) + " per instance, "
+                + memoryText(each * jobs) + " for " + std::to_string(jobs) + (jobs == 1 ? " job" : " jobs")
+                + ", but this machine has " + memoryText(*available)
+                + " available: use fewer --jobs or smaller sizes.");
+}
 
 Expected<ExperimentOptions> readExperimentOptions(const std::vector<std::string>& args)
 {
@@ -101,13 +98,25 @@ Expected<ExperimentOptions> readExperimentOptions(const std::vector<std::string>
     options.plan.maxSwaps = 100;
     options.plan.seed = 1;
     options.plan.jobs = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 256u));
-    const auto given = readCommandLine(args, {"--help", "-h"},
-                                       {"--sizes", "--trials", "--max-swaps", "--seed", "--jobs", "--csv", "--plot"});
+    const auto given = readCommandLine(args, {"--help", "-h", "--lattice", "--every-swap"},
+                                       {"--sizes", "--trials", "--max-swaps", "--seed", "--jobs", "--csv", "--plot",
+                                        "--model", "--shard", "--resume"});
     if (!given)
         return std::unexpected(given.error());
     for (const auto& [name, text] : *given) {
         if (name == "--help" || name == "-h") {
             options.help = true;
+            continue;
+        }
+        if (name == "--lattice" || name == "--every-swap") {
+            (name == "--lattice" ? options.plan.lattice : options.plan.everySwap) = true;
+            continue;
+        }
+        if (name == "--csv" || name == "--resume") {
+            if (!options.csv.empty() && (options.resume != (name == "--resume") || options.csv != text))
+                return fail("Give --csv or --resume, once: --resume FILE writes the CSV as --csv FILE does.");
+            options.csv = text;
+            options.resume = name == "--resume";
             continue;
         }
         Expected<void> read;
@@ -127,14 +136,35 @@ Expected<ExperimentOptions> readExperimentOptions(const std::vector<std::string>
             take(readWhole<std::uint64_t>(name, text, 0, std::numeric_limits<std::uint64_t>::max()), options.plan.seed);
         else if (name == "--jobs")
             take(readWhole<int>(name, text, 1, 256), options.plan.jobs);
-        else if (name == "--csv")
-            options.csv = text;
+        else if (name == "--model")
+            take(readModels(text), options.plan.models);
+        else if (name == "--shard")
+            take(readShard(text), options.plan.shard);
         else
             options.plot = text;
         if (!read)
             return std::unexpected(read.error());
     }
     return options;
+}
+
+Expected<ExperimentPlan> planOfExperimentLine(std::string_view line)
+{
+    const std::string unknown = "it does not name an experiment as this stablematch-cli writes it";
+    if (!line.starts_with(ExperimentLineStart))
+        return fail(unknown);
+    std::vector<std::string> args;
+    std::string_view rest = line.substr(ExperimentLineStart.size());
+    while (!rest.empty()) {
+        const std::size_t space = rest.find(' ');
+        if (space != 0)
+            args.emplace_back(rest.substr(0, space));
+        rest = space == std::string_view::npos ? std::string_view{} : rest.substr(space + 1);
+    }
+    const Expected<ExperimentOptions> options = readExperimentOptions(args);
+    if (!options || options->help || !options->csv.empty() || !options->plot.empty())
+        return fail(unknown + (options ? "" : ": " + options.error().message));
+    return options->plan;
 }
 
 } // namespace stablematch

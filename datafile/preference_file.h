@@ -10,7 +10,8 @@
 namespace stablematch {
 
 // Reads and checks the data file with this name (a name without a folder is looked up in
-// the current folder). The file holds whole numbers in decimal: n from 1 to largestN, then
+// the current folder). The file holds whole numbers in decimal: n from 1 to largestN (the
+// window's run passes MaxPeople, the console commands MaxHeadlessPeople), then
 // n × n ranks for the men and n × n for the women, each row holding each rank 1..n once.
 // Values are separated by blanks, tabs, line ends (a line feed, a carriage return, or both)
 // or a comma with optional blanks around it; anything after the last value needed is never

@@ -1,13 +1,13 @@
 #include "engine/blocking_pairs.h"
 
-#include <array>
+#include <vector>
 
 namespace stablematch {
 
 int countBlockingPairs(const PreferenceTables& tables)
 {
     const int n = tables.n;
-    std::array<int, TableBound + 1> manOf{};
+    std::vector<int> manOf(static_cast<std::size_t>(n) + 1, 0);
     for (int man = 1; man <= n; ++man)
         manOf[static_cast<std::size_t>(womanOf(tables, man))] = man;
 

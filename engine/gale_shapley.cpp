@@ -2,7 +2,9 @@
 
 namespace stablematch {
 
-int runGaleShapley(PreferenceTables& tables)
+int runGaleShapley(PreferenceTables& tables) { return runGaleShapleyCounted(tables).accepted; }
+
+GaleShapleyCounts runGaleShapleyCounted(PreferenceTables& tables)
 {
     const int n = tables.n;
     const int noOne = n + 1;
@@ -24,17 +26,18 @@ int runGaleShapley(PreferenceTables& tables)
         return man == noOne ? noOne : cell(tables.femalePref, w, man);
     };
 
-    int count = 0;
+    GaleShapleyCounts counts;
     for (int t = 0; t < n; ++t) {
         int p = t + 1;
         while (p != noOne) {
+            ++counts.proposals;
             const int r = cell(tables.maleWork, p, noOne);
             const int w = cell(tables.maleWork, p, r);
             const int cur = partner[static_cast<std::size_t>(w)];
             if (position(w, p) < position(w, cur)) {
                 partner[static_cast<std::size_t>(w)] = p;
                 p = cur;
-                ++count;
+                ++counts.accepted;
             }
             if (p != noOne)
                 ++cell(tables.maleWork, p, noOne);
@@ -45,7 +48,7 @@ int runGaleShapley(PreferenceTables& tables)
         tables.pairTable[1][static_cast<std::size_t>(partner[static_cast<std::size_t>(j)])] = j;
     for (int j = 1; j <= n; ++j)
         partner[static_cast<std::size_t>(j)] = tables.pairTable[1][static_cast<std::size_t>(j)];
-    return count;
+    return counts;
 }
 
 } // namespace stablematch

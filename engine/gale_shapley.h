@@ -12,4 +12,12 @@ namespace stablematch {
 // Expects each row of both matrices to hold each rank 1..n once.
 [[nodiscard]] int runGaleShapley(PreferenceTables& tables);
 
+struct GaleShapleyCounts {
+    int accepted = 0;  // what runGaleShapley returns
+    int proposals = 0; // every proposal made, accepted or not
+};
+
+// runGaleShapley, counting the proposals a woman turned down as well.
+[[nodiscard]] GaleShapleyCounts runGaleShapleyCounted(PreferenceTables& tables);
+
 } // namespace stablematch

@@ -20,6 +20,7 @@ Instance instanceOf(const PreferenceTables& tables)
 
 void applyInstance(PreferenceTables& tables, const Instance& instance)
 {
+    tables.makeRoomFor(instance.n);
     tables.n = instance.n;
     for (int i = 1; i <= instance.n; ++i) {
         for (int j = 1; j <= instance.n; ++j) {

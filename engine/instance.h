@@ -33,7 +33,8 @@ using Matching = std::vector<int>;
 // The instance held in rows and columns 1..n of malePref and femalePref.
 [[nodiscard]] Instance instanceOf(const PreferenceTables& tables);
 
-// Replaces n, both rank matrices and the copy of the male matrix in maleWork.
+// Replaces n, both rank matrices and the copy of the male matrix in maleWork, growing the
+// tables first when the instance is larger than any they held.
 void applyInstance(PreferenceTables& tables, const Instance& instance);
 
 // The matching in pairTable row 2.

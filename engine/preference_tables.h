@@ -1,20 +1,63 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <span>
+#include <vector>
 
 namespace stablematch {
 
-// Every table is indexed 0..TableBound in each dimension; index 0 is never used.
+// The window's tables are indexed 0..TableBound in each dimension; index 0 is never used.
 inline constexpr int TableBound = 120;
-// Gale–Shapley keeps a sentinel in column n + 1, so n can be at most TableBound - 1.
+// Gale–Shapley keeps a sentinel in column n + 1, so the window's n is at most TableBound - 1.
 inline constexpr int MaxPeople = TableBound - 1;
+// The largest n the console commands take (experiments, data files read there, analysis);
+// the tables grow to it on demand.
+inline constexpr int MaxHeadlessPeople = 10000;
 
-using Table = std::array<std::array<int, TableBound + 1>, TableBound + 1>;
+// A square table of ints, indexed table[row][column] from 0 in each dimension. It starts
+// with room for the window's sizes and grows on demand, never shrinking: growing keeps the
+// value of every cell that was already there, and new cells are 0.
+class Table {
+public:
+    Table() : Table(TableBound + 1) {}
+    explicit Table(int side) : m_side(static_cast<std::size_t>(side)), m_cells(m_side * m_side, 0) {}
+
+    [[nodiscard]] std::span<int> operator[](std::size_t row) { return {m_cells.data() + row * m_side, m_side}; }
+    [[nodiscard]] std::span<const int> operator[](std::size_t row) const
+    {
+        return {m_cells.data() + row * m_side, m_side};
+    }
+    // Rows (and columns): indices 0..side() - 1 exist.
+    [[nodiscard]] int side() const { return static_cast<int>(m_side); }
+
+    void growTo(int side)
+    {
+        const auto wanted = static_cast<std::size_t>(side);
+        if (wanted <= m_side)
+            return;
+        std::vector<int> cells(wanted * wanted, 0);
+        for (std::size_t row = 0; row < m_side; ++row)
+            std::copy_n(m_cells.begin() + static_cast<std::ptrdiff_t>(row * m_side), m_side,
+                        cells.begin() + static_cast<std::ptrdiff_t>(row * wanted));
+        m_cells = std::move(cells);
+        m_side = wanted;
+    }
+    void fill(int value) { std::fill(m_cells.begin(), m_cells.end(), value); }
+
+    friend bool operator==(const Table&, const Table&) = default;
+
+private:
+    std::size_t m_side;
+    std::vector<int> m_cells;
+};
 
 // One instance of the stable matching problem together with the working state of both
 // methods. People and ranks are numbered from 1; rank 1 is the most preferred, and the
 // value n + 1 stands for "no one". A run rewrites only the cells it uses, so cells outside
-// 1..n keep whatever an earlier, larger run left there.
+// 1..n keep whatever an earlier, larger run left there. Every table has room for n + 1 in
+// each dimension once makeRoomFor(n) has run (generateRandomInstance and applyInstance do).
 struct PreferenceTables {
     int n = 0;
     // malePref[m][w]: the rank man m gives woman w. Each row holds each of 1..n once.
@@ -29,8 +72,30 @@ struct PreferenceTables {
     Table femaleList{};
     // Row 1: examined flags of the swap algorithm (and scratch for Gale–Shapley).
     // Row 2: the woman matched to each man.
-    std::array<std::array<int, TableBound + 1>, 3> pairTable{};
+    std::array<std::vector<int>, 3> pairTable{std::vector<int>(TableBound + 1, 0), std::vector<int>(TableBound + 1, 0),
+                                              std::vector<int>(TableBound + 1, 0)};
+
+    // Grows every table, if need be, to hold people 0..people + 1, keeping what is there.
+    void makeRoomFor(int people)
+    {
+        const int side = people + 2;
+        for (Table* table : {&malePref, &femalePref, &maleWork, &femaleList})
+            table->growTo(side);
+        for (std::vector<int>& row : pairTable) {
+            if (row.size() < static_cast<std::size_t>(side))
+                row.resize(static_cast<std::size_t>(side), 0);
+        }
+    }
+
+    friend bool operator==(const PreferenceTables&, const PreferenceTables&) = default;
 };
+
+// The memory the tables take for n people, in bytes.
+[[nodiscard]] constexpr std::size_t tableBytes(int people)
+{
+    const auto side = static_cast<std::size_t>(std::max(people + 2, TableBound + 1));
+    return 4 * side * side * sizeof(int) + 3 * side * sizeof(int);
+}
 
 // The woman of man i in the current matching.
 [[nodiscard]] inline int womanOf(const PreferenceTables& tables, int man)

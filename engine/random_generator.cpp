@@ -1,6 +1,7 @@
 #include "engine/random_generator.h"
 
 #include <chrono>
+#include <random>
 
 namespace stablematch {
 
@@ -18,12 +19,6 @@ RandomGenerator::RandomGenerator(std::uint64_t seed, bool reproducible)
         std::seed_seq sequence{lowHalf(seed), highHalf(seed)};
         m_engine.seed(sequence);
     }
-}
-
-float RandomGenerator::next()
-{
-    constexpr float scale = 1.0f / 16777216.0f; // 2^-24: every value is exact in a float
-    return static_cast<float>(m_engine() >> 8) * scale;
 }
 
 void RandomGenerator::reseed()

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/mersenne_twister.h"
+
 #include <cstdint>
-#include <random>
 
 namespace stablematch {
 
@@ -17,13 +18,15 @@ public:
     [[nodiscard]] static RandomGenerator reproducible(std::uint64_t seed) { return {seed, true}; }
 
     // Single precision, like the generator the program has always used: 24 random bits.
-    [[nodiscard]] float next();
+    [[nodiscard]] float next() { return static_cast<float>(nextBits()) * (1.0f / 16777216.0f); }
+    // The 24 bits of the next value: next() is nextBits() / 2^24, exactly.
+    [[nodiscard]] std::uint32_t nextBits() { return m_engine() >> 8; }
     void reseed();
 
 private:
     RandomGenerator(std::uint64_t seed, bool reproducible);
 
-    std::mt19937 m_engine;
+    MersenneTwister m_engine;
     std::uint64_t m_startSeed;
     std::uint32_t m_reseeds = 0;
     bool m_reproducible;

@@ -12,17 +12,22 @@ int drawColumn(int n, float u)
 
 namespace {
 
+// Each rank in turn goes to the first drawn column that holds none yet. Written without a
+// branch on whether the column is free (a draw that lands on a taken column stores what is
+// there again): that branch was mispredicted so often that it cost more than the draws.
 void fillRanks(Table& matrix, Table* copy, int n, RandomGenerator& generator)
 {
     for (int person = 1; person <= n; ++person) {
-        for (int rank = 1; rank <= n; ++rank) {
-            int column = drawColumn(n, generator.next());
-            while (cell(matrix, person, column) != 0)
-                column = drawColumn(n, generator.next());
-            cell(matrix, person, column) = rank;
-            if (copy != nullptr)
-                cell(*copy, person, column) = rank;
+        const std::span<int> row = matrix[static_cast<std::size_t>(person)];
+        for (int rank = 1; rank <= n;) {
+            int& column = row[static_cast<std::size_t>(drawColumnFromBits(n, generator.nextBits()))];
+            const int before = column;
+            const int free = -static_cast<int>(before == 0); // all ones when free
+            column = before | (rank & free);
+            rank -= free;
         }
+        if (copy != nullptr)
+            std::copy_n(row.begin() + 1, n, (*copy)[static_cast<std::size_t>(person)].begin() + 1);
     }
 }
 
@@ -30,6 +35,7 @@ void fillRanks(Table& matrix, Table* copy, int n, RandomGenerator& generator)
 
 void generateRandomInstance(PreferenceTables& tables, int n, RandomGenerator& generator)
 {
+    tables.makeRoomFor(std::max(n, 0));
     tables.n = n;
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= n; ++j) {

@@ -1,5 +1,6 @@
 #include "experiment/experiment.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <map>
@@ -10,6 +11,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 namespace stablematch {
 
@@ -24,6 +26,7 @@ struct Shared {
     std::mutex mutex;
     std::condition_variable changed;
     std::map<std::size_t, TrialResult> ready; // finished, waiting for those before them
+    std::vector<std::size_t> givenBack; // taken by a thread that ran out of memory, for another to run;
     std::size_t delivered = 0;
     int running = 0;
     std::optional<std::string> failure;
@@ -31,45 +34,102 @@ struct Shared {
     std::atomic<std::size_t> next{0};
 };
 
+// The next instance for this thread: one given back by a thread that ran out of memory,
+// otherwise the next never taken.
+std::size_t takeInstance(Shared& shared)
+{
+    {
+        const std::lock_guard lock(shared.mutex);
+        if (!shared.givenBack.empty()) {
+            const std::size_t index = shared.givenBack.back();
+            shared.givenBack.pop_back();
+            return index;
+        }
+    }
+    return shared.next.fetch_add(1);
+}
+
+// A thread that runs out of memory gives its instance back and ends, so that the threads
+// that have their memory go on; the experiment stops only when the last one cannot go on.
 void work(const ExperimentPlan& plan, const std::atomic<bool>& stop, Shared& shared)
 {
-    const std::size_t total = plan.instanceCount();
-    const auto perSize = static_cast<std::size_t>(plan.trials);
-    const auto finish = [&](std::optional<std::string> failure) {
-        const std::lock_guard lock(shared.mutex);
-        if (failure && !shared.failure)
-            shared.failure = std::move(failure);
-        --shared.running;
-        shared.changed.notify_all();
-    };
+    const std::size_t total = plan.shardInstanceCount() - std::min(plan.alreadyDone, plan.shardInstanceCount());
+    const TrialOptions options = plan.trialOptions();
+    std::optional<std::size_t> taken;
     try {
         const auto tables = std::make_unique<PreferenceTables>();
         for (;;) {
             if (stop.load() || shared.halt.load())
                 break;
-            const std::size_t index = shared.next.fetch_add(1);
-            if (index >= total)
-                break;
+            taken = takeInstance(shared);
+            if (*taken >= total) {
+                // Leaving and the check that nothing was given back meanwhile are one step, so
+                // that a thread giving an instance back either finds this one still running
+                // or knows it is the last.
+                taken.reset();
+                const std::lock_guard lock(shared.mutex);
+                if (!shared.givenBack.empty())
+                    continue;
+                --shared.running;
+                shared.changed.notify_all();
+                return;
+            }
+            const std::size_t index = *taken;
             {
                 std::unique_lock lock(shared.mutex);
                 shared.changed.wait(lock, [&] { return index < shared.delivered + AheadLimit || shared.halt.load(); });
             }
-            const int n = plan.sizes[index / perSize];
-            const int trial = static_cast<int>(index % perSize);
-            TrialResult result = runTrial(*tables, n, trial, plan.seed, plan.maxSwaps);
+            TrialResult result = runTrial(*tables, plan.specAt(plan.alreadyDone + index), options);
             const std::lock_guard lock(shared.mutex);
-            shared.ready.emplace(index, result);
+            shared.ready.emplace(index, std::move(result));
+            taken.reset();
             shared.changed.notify_all();
         }
     } catch (const std::bad_alloc&) {
-        shared.halt.store(true);
-        finish("not enough memory for another instance of the experiment");
+        const std::lock_guard lock(shared.mutex);
+        if (shared.running == 1) {
+            shared.halt.store(true);
+            if (!shared.failure)
+                shared.failure = "not enough memory for another instance of the experiment";
+        } else if (taken && *taken < total) {
+            shared.givenBack.push_back(*taken);
+        }
+        --shared.running;
+        shared.changed.notify_all();
         return;
     }
-    finish(std::nullopt);
+    const std::lock_guard lock(shared.mutex);
+    --shared.running;
+    shared.changed.notify_all();
 }
 
 } // namespace
+
+std::size_t ExperimentPlan::shardInstanceCount() const
+{
+    const std::size_t total = instanceCount();
+    const auto first = static_cast<std::size_t>(shard.index - 1);
+    const auto count = static_cast<std::size_t>(shard.count);
+    return first < total ? (total - first + count - 1) / count : 0;
+}
+
+TrialSpec ExperimentPlan::specAt(std::size_t index) const
+{
+    const std::size_t place = index * static_cast<std::size_t>(shard.count) + static_cast<std::size_t>(shard.index - 1);
+    const auto perSize = static_cast<std::size_t>(trials);
+    const std::size_t perModel = sizes.size() * perSize;
+    return TrialSpec{models[place / perModel], sizes[place % perModel / perSize], static_cast<int>(place % perSize),
+                     seed};
+}
+
+TrialOptions ExperimentPlan::trialOptions() const
+{
+    TrialOptions options;
+    options.maxSwaps = maxSwaps;
+    options.everySwap = everySwap;
+    options.lattice = lattice;
+    return options;
+}
 
 Expected<std::size_t> runExperiment(const ExperimentPlan& plan, const std::atomic<bool>& stop, const ResultSink& sink,
                                     const std::function<void(std::size_t delivered)>& progress)
@@ -113,7 +173,7 @@ Expected<std::size_t> runExperiment(const ExperimentPlan& plan, const std::atomi
     for (;;) {
         // Hand over every result whose predecessors have all been handed over.
         while (!refused && !shared.ready.empty() && shared.ready.begin()->first == shared.delivered) {
-            const TrialResult result = shared.ready.begin()->second;
+            const TrialResult result = std::move(shared.ready.begin()->second);
             shared.ready.erase(shared.ready.begin());
             lock.unlock();
             const bool goOn = sink(result);

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <map>
+#include <numbers>
 #include <ostream>
+#include <string>
 
 namespace stablematch {
 
@@ -22,23 +23,63 @@ double atRank(const std::map<int, std::size_t>& counts, std::size_t rank)
     return counts.empty() ? 0 : counts.rbegin()->first;
 }
 
+double median(const std::map<int, std::size_t>& counts, std::size_t total)
+{
+    return total % 2 == 1 ? atRank(counts, total / 2 + 1)
+                          : (atRank(counts, total / 2) + atRank(counts, total / 2 + 1)) / 2.0;
+}
+
+std::string optionalFigure(const std::optional<double>& value, const char* format)
+{
+    if (!value)
+        return "-";
+    char text[32];
+    std::snprintf(text, sizeof text, format, *value);
+    return text;
+}
+
 } // namespace
+
+double proposalsBound(int n)
+{
+    double harmonic = 0;
+    for (int k = 1; k <= n; ++k)
+        harmonic += 1.0 / k;
+    return n * harmonic;
+}
+
+double stableMatchingsGrowth(int n) { return n * std::log(static_cast<double>(n)) / std::numbers::e; }
 
 void ExperimentStatistics::add(const TrialResult& result)
 {
-    auto figures = std::find_if(m_sizes.begin(), m_sizes.end(), [&](const SizeFigures& f) { return f.n == result.n; });
+    auto figures = std::find_if(m_sizes.begin(), m_sizes.end(),
+                                [&](const SizeFigures& f) { return f.n == result.n && f.model == result.model; });
     if (figures == m_sizes.end()) {
         m_sizes.push_back({});
         figures = m_sizes.end() - 1;
+        figures->model = result.model;
         figures->n = result.n;
     }
     ++figures->trials;
     figures->swaps += result.swapCount;
     figures->limitReached += result.limitReached ? 1 : 0;
+    if (result.cycle) {
+        figures->cycles += 1;
+        ++figures->cycleStarts[result.cycle->start];
+        ++figures->cyclePeriods[result.cycle->period];
+    }
     figures->unstable += result.blockingPairs > 0 ? 1 : 0;
     figures->blockingPairs += result.blockingPairs;
     figures->sameAsGaleShapley += result.sameAsGaleShapley ? 1 : 0;
     figures->galeShapley += result.galeShapleyCount;
+    figures->proposals += result.galeShapleyProposals;
+    figures->swapEgalitarian += result.swapCosts.egalitarian;
+    figures->galeShapleyEgalitarian += result.galeShapleyCosts.egalitarian;
+    if (result.lattice) {
+        ++figures->latticeTrials;
+        figures->stableMatchings += static_cast<double>(result.lattice->stableMatchings);
+        figures->optimumEgalitarian += result.lattice->optimumEgalitarian;
+    }
     figures->seconds += result.seconds;
     ++figures->swapCounts[result.swapCount];
 }
@@ -49,19 +90,32 @@ std::vector<SizeSummary> ExperimentStatistics::summaries() const
     for (const SizeFigures& f : m_sizes) {
         const auto count = static_cast<double>(f.trials);
         SizeSummary summary;
+        summary.model = f.model;
         summary.n = f.n;
         summary.trials = f.trials;
         summary.meanSwaps = f.swaps / count;
-        summary.medianSwaps = f.trials % 2 == 1
-                                  ? atRank(f.swapCounts, f.trials / 2 + 1)
-                                  : (atRank(f.swapCounts, f.trials / 2) + atRank(f.swapCounts, f.trials / 2 + 1)) / 2.0;
+        summary.medianSwaps = median(f.swapCounts, f.trials);
         const auto p95Rank = static_cast<std::size_t>(std::ceil(0.95 * count));
         summary.p95Swaps = atRank(f.swapCounts, std::max<std::size_t>(p95Rank, 1));
         summary.shareLimit = f.limitReached / count;
+        summary.shareCycles = f.cycles / count;
+        if (f.cycles > 0) {
+            const auto cycling = static_cast<std::size_t>(f.cycles);
+            summary.medianCycleStart = median(f.cycleStarts, cycling);
+            summary.medianCyclePeriod = median(f.cyclePeriods, cycling);
+        }
         summary.shareUnstable = f.unstable / count;
         summary.meanBlockingPairs = f.blockingPairs / count;
         summary.shareSameAsGaleShapley = f.sameAsGaleShapley / count;
         summary.meanGaleShapley = f.galeShapley / count;
+        summary.meanGaleShapleyProposals = f.proposals / count;
+        summary.meanSwapEgalitarian = f.swapEgalitarian / count;
+        summary.meanGaleShapleyEgalitarian = f.galeShapleyEgalitarian / count;
+        if (f.latticeTrials > 0) {
+            const auto withLattice = static_cast<double>(f.latticeTrials);
+            summary.meanStableMatchings = f.stableMatchings / withLattice;
+            summary.meanOptimumEgalitarian = f.optimumEgalitarian / withLattice;
+        }
         summary.meanMilliseconds = f.seconds * 1000.0 / count;
         summaries.push_back(summary);
     }
@@ -70,20 +124,62 @@ std::vector<SizeSummary> ExperimentStatistics::summaries() const
 
 void printSummary(std::ostream& out, const std::vector<SizeSummary>& summaries)
 {
-    char line[256];
+    const bool models = std::any_of(summaries.begin(), summaries.end(),
+                                    [&](const SizeSummary& s) { return !(s.model == summaries.front().model); });
+    const auto modelColumn = [&](const std::string& text) {
+        if (models) {
+            char cell[32];
+            std::snprintf(cell, sizeof cell, "%-16s ", text.c_str());
+            out << cell;
+        }
+    };
+    char line[320];
+    modelColumn("model");
     std::snprintf(line, sizeof line, "%5s %7s %10s %8s %8s %8s %9s %9s %9s %9s %9s\n", "n", "trials", "mean swaps",
                   "median", "p95", "limit", "unstable", "blocking", "same GS", "mean GS", "ms each");
     out << line;
     for (const SizeSummary& s : summaries) {
+        modelColumn(modelLabel(s.model));
         std::snprintf(line, sizeof line, "%5d %7zu %10.1f %8.1f %8.0f %7.1f%% %8.1f%% %9.2f %8.1f%% %9.1f %9.3f\n", s.n,
                       s.trials, s.meanSwaps, s.medianSwaps, s.p95Swaps, 100 * s.shareLimit, 100 * s.shareUnstable,
                       s.meanBlockingPairs, 100 * s.shareSameAsGaleShapley, s.meanGaleShapley, s.meanMilliseconds);
         out << line;
     }
+    const bool lattice = std::any_of(summaries.begin(), summaries.end(),
+                                     [](const SizeSummary& s) { return s.meanStableMatchings.has_value(); });
+    out << '\n';
+    modelColumn("model");
+    std::snprintf(line, sizeof line, "%5s %8s %9s %9s %10s %10s %11s %11s", "n", "cycles", "c. start", "period",
+                  "proposals", "n H(n)", "egal. swap", "egal. GS");
+    out << line;
+    if (lattice) {
+        std::snprintf(line, sizeof line, " %10s %10s %11s", "stable", "n ln n/e", "egal. best");
+        out << line;
+    }
+    out << '\n';
+    for (const SizeSummary& s : summaries) {
+        modelColumn(modelLabel(s.model));
+        std::snprintf(line, sizeof line, "%5d %7.1f%% %9s %9s %10.1f %10.1f %11.1f %11.1f", s.n, 100 * s.shareCycles,
+                      optionalFigure(s.medianCycleStart, "%.1f").c_str(),
+                      optionalFigure(s.medianCyclePeriod, "%.1f").c_str(), s.meanGaleShapleyProposals,
+                      proposalsBound(s.n), s.meanSwapEgalitarian, s.meanGaleShapleyEgalitarian);
+        out << line;
+        if (lattice) {
+            std::snprintf(line, sizeof line, " %10s %10.1f %11s", optionalFigure(s.meanStableMatchings, "%.1f").c_str(),
+                          stableMatchingsGrowth(s.n), optionalFigure(s.meanOptimumEgalitarian, "%.1f").c_str());
+            out << line;
+        }
+        out << '\n';
+    }
     out << "limit: share stopped by the swap limit; unstable: share ending with a blocking pair;\n"
            "blocking: mean blocking pairs; same GS: share ending on Gale-Shapley's matching;\n"
            "mean GS: mean accepted proposals of Gale-Shapley; ms each: processor time per instance on its\n"
-           "thread, whatever the number of jobs.\n";
+           "thread, whatever the number of jobs.\n"
+           "cycles: share whose swaps were seen to repeat before the limit; c. start, period: their\n"
+           "medians, in swaps; proposals: Gale-Shapley's mean proposals in all, beside n H(n);\n"
+           "egal.: mean egalitarian cost (both sides' rank sums) of each method's final matching";
+    out << (lattice ? ";\nstable: mean count of stable matchings, beside n ln n / e; egal. best: the egalitarian optimum's.\n"
+                    : ".\n");
 }
 
 } // namespace stablematch

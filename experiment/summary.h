@@ -1,56 +1,86 @@
 #pragma once
 
+#include "experiment/preference_model.h"
 #include "experiment/trial.h"
 
 #include <cstddef>
 #include <iosfwd>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace stablematch {
 
-// What the instances of one size had in common.
+// What the instances of one model and size had in common.
 struct SizeSummary {
+    PreferenceModel model;
     int n = 0;
     std::size_t trials = 0;
     double meanSwaps = 0;
     double medianSwaps = 0;
     double p95Swaps = 0;       // nearest rank
     double shareLimit = 0;     // stopped by the swap limit
+    double shareCycles = 0;    // swaps seen to repeat before the limit
+    std::optional<double> medianCycleStart;  // over the cycling instances; none when none cycled
+    std::optional<double> medianCyclePeriod;
     double shareUnstable = 0;  // ended with at least one blocking pair
     double meanBlockingPairs = 0;
     double shareSameAsGaleShapley = 0;
-    double meanGaleShapley = 0;
+    double meanGaleShapley = 0;          // accepted proposals
+    double meanGaleShapleyProposals = 0; // proposals in all
+    double meanSwapEgalitarian = 0;        // egalitarian cost of the swap method's final matching
+    double meanGaleShapleyEgalitarian = 0; // of Gale–Shapley's
+    // With --lattice: the mean count of stable matchings and the optimum's egalitarian cost.
+    std::optional<double> meanStableMatchings;
+    std::optional<double> meanOptimumEgalitarian;
     double meanMilliseconds = 0; // processor time per instance on its thread
 };
 
+// n·H(n), H the harmonic number: for uniform preferences the expected number of
+// Gale–Shapley's proposals is at most this and close to it.
+[[nodiscard]] double proposalsBound(int n);
+// n ln n / e: how the expected count of stable matchings of uniform instances grows.
+[[nodiscard]] double stableMatchingsGrowth(int n);
+
 // The running figures of an experiment: what the summary needs and nothing more, so that an
-// experiment of any length keeps the same memory. Swap counts are kept as a histogram (one
-// entry per distinct count), which still gives the exact median and percentile.
+// experiment of any length keeps the same memory. Counts whose median is wanted are kept as
+// histograms (one entry per distinct value), which give the exact median and percentile.
 class ExperimentStatistics {
 public:
     void add(const TrialResult& result);
-    // One summary per size, in the order the sizes first appeared.
+    // One summary per model and size, in the order they first appeared.
     [[nodiscard]] std::vector<SizeSummary> summaries() const;
 
 private:
     struct SizeFigures {
+        PreferenceModel model;
         int n = 0;
         std::size_t trials = 0;
         double swaps = 0;
         double limitReached = 0;
+        double cycles = 0;
         double unstable = 0;
         double blockingPairs = 0;
         double sameAsGaleShapley = 0;
         double galeShapley = 0;
+        double proposals = 0;
+        double swapEgalitarian = 0;
+        double galeShapleyEgalitarian = 0;
+        std::size_t latticeTrials = 0;
+        double stableMatchings = 0;
+        double optimumEgalitarian = 0;
         double seconds = 0;
         std::map<int, std::size_t> swapCounts;
+        std::map<int, std::size_t> cycleStarts;
+        std::map<int, std::size_t> cyclePeriods;
     };
 
     std::vector<SizeFigures> m_sizes;
 };
 
-// The summaries as an aligned table with a header line and a legend.
+// The summaries as two aligned tables (the swap counts and endings; cycles, proposals and
+// costs), each with a header line, and a legend. A model column is shown when more than one
+// model was run.
 void printSummary(std::ostream& out, const std::vector<SizeSummary>& summaries);
 
 } // namespace stablematch

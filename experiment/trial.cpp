@@ -1,24 +1,22 @@
 #include "experiment/trial.h"
 
+#include "analysis/rotation_poset.h"
+#include "analysis/stable_enumeration.h"
+#include "analysis/stable_optima.h"
+#include "analysis/swap_cycle.h"
+#include "analysis/swap_history.h"
 #include "engine/blocking_pairs.h"
 #include "engine/gale_shapley.h"
 #include "engine/greedy_matching.h"
-#include "engine/random_instance.h"
-#include "engine/swap_algorithm.h"
+#include "engine/instance.h"
+#include "experiment/model_draws.h"
 
-#include <array>
 #include <ctime>
+#include <tuple>
 
 namespace stablematch {
 
 namespace {
-
-class SilentObserver final : public SwapObserver {
-public:
-    void swapped(const PreferenceTables& /*tables*/, int /*swapCount*/) override {}
-    Verdict stepEnded(int /*swapCount*/) override { return Verdict::Continue; }
-};
-
 
 // splitmix64's finaliser: a bijection of 64-bit numbers that scatters neighbours.
 std::uint64_t mix(std::uint64_t x)
@@ -38,7 +36,55 @@ double threadSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+std::optional<TrialCycle> trialCycle(const std::optional<SwapCycle>& cycle)
+{
+    if (!cycle)
+        return std::nullopt;
+    return TrialCycle{cycle->start, cycle->period};
+}
+
+// The swap loop on the greedy matching in tables, leaving the final matching there. Either
+// way the recording watches for the cycle in the same way, so both give the same cycle.
+void runSwaps(PreferenceTables& tables, const TrialOptions& options, TrialResult& result)
+{
+    if (options.everySwap) {
+        const SwapHistory history = recordSwapRun(tables, options.maxSwaps, AfterCycle::RunOn);
+        result.swapCount = history.swapsMade;
+        result.steps = history.steps;
+        result.cycle = trialCycle(history.cycle);
+    } else {
+        const SwapRunResult run = finishSwapRun(tables, options.maxSwaps);
+        result.swapCount = run.swaps;
+        result.steps = run.steps;
+        result.cycle = trialCycle(run.cycle);
+    }
+    result.limitReached = result.swapCount == options.maxSwaps;
+}
+
+TrialLattice latticeOf(const Instance& instance, const Matching& menOptimal, std::size_t cap)
+{
+    const RotationPoset poset = rotationPoset(instance, menOptimal);
+    const MatchingCosts start = matchingCosts(instance, menOptimal);
+    const EnumerationCount counted = forEachStableMatching(poset, start.men, start.women, cap,
+                                                           [](const EnumeratedMatching&) {});
+    TrialLattice lattice;
+    lattice.stableMatchings = counted.count;
+    lattice.complete = counted.complete;
+    lattice.optimumEgalitarian = matchingCosts(instance, egalitarianStableMatching(poset)).egalitarian;
+    return lattice;
+}
+
 } // namespace
+
+bool TrialResult::sameFigures(const TrialResult& o) const
+{
+    const auto figures = [](const TrialResult& r) {
+        return std::tie(r.model, r.n, r.trial, r.seed, r.swapCount, r.steps, r.limitReached, r.cycle, r.blockingPairs,
+                        r.sameAsGaleShapley, r.galeShapleyCount, r.galeShapleyProposals, r.swapCosts,
+                        r.galeShapleyCosts, r.lattice);
+    };
+    return figures(*this) == figures(o);
+}
 
 std::uint64_t trialSeed(std::uint64_t experimentSeed, int n, int trial)
 {
@@ -49,30 +95,33 @@ std::uint64_t trialSeed(std::uint64_t experimentSeed, int n, int trial)
     return mix(mix(experimentSeed) + instance);
 }
 
-TrialResult runTrial(PreferenceTables& tables, int n, int trial, std::uint64_t experimentSeed, int maxSwaps)
+TrialResult runTrial(PreferenceTables& tables, const TrialSpec& spec, const TrialOptions& options)
 {
     TrialResult result;
-    result.n = n;
-    result.trial = trial;
-    result.seed = trialSeed(experimentSeed, n, trial);
-    auto generator = RandomGenerator::reproducible(result.seed);
-    generateRandomInstance(tables, n, generator);
+    result.model = spec.model;
+    result.n = spec.n;
+    result.trial = spec.trial;
+    result.seed = trialSeed(spec.experimentSeed, spec.n, spec.trial);
+    drawInstance(tables, spec.n, spec.model, result.seed);
+    // The methods leave both rank matrices as they are; the costs are read from this copy.
+    const Instance instance = instanceOf(tables);
 
     const double start = threadSeconds();
     greedyInitialMatching(tables);
-    SilentObserver observer;
-    const SwapOutcome outcome = runSwapAlgorithm(tables, maxSwaps, observer);
-    result.swapCount = outcome.swapCount;
-    result.steps = outcome.steps;
-    result.limitReached = outcome.swapCount == maxSwaps;
+    runSwaps(tables, options, result);
     result.blockingPairs = countBlockingPairs(tables);
-    std::array<int, TableBound + 1> swapMatching = tables.pairTable[2];
+    const Matching swapMatching = currentMatching(tables);
 
-    result.galeShapleyCount = runGaleShapley(tables);
-    result.sameAsGaleShapley = true;
-    for (int man = 1; man <= n; ++man)
-        result.sameAsGaleShapley = result.sameAsGaleShapley && swapMatching[static_cast<std::size_t>(man)] == womanOf(tables, man);
+    const GaleShapleyCounts counts = runGaleShapleyCounted(tables);
     result.seconds = threadSeconds() - start;
+    result.galeShapleyCount = counts.accepted;
+    result.galeShapleyProposals = counts.proposals;
+    const Matching galeShapleyMatching = currentMatching(tables);
+    result.sameAsGaleShapley = swapMatching == galeShapleyMatching;
+    result.swapCosts = matchingCosts(instance, swapMatching);
+    result.galeShapleyCosts = matchingCosts(instance, galeShapleyMatching);
+    if (options.lattice)
+        result.lattice = latticeOf(instance, galeShapleyMatching, options.latticeCap);
     return result;
 }
 

@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <numeric>
 #include <string>
@@ -132,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (spoil) {
         check(outcome == RunOutcome::Refused, "a spoiled file was not refused");
         check(host.problems.size() == 1, "a refusal without exactly one message");
-        check(std::memcmp(tables.get(), before.get(), sizeof *tables) == 0, "a refused run changed the tables");
+        check(*tables == *before, "a refused run changed the tables");
         check(host.lines() == std::vector<std::string>{"before"}, "a refused run changed the transcript");
         return 0;
     }

@@ -1,29 +1,27 @@
 #include "plot/experiment_plot.h"
 
 #include "datafile/safe_file.h"
+#include "plot/chart_parts.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QChart>
 #include <QGraphicsScene>
-#include <QLogValueAxis>
 #include <QImage>
 #include <QLineSeries>
 #include <QPainter>
-#include <QBuffer>
 #include <QSvgGenerator>
-#include <QValueAxis>
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
-#include <memory>
+#include <map>
 
 namespace stablematch {
 
 namespace {
 
-constexpr int PlotWidth = 1000;
-constexpr int PlotHeight = 600;
+constexpr int PlotWidth = 1100;
+constexpr int ChartHeight = 560;
+constexpr int PlotHeight = 2 * ChartHeight;
 
 bool endsWith(const std::string& text, const std::string& ending)
 {
@@ -46,15 +44,63 @@ void ensureApplication()
     static QApplication application(argc, argv);
 }
 
-QLineSeries* lineOf(const QString& name, const std::vector<SizeSummary>& summaries, double SizeSummary::*value,
-                    double scale = 1.0)
+bool isSweep(const std::vector<SizeSummary>& summaries)
 {
-    auto* series = new QLineSeries;
-    series->setName(name);
-    series->setPointsVisible(true);
-    for (const SizeSummary& summary : summaries)
-        series->append(summary.n, summary.*value * scale);
-    return series;
+    return std::any_of(summaries.begin(), summaries.end(),
+                       [&](const SizeSummary& s) { return !(s.model == summaries.front().model); });
+}
+
+// Against n: counts above, shares below.
+void drawAgainstSize(QChart& counts, QChart& shares, const std::vector<SizeSummary>& summaries)
+{
+    const QString model = QString::fromStdString(modelLabel(summaries.front().model));
+    counts.setTitle(QStringLiteral("Mean counts per instance against n (%1 preferences)").arg(model));
+    shares.setTitle(QStringLiteral("How the swap method ends against n (%1 preferences)").arg(model));
+    Curves countCurves;
+    Curves shareCurves;
+    const bool lattice = summaries.front().meanStableMatchings.has_value();
+    for (const SizeSummary& s : summaries) {
+        const double n = s.n;
+        countCurves.add(n, s.meanSwaps, "Swaps of the swap method", Style::solid(Palette::Swap));
+        countCurves.add(n, s.meanGaleShapley, "Gale-Shapley: accepted proposals", Style::solid(Palette::Accepted));
+        countCurves.add(n, s.meanGaleShapleyProposals, "Gale-Shapley: proposals in all", Style::solid(Palette::Proposals));
+        countCurves.add(n, proposalsBound(s.n), "n H(n), the bound for uniform lists (dashed)", Style::dashed(Palette::Proposals));
+        if (lattice) {
+            countCurves.add(n, s.meanStableMatchings.value_or(0), "Stable matchings", Style::solid(Palette::Lattice));
+            countCurves.add(n, stableMatchingsGrowth(s.n), "n ln n / e (dashed)", Style::dashed(Palette::Lattice));
+        }
+        shareCurves.add(n, 100 * s.shareCycles, "Swaps cycle", Style::solid(Palette::Cycles));
+        shareCurves.add(n, 100 * s.shareUnstable, "Ends unstable", Style::solid(Palette::Unstable));
+        shareCurves.add(n, 100 * s.shareLimit, "Stopped by the swap limit (dashed)", Style::dashed(Palette::Limit));
+    }
+    countCurves.drawInto(counts, "n", Scale::Logarithmic, "mean per instance");
+    shareCurves.drawInto(shares, "n", Scale::Percent, "share of instances (%)");
+}
+
+// Against the model's parameter: one line per n.
+void drawAgainstParameter(QChart& shares, QChart& counts, const std::vector<SizeSummary>& summaries)
+{
+    const ModelKind kind = summaries.front().model.kind;
+    const QString parameter = QString::fromStdString(parameterName(kind));
+    const QString name = QString::fromStdString(modelLabel({kind, 0}).substr(0, modelLabel({kind, 0}).find(':')));
+    shares.setTitle(QStringLiteral("How the swap method ends against %1 (%2 preferences)").arg(parameter, name));
+    counts.setTitle(QStringLiteral("Mean counts per instance against %1 (%2 preferences)").arg(parameter, name));
+    Curves shareCurves;
+    Curves countCurves;
+    std::map<int, int> colourOf;
+    for (const SizeSummary& s : summaries)
+        colourOf.emplace(s.n, static_cast<int>(colourOf.size()));
+    for (const SizeSummary& s : summaries) {
+        const double x = s.model.parameter;
+        const QColor colour = Palette::series(colourOf[s.n]);
+        const std::string size = ", n = " + std::to_string(s.n);
+        shareCurves.add(x, 100 * s.shareCycles, "Swaps cycle" + size, Style::solid(colour));
+        shareCurves.add(x, 100 * s.shareUnstable, "Ends unstable (dashed)" + size, Style::dashed(colour));
+        countCurves.add(x, s.meanSwaps, "Swaps" + size, Style::solid(colour));
+        countCurves.add(x, s.meanGaleShapleyProposals, "Gale-Shapley proposals (dashed)" + size, Style::dashed(colour));
+    }
+    shareCurves.drawInto(shares, parameter, Scale::Percent, "share of instances (%)");
+    countCurves.drawInto(counts, parameter, Scale::Logarithmic, "mean per instance");
 }
 
 } // namespace
@@ -70,69 +116,31 @@ Expected<void> QtExperimentPlotter::write(const std::vector<SizeSummary>& summar
 {
     if (Expected<void> usable = checkPath(path); !usable)
         return usable;
+    if (summaries.empty())
+        return fail("Cannot draw the plot for " + path + ": no instance was finished.");
     ensureApplication();
 
-    // The scene owns the chart, and the chart its series and axes.
+    // The scene owns the charts, and each chart its series and axes.
     QGraphicsScene scene;
-    auto* chart = new QChart;
-    scene.addItem(chart);
-    chart->setGeometry(QRectF(0, 0, PlotWidth, PlotHeight));
-    scene.setSceneRect(chart->geometry());
-    chart->setTitle(QStringLiteral("Swap method against Gale-Shapley"));
-    chart->setAnimationOptions(QChart::NoAnimation);
-
-    QLineSeries* ours = lineOf(QStringLiteral("Mean swaps, our algorithm"), summaries, &SizeSummary::meanSwaps);
-    QLineSeries* galeShapley =
-        lineOf(QStringLiteral("Mean accepted proposals, Gale-Shapley"), summaries, &SizeSummary::meanGaleShapley);
-    QLineSeries* unstable =
-        lineOf(QStringLiteral("Unstable endings, our algorithm (%)"), summaries, &SizeSummary::shareUnstable, 100.0);
-    unstable->setPen(QPen(Qt::darkRed, 2, Qt::DashLine));
-    for (QLineSeries* series : {ours, galeShapley, unstable})
-        chart->addSeries(series);
-
-    double largestCount = 1;
-    double smallestCount = std::numeric_limits<double>::max();
-    int largestN = 1;
-    for (const SizeSummary& summary : summaries) {
-        largestCount = std::max({largestCount, summary.meanSwaps, summary.meanGaleShapley});
-        smallestCount = std::min({smallestCount, summary.meanSwaps, summary.meanGaleShapley});
-        largestN = std::max(largestN, summary.n);
+    auto* upper = new QChart;
+    auto* lower = new QChart;
+    for (QChart* chart : {upper, lower}) {
+        scene.addItem(chart);
+        chart->setAnimationOptions(QChart::NoAnimation);
+        QFont title = chart->titleFont();
+        title.setPointSize(13);
+        title.setBold(true);
+        chart->setTitleFont(title);
     }
-    auto* sizeAxis = new QValueAxis;
-    sizeAxis->setTitleText(QStringLiteral("n"));
-    sizeAxis->setRange(0, largestN + 1);
-    sizeAxis->setLabelFormat(QStringLiteral("%d"));
-    // Cycling instances make the swap method's mean a hundred times Gale-Shapley's count at
-    // the larger sizes: a logarithmic axis keeps both readable, where no mean is 0.
-    QAbstractAxis* countAxis = nullptr;
-    if (smallestCount > 0) {
-        auto* logarithmic = new QLogValueAxis;
-        logarithmic->setBase(10);
-        logarithmic->setLabelFormat(QStringLiteral("%g"));
-        logarithmic->setRange(std::pow(10, std::floor(std::log10(smallestCount))),
-                              std::pow(10, std::ceil(std::log10(largestCount * 1.1))));
-        logarithmic->setMinorTickCount(8);
-        countAxis = logarithmic;
-    } else {
-        auto* linear = new QValueAxis;
-        linear->setRange(0, largestCount * 1.1);
-        countAxis = linear;
-    }
-    countAxis->setTitleText(QStringLiteral("mean count per instance"));
-    auto* shareAxis = new QValueAxis;
-    shareAxis->setTitleText(QStringLiteral("unstable endings (%)"));
-    shareAxis->setRange(0, 100);
-    shareAxis->setLabelFormat(QStringLiteral("%d"));
-    chart->addAxis(sizeAxis, Qt::AlignBottom);
-    chart->addAxis(countAxis, Qt::AlignLeft);
-    chart->addAxis(shareAxis, Qt::AlignRight);
-    for (QLineSeries* series : {ours, galeShapley, unstable})
-        series->attachAxis(sizeAxis);
-    ours->attachAxis(countAxis);
-    galeShapley->attachAxis(countAxis);
-    unstable->attachAxis(shareAxis);
+    upper->setGeometry(QRectF(0, 0, PlotWidth, ChartHeight));
+    lower->setGeometry(QRectF(0, ChartHeight, PlotWidth, ChartHeight));
+    scene.setSceneRect(QRectF(0, 0, PlotWidth, PlotHeight));
+    if (isSweep(summaries))
+        drawAgainstParameter(*upper, *lower, summaries);
+    else
+        drawAgainstSize(*upper, *lower, summaries);
 
-    // The chart lays itself out in response to posted events; let them run before drawing.
+    // The charts lay themselves out in response to posted events; let them run before drawing.
     QCoreApplication::processEvents();
 
     QByteArray content;
@@ -143,7 +151,7 @@ Expected<void> QtExperimentPlotter::write(const std::vector<SizeSummary>& summar
         svg.setOutputDevice(&buffer);
         svg.setSize(QSize(PlotWidth, PlotHeight));
         svg.setViewBox(QRect(0, 0, PlotWidth, PlotHeight));
-        svg.setTitle(chart->title());
+        svg.setTitle(upper->title());
         QPainter painter(&svg);
         painter.setRenderHint(QPainter::Antialiasing);
         scene.render(&painter, QRectF(0, 0, PlotWidth, PlotHeight), scene.sceneRect());

@@ -4,9 +4,14 @@
 
 namespace stablematch {
 
-// The experiment plot, drawn with Qt Charts without a display: the mean swap counts of both
-// methods against n, with the share of instances on which the swap method ends unstable on
-// a second axis, as PNG or SVG by the path's extension.
+// The experiment plot, drawn with Qt Charts without a display, as PNG or SVG by the path's
+// extension: two charts one above the other.
+// - One model: against n, the mean counts per instance on a logarithmic axis (swaps of the
+//   swap method, Gale–Shapley's accepted proposals and its proposals in all beside n·H(n),
+//   and with the lattice the stable matchings beside n ln n / e), then the shares of
+//   instances whose swaps cycle and that end unstable.
+// - A sweep of models: the same shares and mean counts against the model's parameter, one
+//   line per n.
 class QtExperimentPlotter final : public ExperimentPlotter {
 public:
     [[nodiscard]] Expected<void> checkPath(const std::string& path) const override;

@@ -75,7 +75,7 @@ std::expected<CheckedInput, RefusedInput> checkInput(const RunHost& host)
     CheckedInput input{*n, *maxSwaps, std::nullopt};
     const std::string name(trimmed(host.boxText(Box::FileName)));
     if (!name.empty()) {
-        Expected<Instance> loaded = loadPreferenceFile(name);
+        Expected<Instance> loaded = loadPreferenceFile(name, MaxPeople);
         if (!loaded)
             return std::unexpected(RefusedInput{Box::FileName, loaded.error()});
         input.file = std::move(*loaded);

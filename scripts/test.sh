@@ -21,3 +21,5 @@ ctest --test-dir build/sanitize --output-on-failure -j "$(nproc)"
 echo "The test suite:"
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"
 bash scripts/test-package.sh
+echo "An experiment in shards on a single-node Slurm:"
+bash scripts/test-slurm.sh build/test/cli/stablematch-cli

@@ -15,9 +15,9 @@ check() { # description, then a command that must succeed
   if "$@"; then echo "ok: $what"; else echo "FAIL: $what"; failures=$((failures + 1)); fi
 }
 endless=(experiment --sizes 119 --trials 1000000 --max-swaps 32767 --jobs 2)
-wholeRows() { # every line of the CSV has the header's number of fields and ends with a line feed
+wholeRows() { # after the experiment's line, every line has the header's number of fields and ends with a line feed
   [[ $(tail -c 1 "$1" | od -An -c | tr -d ' ') == '\n' ]] &&
-    awk -F, 'NR == 1 { fields = NF } NF != fields { exit 1 }' "$1"
+    awk -F, 'NR == 1 { next } NR == 2 { fields = NF } NF != fields { exit 1 }' "$1"
 }
 
 # SIGTERM and SIGHUP mid-run: the finished rows take the file's place, whole.
@@ -29,7 +29,7 @@ for signal in TERM HUP; do
   kill -"$signal" "$pid"
   wait "$pid"
   status=$?
-  rows=$(($(wc -l <runs.csv) - 1))
+  rows=$(($(wc -l <runs.csv) - 2)) # the experiment's line and the header
   check "SIG$signal: status 128 + signal" test "$status" -eq "$((128 + $(kill -l "$signal")))"
   check "SIG$signal: finished rows kept ($rows)" test "$rows" -gt 0
   check "SIG$signal: whole rows only" wholeRows runs.csv
@@ -61,7 +61,7 @@ check "second Ctrl+C: whole rows only" wholeRows twice.csv
 "$cli" experiment --sizes 5 --trials 20000 --jobs 2 --csv piped.csv 2>pipe-err.txt | (exec 0<&-; sleep 0.01)
 status=${PIPESTATUS[0]}
 check "reader gone: status 1" test "$status" -eq 1
-check "reader gone: the CSV is complete" test "$(wc -l <piped.csv)" -eq 20001
+check "reader gone: the CSV is complete" test "$(wc -l <piped.csv)" -eq 20002
 check "reader gone: said so" grep -q "Cannot write to standard output" pipe-err.txt
 
 # Standard output full or closed, for every command.
@@ -91,7 +91,7 @@ check "CSV onto a symbolic link: message" grep -q "symbolic link" err.txt
 if [[ -z ${SANITIZED:-} ]]; then
   (ulimit -v 150000 && exec "$cli" experiment --sizes 119 --trials 100 --jobs 256 --csv threads.csv) >/dev/null 2>&1
   check "too little memory for 256 threads: still finishes" test $? -eq 0
-  check "too little memory for 256 threads: every row" test "$(wc -l <threads.csv)" -eq 101
+  check "too little memory for 256 threads: every row" test "$(wc -l <threads.csv)" -eq 102
 fi
 
 # The single run prints as it goes: Ctrl+C on a run that never stops leaves whole lines.

@@ -61,7 +61,7 @@ TEST(ExperimentCommand, PrintsASummaryAndWritesTheCsvAndThePlot)
     EXPECT_EQ(eight.substr(0, 13), "    8      20");
     EXPECT_NE(console.err.find("40 of 40 instances in "), std::string::npos) << console.err;
     const std::string rows = readWholeFile(csv);
-    EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 41);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 42) << "the experiment's line, the header and 40 rows";
     ASSERT_EQ(plotter.drawn.size(), 1u);
     EXPECT_EQ(plotter.drawn[0], std::make_pair(std::string("plot.png"), std::size_t{2}));
 }
@@ -75,7 +75,7 @@ TEST(ExperimentCommand, AnEarlierCsvIsReplacedOnlyByAFinishedOne)
     EXPECT_EQ(experiment({"--sizes", "5", "--trials", "3", "--csv", csv, "--plot", "x.svg"}, &plotter).status, 1);
     EXPECT_EQ(readWholeFile(csv), "earlier");
     ASSERT_EQ(experiment({"--sizes", "5", "--trials", "3", "--csv", csv}).status, 0);
-    EXPECT_EQ(readWholeFile(csv).substr(0, 2), "n,");
+    EXPECT_EQ(readWholeFile(csv).substr(0, 2), "# ");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "no temporary file left";
 }
 
@@ -88,16 +88,17 @@ TEST(ExperimentCommand, EachRowsSeedRunsItsInstanceAgain)
     ASSERT_EQ(experiment({"--sizes", "30", "--trials", "3", "--seed", "11", "--max-swaps", "500", "--csv", csv}).status, 0);
     std::istringstream rows(readWholeFile(csv));
     std::string row;
+    std::getline(rows, row); // the experiment's line
     std::getline(rows, row); // the header
     while (std::getline(rows, row)) {
         std::vector<std::string> fields;
         std::istringstream cells(row);
         for (std::string field; std::getline(cells, field, ',');)
             fields.push_back(field);
-        const Console run = testing::runConsole({"--n", fields[0], "--seed", fields[2], "--max-swaps", "500"});
+        const Console run = testing::runConsole({"--n", fields[1], "--seed", fields[3], "--max-swaps", "500"});
         ASSERT_EQ(run.status, 0) << run.err;
-        EXPECT_NE(run.out.find("Number of swaps for our  algorithm: " + fields[3] + "\n"), std::string::npos) << row;
-        EXPECT_NE(run.out.find("Number of swaps for GS algorithm: " + fields[8] + "\n"), std::string::npos) << row;
+        EXPECT_NE(run.out.find("Number of swaps for our  algorithm: " + fields[4] + "\n"), std::string::npos) << row;
+        EXPECT_NE(run.out.find("Number of swaps for GS algorithm: " + fields[12] + "\n"), std::string::npos) << row;
     }
 }
 
@@ -125,7 +126,13 @@ TEST_P(ExperimentRefusal, ExplainsTheProblemAndRunsNothing)
 INSTANTIATE_TEST_SUITE_P(
     Options, ExperimentRefusal,
     ::testing::Values(
-        BadExperiment{"SizeTooLarge", {"--sizes", "5,120"}, 2, "--sizes: each size must be a whole number from 1 to 119, not '120'."},
+        BadExperiment{"SizeTooLarge", {"--sizes", "5,10001"}, 2, "--sizes: each size must be a whole number from 1 to 10000, not '10001'."},
+        BadExperiment{"SizeTooLargeForTheMemory", {"--sizes", "10000", "--jobs", "256", "--lattice"}, 2, "--sizes 10000 needs about "},
+        BadExperiment{"ModelOutOfRange", {"--model", "mallows:0.5,2"}, 2, "--model mallows: the dispersion PHI must be a number above 0 and at most 1, not '2'."},
+        BadExperiment{"ShardBeyondItsCount", {"--shard", "5/4"}, 2, "--shard must be K/N with 1 <= K <= N <= 1000000, not '5/4'."},
+        BadExperiment{"ShardFromZero", {"--shard", "0/4"}, 2, "--shard must be K/N with 1 <= K <= N <= 1000000, not '0/4'."},
+        BadExperiment{"ShardWithoutCount", {"--shard", "2"}, 2, "--shard must be K/N with 1 <= K <= N <= 1000000, not '2'."},
+        BadExperiment{"CsvAndResume", {"--csv", "a.csv", "--resume", "b.csv"}, 2, "Give --csv or --resume, once: --resume FILE writes the CSV as --csv FILE does."},
         BadExperiment{"SizeMissing", {"--sizes", "5,,8"}, 2, "not ''."},
         BadExperiment{"SizeRepeated", {"--sizes", "5,8,5"}, 2, "--sizes lists 5 twice: give each size once, and --trials for more instances of it."},
         BadExperiment{"TrialsZero", {"--trials", "0"}, 2, "--trials must be a whole number from 1 to 2147483647, not '0'."},

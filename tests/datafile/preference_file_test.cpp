@@ -87,6 +87,29 @@ INSTANTIATE_TEST_SUITE_P(
                  "value 19 (line 7): rank 2 appears twice in row 3 of the female matrix; each row must hold each rank from 1 to 3 exactly once."}),
     [](const ::testing::TestParamInfo<FileCase>& row) { return row.param.name; });
 
+// The window's run reads up to 119; the console commands pass a larger bound to the same
+// reader, and the tables grow to hold what it read.
+TEST(DataFileReading, TakesLargerSizesWhereTheCallerAllowsThem)
+{
+    const int n = 300;
+    std::string text = std::to_string(n) + "\n";
+    for (int side = 0; side < 2; ++side)
+        for (int i = 0; i < n; ++i) {
+            for (int j = 0; j < n; ++j)
+                text += std::to_string((i + j + side) % n + 1) + ' ';
+            text += '\n';
+        }
+    const Expected<Instance> refused = readPreferenceText(text, "big.txt", MaxPeople);
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.error().message.find("the matrix size n must be from 1 to 119, found 300."), std::string::npos);
+    const Expected<Instance> read = readPreferenceText(text, "big.txt", MaxHeadlessPeople);
+    ASSERT_TRUE(read) << read.error().message;
+    EXPECT_EQ(read->n, n);
+    auto tables = std::make_unique<PreferenceTables>();
+    applyInstance(*tables, *read);
+    EXPECT_EQ(instanceOf(*tables), *read);
+}
+
 TEST(DataFileReading, ReadsNoFurtherThanTheValuesItNeeds)
 {
     // A gigabyte of digits after the values would take seconds to read; it is never touched.

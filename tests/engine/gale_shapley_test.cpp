@@ -34,7 +34,7 @@ TEST(GaleShapley, GivesAStableMatchingOnRandomInstances)
 {
     auto tables = std::make_unique<PreferenceTables>();
     auto generator = RandomGenerator::reproducible(2024);
-    for (const int n : {1, 2, 3, 7, 20, 64, MaxPeople}) {
+    for (const int n : {1, 2, 3, 7, 20, 64, MaxPeople, 300, 64}) { // the tables grow, then hold a smaller n
         for (int trial = 0; trial < 20; ++trial) {
             generateRandomInstance(*tables, n, generator);
             const int count = runGaleShapley(*tables);
@@ -49,6 +49,50 @@ TEST(GaleShapley, GivesAStableMatchingOnRandomInstances)
         }
     }
 }
+
+struct ProposalCase {
+    const char* name;
+    testing::Rows male;
+    testing::Rows female;
+    int accepted;
+    int proposals;
+};
+
+class GaleShapleyProposals : public ::testing::TestWithParam<ProposalCase> {};
+
+// Accepted proposals and proposals in all come from the same loop; the uncounted function
+// returns the accepted ones and leaves the same matching.
+TEST_P(GaleShapleyProposals, CountsAcceptedAndRefusedProposals)
+{
+    const ProposalCase& c = GetParam();
+    auto counted = testing::makeTables(c.male, c.female);
+    auto plain = testing::makeTables(c.male, c.female);
+    const GaleShapleyCounts counts = runGaleShapleyCounted(*counted);
+    EXPECT_EQ(counts.accepted, c.accepted);
+    EXPECT_EQ(counts.proposals, c.proposals);
+    EXPECT_EQ(runGaleShapley(*plain), c.accepted);
+    EXPECT_TRUE(*counted == *plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Instances, GaleShapleyProposals,
+    ::testing::Values(
+        // Man 3 asks woman 3 first, who keeps man 1, then woman 2, who takes him.
+        ProposalCase{"Sample", testing::SampleMale, testing::SampleFemale, 3, 4},
+        // Everyone agrees: man k is turned down by the k - 1 women before his own.
+        ProposalCase{"CommonLists",
+                     {{1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}},
+                     {{1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}}, 4, 10},
+        // Each man's first choice is a different woman: nobody is ever turned down.
+        ProposalCase{"DistinctFirstChoices",
+                     {{1, 2, 3, 4}, {4, 1, 2, 3}, {3, 4, 1, 2}, {2, 3, 4, 1}},
+                     {{1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}}, 4, 4},
+        // The women prefer every newcomer: no proposal is turned down, but men are left for
+        // newcomers and propose again, so the accepted proposals exceed n.
+        ProposalCase{"EachNewcomerPreferred",
+                     {{1, 2, 3}, {1, 2, 3}, {1, 3, 2}},
+                     {{3, 2, 1}, {3, 2, 1}, {3, 2, 1}}, 6, 6}),
+    [](const ::testing::TestParamInfo<ProposalCase>& row) { return std::string(row.param.name); });
 
 TEST(BlockingPairs, CountsEveryPairThatPrefersEachOther)
 {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
+#include <string>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -22,6 +24,47 @@ TEST(DrawColumn, StaysWithinOneToNEvenAtTheGeneratorsExtremes)
     for (const auto& [n, u, column] : cases)
         EXPECT_EQ(drawColumn(n, u), column) << "n = " << n << ", u = " << u;
 }
+
+// The column from the generator's 24 bits in whole numbers is the column from the float,
+// for every value the generator can give.
+TEST(DrawColumn, FromBitsIsTheColumnFromTheFloatForEveryValue)
+{
+    for (const int n : {1, 2, 7, 119, 2000, MaxHeadlessPeople}) {
+        for (std::uint32_t bits = 0; bits < (1u << 24); bits += n == 119 ? 1 : 61) {
+            const float u = static_cast<float>(bits) * (1.0f / 16777216.0f);
+            ASSERT_EQ(drawColumnFromBits(n, bits), drawColumn(n, u)) << "n = " << n << ", bits = " << bits;
+        }
+    }
+}
+
+struct TwisterSeed {
+    const char* name;
+    std::vector<std::uint32_t> sequence; // one value: seeded with it; more: a seed sequence
+};
+
+class MersenneTwisterSeeds : public ::testing::TestWithParam<TwisterSeed> {};
+
+TEST_P(MersenneTwisterSeeds, GivesWhatTheStandardEngineGives)
+{
+    const std::vector<std::uint32_t>& values = GetParam().sequence;
+    MersenneTwister ours(values.front());
+    std::mt19937 standard(values.front());
+    if (values.size() > 1) {
+        std::seed_seq forOurs(values.begin(), values.end());
+        std::seed_seq forStandard(values.begin(), values.end());
+        ours.seed(forOurs);
+        standard.seed(forStandard);
+    }
+    for (int i = 0; i < 5000; ++i) // several twists
+        ASSERT_EQ(ours(), standard()) << "number " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MersenneTwisterSeeds,
+                         ::testing::Values(TwisterSeed{"Default", {5489u}}, TwisterSeed{"Zero", {0u}},
+                                           TwisterSeed{"Largest", {0xffffffffu}},
+                                           TwisterSeed{"Sequence", {7u, 1u}},
+                                           TwisterSeed{"LongSequence", {1u, 2u, 3u, 4u, 5u}}),
+                         [](const ::testing::TestParamInfo<TwisterSeed>& row) { return std::string(row.param.name); });
 
 TEST(RandomGenerator, GivesValuesInTheHalfOpenUnitInterval)
 {
@@ -76,8 +119,7 @@ TEST(RandomInstance, LeavesCellsBeyondNAsTheyWere)
 {
     auto tables = std::make_unique<PreferenceTables>();
     for (auto* table : {&tables->malePref, &tables->femalePref, &tables->maleWork})
-        for (auto& cells : *table)
-            cells.fill(77);
+        table->fill(77);
     RandomGenerator generator;
     generateRandomInstance(*tables, 4, generator);
     for (const auto* table : {&tables->malePref, &tables->femalePref, &tables->maleWork}) {
@@ -86,6 +128,22 @@ TEST(RandomInstance, LeavesCellsBeyondNAsTheyWere)
         EXPECT_EQ(cell(*table, 0, 0), 77);
         EXPECT_EQ(cell(*table, TableBound, TableBound), 77);
     }
+}
+
+TEST(Table, GrowsKeepingEveryCellItHeld)
+{
+    Table table;
+    ASSERT_EQ(table.side(), TableBound + 1);
+    for (int i = 0; i <= TableBound; ++i)
+        cell(table, i, TableBound - i) = i + 1;
+    table.growTo(500);
+    ASSERT_EQ(table.side(), 500);
+    for (int i = 0; i <= TableBound; ++i)
+        EXPECT_EQ(cell(table, i, TableBound - i), i + 1);
+    EXPECT_EQ(cell(table, 499, 499), 0);
+    EXPECT_EQ(cell(table, 3, TableBound + 1), 0);
+    table.growTo(10);
+    EXPECT_EQ(table.side(), 500) << "never shrinks";
 }
 
 TEST(RandomInstance, FirstMaleMatrixIsFixedAndTheClockDecidesTheFemaleMatrix)

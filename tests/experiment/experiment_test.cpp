@@ -150,30 +150,5 @@ TEST(ExperimentStatistics, ComputesTheFiguresOfEachSizeFromRunningTotals)
     EXPECT_DOUBLE_EQ(summaries[1].medianSwaps, 1.5) << "an even count takes the middle two";
 }
 
-TEST(ExperimentCsv, HasAHeaderAndOneWholeRowPerInstance)
-{
-    TrialResult r;
-    r.n = 119;
-    r.trial = 7;
-    r.seed = 18000000000000000000u;
-    r.swapCount = 32767;
-    r.steps = 1139311;
-    r.limitReached = true;
-    r.blockingPairs = 211;
-    r.sameAsGaleShapley = false;
-    r.galeShapleyCount = 260;
-    r.seconds = 0.0151234567;
-    EXPECT_EQ(csvHeader(), "n,trial,seed,swaps,steps,limit_reached,blocking_pairs,same_as_gs,gs_count,seconds\n");
-    const std::string row = csvRow(r);
-    ASSERT_EQ(row.back(), '\n');
-    std::vector<std::string> fields;
-    std::istringstream cells(row.substr(0, row.size() - 1));
-    for (std::string field; std::getline(cells, field, ',');)
-        fields.push_back(field);
-    const std::vector<std::string> expected{"119", "7", "18000000000000000000", "32767", "1139311", "1", "211", "0",
-                                            "260", "0.015123"};
-    EXPECT_EQ(fields, expected);
-}
-
 } // namespace
 } // namespace stablematch

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 
 namespace stablematch {
@@ -209,7 +208,7 @@ TEST_P(RefusedRun, ChangesNothing)
     EXPECT_EQ(host.problemBoxes, std::vector<Box>{input.box});
     EXPECT_EQ(host.text.text(), transcriptBefore);
     EXPECT_EQ(host.labels, labelsBefore);
-    EXPECT_EQ(std::memcmp(tables.get(), tablesBefore.get(), sizeof(PreferenceTables)), 0);
+    EXPECT_TRUE(*tables == *tablesBefore);
     auto expectedGenerator = generatorBefore;
     EXPECT_EQ(generator.next(), expectedGenerator.next());
 }

@@ -426,7 +426,7 @@ private slots:
         QCOMPARE(lines(*form), before);
         QCOMPARE(text(*form, "Label5"), QStringLiteral("0"));
         QCOMPARE(text(*form, "Label7"), QStringLiteral("3"));
-        QVERIFY(std::memcmp(tablesBefore.get(), &form->tables(), sizeof(stablematch::PreferenceTables)) == 0);
+        QVERIFY(*tablesBefore == form->tables());
         QVERIFY(control<QPushButton>(*form, "Command1")->isEnabled());
         QVERIFY(!form->isEnding());
     }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace stablematch {
+
+class ExperimentPlotter;
+
+// `stablematch-cli experiment merge PARTS... --csv FILE [--plot FILE]`: joins the CSVs of
+// the N shards of one experiment into the CSV the experiment gives when run whole (the
+// rows in plan order, the first line without --shard), then prints the summary and draws
+// the plot. args excludes "experiment merge". Refuses, writing nothing, parts of different
+// experiments, a shard missing, given twice or cut short. Returns 0 on success, 1 when a
+// part cannot be used or a file cannot be written, 2 for a bad command line.
+int runMergeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                    const ExperimentPlotter* plotter);
+
+} // namespace stablematch

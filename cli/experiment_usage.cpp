@@ -1,0 +1,83 @@
+#include "cli/experiment_options.h"
+
+namespace stablematch {
+
+namespace {
+
+constexpr const char* Usage = R"(Usage: stablematch-cli experiment [options]
+       stablematch-cli experiment merge PARTS... --csv FILE [--plot FILE]
+
+Runs random instances of each size through the program's swap method and Gale-Shapley, as a
+RUN does but without the transcript, and prints a summary per size (and model).
+
+  --sizes LIST      distinct sizes n to try, separated by commas, each from 1 to 10000
+                    (default 5,10,20,40,80,119). Each thread holds at most about
+                    36 n^2 bytes while it runs an instance (36 MB at n = 1000, 144 MB at
+                    n = 2000), 56 n^2 with --lattice; sizes that would not fit in the
+                    memory this machine has available with --jobs threads are refused
+  --trials N        instances per size (and model), 1 to 2147483647 (default 100)
+  --max-swaps N     the swap limit, 1 to 2147483647 (default 100); a decimal number is
+                    rounded to the nearest whole number, halves to even, like the window's box
+  --seed N          the experiment's seed, 0 to 18446744073709551615 (default 1). Every
+                    instance draws from a seed of its own (the CSV's seed column; with the
+                    uniform model, give it to `stablematch-cli --n N --seed SEED` to run that
+                    instance again), so results do not depend on --jobs or --shard
+  --model MODEL     how both sides rank (default uniform); several values of one kind,
+                    separated by commas, make a sweep (e.g. mallows:0.2,0.5,1):
+                      uniform        the program's own random instance
+                      mallows:PHI    0 < PHI <= 1. Each side has a reference order (a
+                                     uniformly random order, one per side and instance);
+                                     each person's list is drawn with probability
+                                     proportional to PHI^k, k the number of pairs it puts
+                                     the other way round from the reference. PHI = 1 is
+                                     uniform; near 0, everyone follows the reference
+                      masterlist:P   0 <= P <= 1. Each side has a master list (uniformly
+                                     random, one per side and instance). Each person fills
+                                     their list from the top: at each position, with
+                                     probability P the first person of the master list not
+                                     yet in their list, otherwise a person drawn uniformly
+                                     from those not yet in it. P = 1 gives everyone the
+                                     master list, P = 0 is uniform
+                      euclidean:D    D from 1 to 100. Everyone is a uniformly random point
+                                     of the unit D-cube; each person ranks the other side
+                                     by distance, nearest first (equal distances: lower
+                                     number first)
+  --lattice         also count each instance's stable matchings (up to 100000; the CSV
+                    says whether the count is complete) and find the egalitarian optimum
+  --every-swap      run every swap up to the limit; by default an instance whose swaps
+                    cycle is finished from its cycle, which gives the same figures faster
+  --jobs N          threads, 1 to 256 (default: the machine's cores)
+  --shard K/N       run only the K-th of N disjoint parts of the experiment (the instances
+                    at places K-1, K-1+N, ... in plan order); `experiment merge` joins the
+                    parts' CSVs into the single run's, row for row
+  --csv FILE        also write one row per instance, after a line naming the experiment
+                    ('#' and the options that decide the rows) and a header. Rows are
+                    written as instances finish, into a temporary file beside FILE that
+                    takes its name at the end, so an earlier FILE is replaced only by a
+                    complete one
+  --resume FILE     like --csv, but go on from the rows FILE already holds (an interrupted
+                    run's CSV, same options): those are kept and not run again. A FILE that
+                    does not exist yet is started
+  --plot FILE       also draw the figures against n (a --model sweep: against its
+                    parameter), as .png or .svg
+  --help            show this text
+
+merge reads the CSVs of all N shards of one experiment (in any order), checks that they
+belong to the same experiment and that every shard is there once and complete, writes the
+single run's CSV to --csv and prints the summary (and draws --plot).
+
+FILE must be a regular file or not exist yet: the program never writes through a symbolic
+link, nor to a folder, device, pipe or socket. Memory does not grow with --trials: rows go
+to the CSV as they are made and the summary keeps running figures only.
+
+Ctrl+C, SIGTERM or SIGHUP stop the experiment after the instances in progress; the summary,
+the CSV (whole rows only) and the plot then cover the instances finished, --resume goes on
+from that CSV, and the exit status is 128 plus the signal's number (130 for Ctrl+C).
+Problems with the files give status 1, a bad command line 2.
+)";
+
+} // namespace
+
+const char* experimentUsage() { return Usage; }
+
+} // namespace stablematch

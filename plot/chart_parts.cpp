@@ -1,0 +1,132 @@
+#include "plot/chart_parts.h"
+
+#include <QChart>
+#include <QLegend>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QPen>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace stablematch {
+
+namespace {
+
+QFont sized(QFont font, int points, bool bold = false)
+{
+    font.setPointSize(points);
+    font.setBold(bold);
+    return font;
+}
+
+// 1, 2 or 5 times a power of ten, giving about ten ticks over span.
+double niceStep(double span)
+{
+    const double rough = std::max(span, 1e-9) / 10;
+    const double power = std::pow(10, std::floor(std::log10(rough)));
+    for (const double factor : {1.0, 2.0, 5.0}) {
+        if (factor * power >= rough)
+            return factor * power;
+    }
+    return 10 * power;
+}
+
+void styleAxis(QAbstractAxis& axis, const QString& title)
+{
+    axis.setTitleText(title);
+    axis.setTitleFont(sized(axis.titleFont(), 11, true));
+    axis.setLabelsFont(sized(axis.labelsFont(), 10));
+}
+
+} // namespace
+
+QColor Palette::series(int index)
+{
+    static const std::array colours{QColor(0xc0, 0x39, 0x2b), QColor(0x27, 0x6f, 0xbf), QColor(0x1e, 0x8a, 0x4c),
+                                    QColor(0x8e, 0x44, 0xad), QColor(0xd3, 0x54, 0x00), QColor(0x2c, 0x3e, 0x50),
+                                    QColor(0x16, 0xa0, 0x85), QColor(0x7f, 0x8c, 0x8d)};
+    return colours[static_cast<std::size_t>(index) % colours.size()];
+}
+
+void Curves::add(double x, double y, const std::string& name, Style style)
+{
+    auto line = std::find_if(m_lines.begin(), m_lines.end(), [&](const Line& l) { return l.name == name; });
+    if (line == m_lines.end()) {
+        m_lines.push_back({name, style, {}});
+        line = m_lines.end() - 1;
+    }
+    line->points.emplace_back(x, y);
+}
+
+void Curves::drawInto(QChart& chart, const QString& xTitle, Scale scale, const QString& yTitle) const
+{
+    double smallestX = std::numeric_limits<double>::max();
+    double largestX = 0;
+    double smallestY = std::numeric_limits<double>::max();
+    double largestY = 0;
+    std::vector<QLineSeries*> series;
+    for (const Line& line : m_lines) {
+        auto* s = new QLineSeries;
+        s->setName(QString::fromStdString(line.name));
+        QPen pen(line.style.colour, line.style.dash ? 2.0 : 2.5, line.style.dash ? Qt::DashLine : Qt::SolidLine);
+        s->setPen(pen);
+        s->setPointsVisible(!line.style.dash);
+        for (const auto& [x, y] : line.points) {
+            if (scale == Scale::Logarithmic && y <= 0)
+                continue; // a logarithmic axis has no place for 0
+            s->append(x, y);
+            smallestX = std::min(smallestX, x);
+            largestX = std::max(largestX, x);
+            smallestY = std::min(smallestY, y);
+            largestY = std::max(largestY, y);
+        }
+        chart.addSeries(s);
+        series.push_back(s);
+    }
+    if (series.empty() || smallestX > largestX)
+        smallestX = largestX = smallestY = largestY = 1;
+
+    auto* xAxis = new QValueAxis;
+    const double margin = std::max((largestX - smallestX) * 0.04, largestX * 0.02 + 1e-9);
+    xAxis->setRange(std::max(0.0, smallestX - margin), largestX + margin);
+    xAxis->setTickType(QValueAxis::TicksDynamic);
+    xAxis->setTickAnchor(0);
+    xAxis->setTickInterval(niceStep(largestX + margin - std::max(0.0, smallestX - margin)));
+    const bool whole = std::all_of(m_lines.begin(), m_lines.end(), [](const Line& l) {
+        return std::all_of(l.points.begin(), l.points.end(), [](const auto& p) { return p.first == std::floor(p.first); });
+    });
+    xAxis->setLabelFormat(whole && largestX - smallestX >= 10 ? QStringLiteral("%d") : QStringLiteral("%.2f"));
+    styleAxis(*xAxis, xTitle);
+
+    QAbstractAxis* yAxis = nullptr;
+    if (scale == Scale::Logarithmic) {
+        auto* logarithmic = new QLogValueAxis;
+        logarithmic->setBase(10);
+        logarithmic->setLabelFormat(QStringLiteral("%g"));
+        logarithmic->setRange(std::pow(10, std::floor(std::log10(smallestY))),
+                              std::pow(10, std::ceil(std::log10(largestY * 1.1))));
+        logarithmic->setMinorTickCount(8);
+        yAxis = logarithmic;
+    } else {
+        auto* percent = new QValueAxis;
+        percent->setRange(0, 100);
+        percent->setTickCount(11);
+        percent->setLabelFormat(QStringLiteral("%d"));
+        yAxis = percent;
+    }
+    styleAxis(*yAxis, yTitle);
+    chart.addAxis(xAxis, Qt::AlignBottom);
+    chart.addAxis(yAxis, Qt::AlignLeft);
+    for (QLineSeries* s : series) {
+        s->attachAxis(xAxis);
+        s->attachAxis(yAxis);
+    }
+    chart.legend()->setAlignment(Qt::AlignRight);
+    chart.legend()->setFont(sized(chart.legend()->font(), 10));
+}
+
+} // namespace stablematch

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+class QChart;
+
+namespace stablematch {
+
+// The colours of the experiment plot: each figure keeps its colour in every chart, and the
+// theoretical curve beside a figure takes the figure's colour, dashed.
+namespace Palette {
+inline const QColor Swap{0xc0, 0x39, 0x2b};
+inline const QColor Accepted{0x27, 0x6f, 0xbf};
+inline const QColor Proposals{0x1e, 0x8a, 0x4c};
+inline const QColor Lattice{0x8e, 0x44, 0xad};
+inline const QColor Cycles{0xd3, 0x54, 0x00};
+inline const QColor Unstable{0x2c, 0x3e, 0x50};
+inline const QColor Limit{0x7f, 0x8c, 0x8d};
+// Distinct colours for the lines of one figure at several sizes.
+[[nodiscard]] QColor series(int index);
+} // namespace Palette
+
+struct Style {
+    QColor colour;
+    bool dash = false;
+
+    [[nodiscard]] static Style solid(QColor colour) { return {colour, false}; }
+    [[nodiscard]] static Style dashed(QColor colour) { return {colour, true}; }
+};
+
+enum class Scale {
+    Logarithmic, // counts that span several powers of ten; points at 0 are left out
+    Percent,     // 0 to 100
+};
+
+// The lines of one chart, gathered point by point and drawn at once with both axes.
+class Curves {
+public:
+    // Adds the point (x, y) to the line called name, which starts with the given style.
+    void add(double x, double y, const std::string& name, Style style);
+    // Gives the chart one series per line, in the order they were first named, a value
+    // axis for x below, a y axis of the given scale on the left, and a legend below.
+    void drawInto(QChart& chart, const QString& xTitle, Scale scale, const QString& yTitle) const;
+
+private:
+    struct Line {
+        std::string name;
+        Style style;
+        std::vector<std::pair<double, double>> points;
+    };
+    std::vector<Line> m_lines;
+};
+
+} // namespace stablematch

@@ -1,0 +1,91 @@
+// Finishing a cycling instance from its cycle must give exactly what running every swap
+// gives: swaps, steps, cycle, final matching and all that follows from it.
+#include "experiment/trial.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace stablematch {
+namespace {
+
+struct SwapRunCase {
+    const char* name;
+    int n;
+    int maxSwaps;
+    PreferenceModel model;
+};
+
+void PrintTo(const SwapRunCase& c, std::ostream* out) { *out << c.name; }
+
+class FinishedFromTheCycle : public ::testing::TestWithParam<SwapRunCase> {};
+
+TEST_P(FinishedFromTheCycle, GivesTheFiguresOfEverySwap)
+{
+    const SwapRunCase& c = GetParam();
+    auto fastTables = std::make_unique<PreferenceTables>();
+    auto fullTables = std::make_unique<PreferenceTables>();
+    TrialOptions fast;
+    fast.maxSwaps = c.maxSwaps;
+    fast.lattice = true;
+    TrialOptions full = fast;
+    full.everySwap = true;
+    int cycling = 0;
+    for (int trial = 0; trial < 40; ++trial) {
+        const TrialSpec spec{c.model, c.n, trial, 11};
+        const TrialResult a = runTrial(*fastTables, spec, fast);
+        const TrialResult b = runTrial(*fullTables, spec, full);
+        ASSERT_TRUE(a.sameFigures(b)) << "trial " << trial << ": " << a.swapCount << " swaps, " << a.steps
+                                      << " steps against " << b.swapCount << ", " << b.steps;
+        EXPECT_EQ(a.limitReached, a.swapCount == c.maxSwaps);
+        cycling += a.cycle ? 1 : 0;
+    }
+    if (c.n >= 40 && c.maxSwaps > 1000 && c.model.kind == ModelKind::Uniform) {
+        EXPECT_GT(cycling, 0) << "the case should hold cycling instances";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SeedsAndSizes, FinishedFromTheCycle,
+    ::testing::Values(SwapRunCase{"OnePerson", 1, 100, {}}, SwapRunCase{"Small", 8, 100, {}},
+                      SwapRunCase{"Forty", 40, 5000, {}},
+                      // Cycles found long before the limit: the jump lands inside a period.
+                      SwapRunCase{"Window119", 119, 32767, {}}, SwapRunCase{"Window119OddLimit", 119, 20011, {}},
+                      // A limit that stops many runs before their cycle is seen.
+                      SwapRunCase{"LimitBeforeTheCycle", 119, 300, {}},
+                      SwapRunCase{"BeyondTheWindow", 200, 30000, {}},
+                      SwapRunCase{"Mallows", 60, 10000, {ModelKind::Mallows, 0.7}},
+                      SwapRunCase{"MasterList", 60, 10000, {ModelKind::MasterList, 0.3}},
+                      SwapRunCase{"Euclidean", 60, 10000, {ModelKind::Euclidean, 2}}),
+    [](const ::testing::TestParamInfo<SwapRunCase>& row) { return std::string(row.param.name); });
+
+TEST(Trial, CountsWhatBothMethodsAndTheLatticeGive)
+{
+    auto tables = std::make_unique<PreferenceTables>();
+    TrialOptions options;
+    options.maxSwaps = 32767;
+    options.lattice = true;
+    for (int trial = 0; trial < 30; ++trial) {
+        const TrialResult r = runTrial(*tables, {{}, 30, trial, 5}, options);
+        ASSERT_TRUE(r.lattice);
+        EXPECT_GE(r.galeShapleyProposals, r.galeShapleyCount);
+        EXPECT_GE(r.lattice->stableMatchings, 1u);
+        EXPECT_TRUE(r.lattice->complete);
+        EXPECT_LE(r.lattice->optimumEgalitarian, r.galeShapleyCosts.egalitarian);
+        if (r.blockingPairs == 0) {
+            EXPECT_GE(r.swapCosts.egalitarian, r.lattice->optimumEgalitarian) << "a stable matching is no better";
+        }
+        EXPECT_EQ(r.swapCosts.egalitarian, r.swapCosts.men + r.swapCosts.women);
+        if (r.sameAsGaleShapley) {
+            EXPECT_EQ(r.swapCosts, r.galeShapleyCosts);
+        }
+        if (r.cycle) {
+            EXPECT_GE(r.cycle->period, 2);
+            EXPECT_LT(r.cycle->start, options.maxSwaps);
+        }
+    }
+}
+
+} // namespace
+} // namespace stablematch
