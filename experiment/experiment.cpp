@@ -29,7 +29,8 @@ struct Shared {
     std::vector<std::size_t> givenBack; // taken by a thread that ran out of memory, for another to run;
     std::size_t delivered = 0;
     int running = 0;
-    std::optional<std::string> failure;
+    bool outOfMemory = false; // the last thread could not go on; the message is made later,
+                              // on the calling thread, since making it needs memory too
     std::atomic<bool> halt{false}; // no further instance is started
     std::atomic<std::size_t> next{0};
 };
@@ -77,7 +78,14 @@ void work(const ExperimentPlan& plan, const std::atomic<bool>& stop, Shared& sha
             const std::size_t index = *taken;
             {
                 std::unique_lock lock(shared.mutex);
-                shared.changed.wait(lock, [&] { return index < shared.delivered + AheadLimit || shared.halt.load(); });
+                shared.changed.wait(lock, [&] {
+                    return index < shared.delivered + AheadLimit || shared.halt.load() || stop.load();
+                });
+                // Woken to stop: this instance has not started, so it is left undone.
+                if (shared.halt.load() || stop.load()) {
+                    taken.reset();
+                    break;
+                }
             }
             TrialResult result = runTrial(*tables, plan.specAt(plan.alreadyDone + index), options);
             const std::lock_guard lock(shared.mutex);
@@ -89,8 +97,7 @@ void work(const ExperimentPlan& plan, const std::atomic<bool>& stop, Shared& sha
         const std::lock_guard lock(shared.mutex);
         if (shared.running == 1) {
             shared.halt.store(true);
-            if (!shared.failure)
-                shared.failure = "not enough memory for another instance of the experiment";
+            shared.outOfMemory = true;
         } else if (taken && *taken < total) {
             shared.givenBack.push_back(*taken);
         }
@@ -143,8 +150,12 @@ Expected<std::size_t> runExperiment(const ExperimentPlan& plan, const std::atomi
         std::vector<std::thread>& workers;
         ~JoinAll()
         {
-            shared.halt.store(true);
-            shared.changed.notify_all();
+            {
+                // Under the lock, so that no thread between its check and its wait misses it.
+                const std::lock_guard lock(shared.mutex);
+                shared.halt.store(true);
+                shared.changed.notify_all();
+            }
             for (std::thread& worker : workers)
                 worker.join();
         }
@@ -197,16 +208,17 @@ Expected<std::size_t> runExperiment(const ExperimentPlan& plan, const std::atomi
         }
     }
     const std::size_t delivered = shared.delivered;
-    const std::optional<std::string> failure = shared.failure;
+    const bool outOfMemory = shared.outOfMemory;
     lock.unlock();
     for (std::thread& worker : workers)
         worker.join();
     workers.clear();
     if (progress)
         progress(delivered);
-    if (failure)
-        return fail("Stopped after " + std::to_string(delivered) + " instances: " + *failure
-                    + ". Try fewer --jobs or smaller sizes.");
+    if (outOfMemory)
+        return fail("Stopped after " + std::to_string(delivered)
+                    + " instances: not enough memory for another instance of the experiment. Try fewer --jobs or "
+                      "smaller sizes.");
     return delivered;
 }
 
