@@ -128,7 +128,9 @@ int runExperimentCommand(const std::vector<std::string>& args, std::ostream& out
             status = 1;
         }
     }
-    if (!outputs->plot.empty() && !summaries.empty()) {
+    if (!outputs->plot.empty() && summaries.empty()) {
+        err << "No instance finished, so there is nothing to plot: " << outputs->plot << " was not written.\n";
+    } else if (!outputs->plot.empty()) {
         if (Expected<void> plotted = plotter->write(summaries, outputs->plot); !plotted) {
             err << plotted.error().message << '\n';
             status = 1;

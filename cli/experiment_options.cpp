@@ -112,6 +112,8 @@ Expected<ExperimentOptions> readExperimentOptions(const std::vector<std::string>
             (name == "--lattice" ? options.plan.lattice : options.plan.everySwap) = true;
             continue;
         }
+        if ((name == "--csv" || name == "--resume" || name == "--plot") && text.empty())
+            return fail(name + " needs a file name, not an empty one.");
         if (name == "--csv" || name == "--resume") {
             if (!options.csv.empty() && (options.resume != (name == "--resume") || options.csv != text))
                 return fail("Give --csv or --resume, once: --resume FILE writes the CSV as --csv FILE does.");

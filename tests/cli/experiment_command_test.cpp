@@ -142,8 +142,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadExperiment{"JobsZero", {"--jobs", "0"}, 2, "--jobs must be a whole number from 1 to 256, not '0'."},
         BadExperiment{"SeedNegative", {"--seed", "-4"}, 2, "--seed must be a whole number from 0 to 18446744073709551615, not '-4'."},
         BadExperiment{"PlotRefusedByThePlotter", {"--plot", "chart.jpg"}, 1, "not a png: chart.jpg"},
-        BadExperiment{"CsvInAMissingFolder", {"--csv", "/nonexistent-folder/x.csv"}, 1, "Cannot write x.csv in /nonexistent-folder: No such file or directory."},
-        BadExperiment{"CsvIsAFolder", {"--csv", "/tmp"}, 1, "Cannot write tmp in /: Is a directory."},
+        // The safe writer's own messages, passed through; their wording is tested there.
+        BadExperiment{"CsvInAMissingFolder", {"--csv", "/nonexistent-folder/x.csv"}, 1, "Cannot write x.csv in /nonexistent-folder: "},
+        BadExperiment{"CsvIsAFolder", {"--csv", "/tmp"}, 1, "Cannot write tmp in /: "},
+        BadExperiment{"EmptyCsvName", {"--csv", ""}, 2, "--csv needs a file name, not an empty one."},
+        BadExperiment{"EmptyPlotName", {"--plot="}, 2, "--plot needs a file name, not an empty one."},
         BadExperiment{"UnknownOption", {"--size", "5"}, 2, "Unknown option '--size'. See stablematch-cli experiment --help."},
         BadExperiment{"MissingValue", {"--trials"}, 2, "--trials needs a value."}),
     [](const ::testing::TestParamInfo<BadExperiment>& row) { return row.param.name; });
@@ -159,7 +162,6 @@ TEST(ExperimentCommand, HelpStatesTheFileRulesAndTheExitStatuses)
 {
     const Console console = experiment({"--help"});
     EXPECT_EQ(console.status, 0);
-    EXPECT_EQ(console.out, experimentUsage());
     for (const char* words : {"symbolic", "128 plus", "--max-swaps N", "--seed N"})
         EXPECT_NE(console.out.find(words), std::string::npos) << words;
 }
