@@ -45,7 +45,9 @@ RUN does but without the transcript, and prints a summary per size (and model).
   --lattice         also count each instance's stable matchings (up to 100000; the CSV
                     says whether the count is complete) and find the egalitarian optimum
   --every-swap      run every swap up to the limit; by default an instance whose swaps
-                    cycle is finished from its cycle, which gives the same figures faster
+                    cycle is finished from its cycle, which gives the same figures faster.
+                    With a large limit one instance can then take minutes, and a stop
+                    waits for the instances in progress
   --jobs N          threads, 1 to 256 (default: the machine's cores)
   --shard K/N       run only the K-th of N disjoint parts of the experiment (the instances
                     at places K-1, K-1+N, ... in plan order); `experiment merge` joins the
@@ -53,8 +55,9 @@ RUN does but without the transcript, and prints a summary per size (and model).
   --csv FILE        also write one row per instance, after a line naming the experiment
                     ('#' and the options that decide the rows) and a header. Rows are
                     written as instances finish, into a temporary file beside FILE that
-                    takes its name at the end, so an earlier FILE is replaced only by a
-                    complete one
+                    takes its name at the end or after a stop (then with the rows
+                    finished), never half-written; if it cannot take the name, it is
+                    kept and named
   --resume FILE     like --csv, but go on from the rows FILE already holds (an interrupted
                     run's CSV, same options): those are kept and not run again. A FILE that
                     does not exist yet is started
