@@ -1,5 +1,7 @@
 #include "cli/run_command.h"
+#ifdef STABLEMATCH_WITH_PLOT
 #include "plot/experiment_plot.h"
+#endif
 
 #include <csignal>
 #include <iostream>
@@ -11,9 +13,11 @@ int main(int argc, char** argv)
     // A reader of standard output that goes away must not end the program before its files
     // are finished: writes then fail with EPIPE, which the commands report.
     std::signal(SIGPIPE, SIG_IGN);
-    const stablematch::QtExperimentPlotter plotter;
     stablematch::ConsoleContext context;
     context.errIsTerminal = ::isatty(STDERR_FILENO) == 1;
+#ifdef STABLEMATCH_WITH_PLOT
+    const stablematch::QtExperimentPlotter plotter;
     context.plotter = &plotter;
+#endif
     return stablematch::runCommand(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr, context);
 }
