@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const stablematch::ExperimentPlan& plan = options->plan;
     check(!plan.sizes.empty(), "no sizes");
     for (const int n : plan.sizes)
-        check(n >= 1 && n <= stablematch::MaxPeople, "a size out of range accepted");
+        check(n >= 1 && n <= stablematch::MaxHeadlessPeople, "a size out of range accepted");
     std::vector<int> sorted = plan.sizes;
     std::sort(sorted.begin(), sorted.end());
     check(std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end(), "a size accepted twice");
@@ -48,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The same options written as --name=value read the same.
     std::vector<std::string> joined;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const bool valued = args[i].starts_with("--") && args[i].find('=') == std::string::npos && args[i] != "--help"
+        const bool flag = args[i] == "--help" || args[i] == "--lattice" || args[i] == "--every-swap";
+        const bool valued = args[i].starts_with("--") && args[i].find('=') == std::string::npos && !flag
                             && i + 1 < args.size();
         joined.push_back(valued ? args[i] + "=" + args[i + 1] : args[i]);
         if (valued)
