@@ -62,11 +62,11 @@ Expected<std::optional<ExperimentCsvReader::Row>> ExperimentCsvReader::next()
         return problem(result.error().message);
     if (m_rows >= m_plan.shardInstanceCount())
         return problem("one row more than the experiment has");
-    const TrialSpec spec = m_plan.specAt(m_rows);
-    if (!(result->model == spec.model) || result->n != spec.n || result->trial != spec.trial
-        || result->seed != trialSeed(spec.experimentSeed, spec.n, spec.trial))
-        return problem("expected the row of " + modelLabel(spec.model) + ", n = " + std::to_string(spec.n) + ", trial "
-                       + std::to_string(spec.trial) + " of this experiment");
+    const TrialId which = m_plan.idAt(m_rows);
+    if (!(result->model == which.model) || result->n != which.n || result->trial != which.trial
+        || result->seed != trialSeed(which.experimentSeed, which.n, which.trial))
+        return problem("expected the row of " + modelLabel(which.model) + ", n = " + std::to_string(which.n) + ", trial "
+                       + std::to_string(which.trial) + " of this experiment");
     row.result = std::move(*result);
     ++m_rows;
     return row;

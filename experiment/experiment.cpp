@@ -87,7 +87,7 @@ void work(const ExperimentPlan& plan, const std::atomic<bool>& stop, Shared& sha
                     break;
                 }
             }
-            TrialResult result = runTrial(*tables, plan.specAt(plan.alreadyDone + index), options);
+            TrialResult result = runTrial(*tables, plan.idAt(plan.alreadyDone + index), options);
             const std::lock_guard lock(shared.mutex);
             shared.ready.emplace(index, std::move(result));
             taken.reset();
@@ -120,12 +120,12 @@ std::size_t ExperimentPlan::shardInstanceCount() const
     return first < total ? (total - first + count - 1) / count : 0;
 }
 
-TrialSpec ExperimentPlan::specAt(std::size_t index) const
+TrialId ExperimentPlan::idAt(std::size_t index) const
 {
     const std::size_t place = index * static_cast<std::size_t>(shard.count) + static_cast<std::size_t>(shard.index - 1);
     const auto perSize = static_cast<std::size_t>(trials);
     const std::size_t perModel = sizes.size() * perSize;
-    return TrialSpec{models[place / perModel], sizes[place % perModel / perSize], static_cast<int>(place % perSize),
+    return TrialId{models[place / perModel], sizes[place % perModel / perSize], static_cast<int>(place % perSize),
                      seed};
 }
 

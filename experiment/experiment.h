@@ -42,7 +42,7 @@ struct ExperimentPlan {
     // Instances of this plan's shard, done or not.
     [[nodiscard]] std::size_t shardInstanceCount() const;
     // Which instance comes at place `index` of this shard (0-based).
-    [[nodiscard]] TrialSpec specAt(std::size_t index) const;
+    [[nodiscard]] TrialId idAt(std::size_t index) const;
     [[nodiscard]] TrialOptions trialOptions() const;
 };
 

@@ -95,14 +95,14 @@ std::uint64_t trialSeed(std::uint64_t experimentSeed, int n, int trial)
     return mix(mix(experimentSeed) + instance);
 }
 
-TrialResult runTrial(PreferenceTables& tables, const TrialSpec& spec, const TrialOptions& options)
+TrialResult runTrial(PreferenceTables& tables, const TrialId& which, const TrialOptions& options)
 {
     TrialResult result;
-    result.model = spec.model;
-    result.n = spec.n;
-    result.trial = spec.trial;
-    result.seed = trialSeed(spec.experimentSeed, spec.n, spec.trial);
-    drawInstance(tables, spec.n, spec.model, result.seed);
+    result.model = which.model;
+    result.n = which.n;
+    result.trial = which.trial;
+    result.seed = trialSeed(which.experimentSeed, which.n, which.trial);
+    drawInstance(tables, which.n, which.model, result.seed);
     // The methods leave both rank matrices as they are; the costs are read from this copy.
     const Instance instance = instanceOf(tables);
 

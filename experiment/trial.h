@@ -64,7 +64,7 @@ struct TrialResult {
 [[nodiscard]] std::uint64_t trialSeed(std::uint64_t experimentSeed, int n, int trial);
 
 // Which instance of an experiment to run.
-struct TrialSpec {
+struct TrialId {
     PreferenceModel model;
     int n = 0;
     int trial = 0;
@@ -76,6 +76,6 @@ struct TrialSpec {
 // then runs Gale–Shapley, and with options.lattice the stable matchings. A cycling instance
 // is finished from its cycle (see finishSwapRun) unless options.everySwap asks for every
 // swap: the result is the same either way. tables is scratch space.
-[[nodiscard]] TrialResult runTrial(PreferenceTables& tables, const TrialSpec& spec, const TrialOptions& options);
+[[nodiscard]] TrialResult runTrial(PreferenceTables& tables, const TrialId& which, const TrialOptions& options);
 
 } // namespace stablematch

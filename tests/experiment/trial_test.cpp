@@ -33,9 +33,9 @@ TEST_P(FinishedFromTheCycle, GivesTheFiguresOfEverySwap)
     full.everySwap = true;
     int cycling = 0;
     for (int trial = 0; trial < 40; ++trial) {
-        const TrialSpec spec{c.model, c.n, trial, 11};
-        const TrialResult a = runTrial(*fastTables, spec, fast);
-        const TrialResult b = runTrial(*fullTables, spec, full);
+        const TrialId which{c.model, c.n, trial, 11};
+        const TrialResult a = runTrial(*fastTables, which, fast);
+        const TrialResult b = runTrial(*fullTables, which, full);
         ASSERT_TRUE(a.sameFigures(b)) << "trial " << trial << ": " << a.swapCount << " swaps, " << a.steps
                                       << " steps against " << b.swapCount << ", " << b.steps;
         EXPECT_EQ(a.limitReached, a.swapCount == c.maxSwaps);
