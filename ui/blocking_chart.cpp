@@ -41,9 +41,11 @@ QLineSeries* addLine(QChart& chart, const QString& name, const QColor& colour, Q
 
 } // namespace
 
-BlockingChart::BlockingChart(QWidget* parent) : QChartView(parent)
+// The view is built around its own chart: a view made without one makes a default chart,
+// which setChart would let go of without deleting.
+BlockingChart::BlockingChart(QWidget* parent) : QChartView(new QChart, parent)
 {
-    auto* chart = new QChart;
+    QChart* chart = this->chart();
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->legend()->setShowToolTips(true); // the whole name where a narrow chart cuts it
@@ -66,7 +68,6 @@ BlockingChart::BlockingChart(QWidget* parent) : QChartView(parent)
         series->attachAxis(m_x);
         series->attachAxis(m_y);
     }
-    setChart(chart);
     setRenderHint(QPainter::Antialiasing, false);
     setFocusPolicy(Qt::NoFocus);
     setMinimumHeight(200);

@@ -188,7 +188,12 @@ Form1::Form1(QWidget* parent)
     Command1->setFocus();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1()
+{
+    // The application reports focus changes while the widgets below are being destroyed,
+    // when this object is no longer a Form1: stop listening first.
+    disconnect(qApp, nullptr, this, nullptr);
+}
 
 void Form1::Form_Load()
 {
