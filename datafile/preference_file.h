@@ -14,8 +14,8 @@ namespace stablematch {
 // window's run passes MaxPeople, the console commands MaxHeadlessPeople), then
 // n × n ranks for the men and n × n for the women, each row holding each rank 1..n once.
 // Values are separated by blanks, tabs, line ends (a line feed, a carriage return, or both)
-// or a comma with optional blanks around it; anything after the last value needed is never
-// read. A UTF-8 byte-order mark is skipped; UTF-16 text is refused by name. On any problem
+// or a comma with optional blanks around it; after the last value needed only the blanks
+// that follow it (looking for a comma) are read, nothing beyond. A UTF-8 byte-order mark is skipped; UTF-16 text is refused by name. On any problem
 // the message names the file, the value's number, its line and what was expected.
 [[nodiscard]] Expected<Instance> loadPreferenceFile(const std::string& name, int largestN = MaxPeople);
 
