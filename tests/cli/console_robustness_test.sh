@@ -92,6 +92,15 @@ if [[ -z ${SANITIZED:-} ]]; then
   (ulimit -v 150000 && exec "$cli" experiment --sizes 119 --trials 100 --jobs 256 --csv threads.csv) >/dev/null 2>&1
   check "too little memory for 256 threads: still finishes" test $? -eq 0
   check "too little memory for 256 threads: every row" test "$(wc -l <threads.csv)" -eq 102
+
+  # Too little memory for even one instance: a message and status 1, never a crash, and the
+  # earlier file untouched.
+  echo "earlier" >memory.csv
+  (ulimit -v 400000 && exec "$cli" experiment --sizes 3000 --trials 2 --jobs 2 --csv memory.csv) >/dev/null 2>mem-err.txt
+  status=$?
+  check "out of memory: status 1, not a crash (status $status)" test "$status" -eq 1
+  check "out of memory: said so" grep -q "not enough memory" mem-err.txt
+  check "out of memory: the earlier file is untouched" test "$(cat memory.csv)" = "earlier"
 fi
 
 # The single run prints as it goes: Ctrl+C on a run that never stops leaves whole lines.
