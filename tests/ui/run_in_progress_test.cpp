@@ -1,5 +1,6 @@
-// The window while a run goes on: STOP (and Escape) on a run that never ends, the cycle told
-// as soon as it is seen, the Analysis page filling during the run, and what a new run resets.
+// The window while a run goes on: STOP (and Escape) on a run that never ends and while the
+// continue question is open, the editor's Run held back, the cycle told as soon as it is seen,
+// the Analysis page filling during the run, and what a new run resets.
 #include "ui/analysis_panel.h"
 #include "ui/blocking_chart.h"
 #include "ui/form1.h"
