@@ -9,6 +9,7 @@
 #include "ui/instance_editor.h"
 #include "ui/matching_grid.h"
 #include "ui/matching_panel.h"
+#include "ui/plain_text.h"
 #include "ui/transcript_view.h"
 #include "window/replay.h"
 #include "window/run_report.h"
@@ -132,6 +133,7 @@ Form1::Form1(QWidget* parent)
     m_helpButton->setText(QStringLiteral("?"));
     m_helpButton->setToolTip(tr("Help (F1)"));
     m_status = makeLabel(this, "StatusLine");
+    m_status->setTextFormat(Qt::PlainText); // it names files
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("ResultTabs"));
@@ -611,6 +613,7 @@ Answer Form1::askOkCancel(const std::string& prompt, const std::string& title)
     showPendingOutput(); // the question is about the run as it stands now
     QMessageBox box(QMessageBox::Question, fromStd(title), fromStd(prompt), QMessageBox::Ok | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("ContinueQuestion"));
+    box.setTextFormat(Qt::PlainText); // the run's texts name files, never to be taken for markup
     keepEnglishButtons(box);
     box.setEscapeButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Ok ? Answer::Ok : Answer::Cancel;
@@ -619,6 +622,7 @@ Answer Form1::askOkCancel(const std::string& prompt, const std::string& title)
 void Form1::showMessage(const std::string& prompt, const std::string& title)
 {
     QMessageBox box(QMessageBox::Information, fromStd(title), fromStd(prompt), QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
     keepEnglishButtons(box);
     box.exec();
 }
@@ -627,6 +631,7 @@ void Form1::reportProblem(const std::string& message)
 {
     QMessageBox box(QMessageBox::Warning, Caption, fromStd(message), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("Problem"));
+    box.setTextFormat(Qt::PlainText); // it quotes what was typed and what files hold
     box.exec();
 }
 

@@ -7,6 +7,7 @@
 #include "run/write_sample_file.h"
 #include "ui/examples_dialog.h"
 #include "ui/instance_editor.h"
+#include "ui/plain_text.h"
 #include "ui/translation.h"
 
 #include <QCoreApplication>
@@ -102,8 +103,7 @@ void Form1::runEdited(const NamedInstance& named, const QString& savedFile)
         return;
     QString file = savedFile;
     if (file.isEmpty()) {
-        // The edits go to RUN as the data file they would be saved as, in a folder of the
-        // window's own that goes with it.
+        // The edits go to RUN as a data file, in a folder of the window's own that goes with it.
         if (m_editedFolder == nullptr || !m_editedFolder->isValid())
             m_editedFolder = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("stablematch-XXXXXX")));
         if (!m_editedFolder->isValid()) {
@@ -113,8 +113,9 @@ void Form1::runEdited(const NamedInstance& named, const QString& savedFile)
                               .toStdString());
             return;
         }
-        file = m_editedFolder->filePath(QStringLiteral("edited-instance.txt"));
-        const Expected<void> written = writeNamedInstanceFile(file.toStdString(), named, InstanceFormat::Ranks);
+        // A json file, which keeps any name the editor holds.
+        file = m_editedFolder->filePath(QStringLiteral("edited-instance.json"));
+        const Expected<void> written = writeNamedInstanceFile(file.toStdString(), named, InstanceFormat::Json);
         if (!written) {
             reportProblem(written.error().message);
             return;
@@ -131,7 +132,7 @@ void Form1::showStatus(const QString& text, const QString& details)
     // The folder may be long: its middle gives way so that both ends stay readable.
     const QString shown = m_status->fontMetrics().elidedText(details, Qt::ElideMiddle, 2 * m_status->width() - 8);
     m_status->setText(text + QLatin1Char('\n') + shown);
-    m_status->setToolTip(text + QLatin1Char(' ') + details);
+    m_status->setToolTip(plainToolTip(text + QLatin1Char(' ') + details));
 }
 
 void Form1::browseForDataFile()

@@ -106,6 +106,7 @@ InstanceEditor::InstanceEditor(QWidget* parent) : QDialog(parent)
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("EditorStatus"));
     m_status->setWordWrap(true);
+    m_status->setTextFormat(Qt::PlainText); // it quotes names and what was typed
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_status->setAccessibleName(tr("Editor status"));
     m_status->setText(tr("Type a rank into a cell, or a name into the first column. A rank the row already gives "
@@ -186,12 +187,21 @@ void InstanceEditor::load(NamedInstance named, const QString& origin, const QStr
     m_named = std::move(named);
     m_origin = origin;
     m_file = file;
+    m_fileSize = file.isEmpty() ? -1 : QFileInfo(file).size();
     m_menModel->reload();
     m_womenModel->reload();
     m_size->setValue(m_named.instance.n);
     setWindowModified(false);
-    setWindowTitle(tr("Instance editor: n = %1, %2[*]").arg(m_named.instance.n).arg(origin));
+    showTitle();
     fitColumns();
+}
+
+void InstanceEditor::showTitle()
+{
+    // "[*]" in a file's name is the name's own, not the place of the mark of unsaved edits.
+    QString origin = m_origin;
+    origin.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(tr("Instance editor: n = %1, %2[*]").arg(m_named.instance.n).arg(origin));
 }
 
 void InstanceEditor::fitColumns()
@@ -242,13 +252,39 @@ void InstanceEditor::edited(const QString& message, bool accepted)
     fitColumns();
 }
 
+bool InstanceEditor::fileHoldsInstance() const
+{
+    // A file of another size was written again; one of the same size is read to be sure.
+    const QFileInfo file(m_file);
+    if (!file.isFile() || file.size() != m_fileSize)
+        return false;
+    const Expected<NamedInstance> read = loadNamedInstanceFile(m_file.toStdString(), MaxPeople);
+    return read && *read == m_named;
+}
+
+void InstanceEditor::checkFile()
+{
+    if (isModified() || m_file.isEmpty() || fileHoldsInstance())
+        return;
+    setStatus(tr("%1 has been changed or removed since the instance here was read from it or saved to it. The "
+                 "instance here is now the only copy: it counts as unsaved, and Run runs it as it is shown.")
+                  .arg(QDir::toNativeSeparators(m_file)),
+              true);
+    m_file.clear();
+    setWindowModified(true);
+}
+
 bool InstanceEditor::mayReplace()
 {
+    checkFile();
     if (!isModified())
         return true;
-    QMessageBox box(QMessageBox::Question, windowTitle().remove(QStringLiteral("[*]")),
-                    tr("The edited instance has not been saved. Replace it anyway?"), QMessageBox::Yes | QMessageBox::No,
-                    this);
+    // The title as shown without the mark: its own "[*]" out, a doubled one (a file's name) single.
+    QString title = windowTitle();
+    title.remove(title.lastIndexOf(QStringLiteral("[*]")), 3);
+    title.replace(QStringLiteral("[*][*]"), QStringLiteral("[*]"));
+    QMessageBox box(QMessageBox::Question, title,
+                    tr("The edited instance has not been saved. Replace it anyway?"), QMessageBox::Yes | QMessageBox::No, this);
     box.setObjectName(QStringLiteral("ReplaceEditsQuestion"));
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
@@ -276,6 +312,7 @@ void InstanceEditor::showProblem(const QString& message)
 {
     QMessageBox box(QMessageBox::Warning, tr("Instance editor"), message, QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("EditorProblem"));
+    box.setTextFormat(Qt::PlainText); // it quotes file names and what files hold
     box.exec();
 }
 
@@ -298,15 +335,28 @@ bool InstanceEditor::saveTo(const QString& fileName)
         return false;
     }
     const InstanceFormat format = formatOfFileName(fileName.toStdString());
+    if (format != InstanceFormat::Json) {
+        if (const std::optional<SidePerson> lost = firstNameLinesCannotKeep(m_named.names, m_named.instance.n)) {
+            const QString who = m_menModel->personName(lost->woman ? RankTableModel::Side::Women : RankTableModel::Side::Men,
+                                                       lost->number);
+            showProblem(tr("Not saved: the name of %1 cannot be kept in a %2 file, which writes each name as a line of its "
+                           "own: a line break in it, blanks around it or a bare number would read back as another name. "
+                           "Save as a .json file, which keeps any name, or change the name.")
+                            .arg(who, QString::fromStdString(formatName(format))));
+            return false;
+        }
+    }
     const Expected<void> written = writeNamedInstanceFile(fileName.toStdString(), m_named, format);
     if (!written) {
-        showProblem(QString::fromStdString(written.error().message));
+        showProblem(QString::fromStdString(written.error().message) + QStringLiteral("\n\n")
+                    + tr("The instance is still in the editor, unsaved: choose another file name or folder with Save as."));
         return false;
     }
     m_file = fileName;
+    m_fileSize = QFileInfo(fileName).size();
     m_origin = QFileInfo(fileName).fileName();
-    setWindowTitle(tr("Instance editor: n = %1, %2[*]").arg(m_named.instance.n).arg(m_origin));
     setWindowModified(false);
+    showTitle();
     const QString kind = QString::fromStdString(formatName(format));
     setStatus(m_named.names.empty() ? tr("Saved as %1 (the %2 format).").arg(QDir::toNativeSeparators(fileName), kind)
                                             : tr("Saved as %1 (the %2 format, with the names).")
@@ -367,6 +417,7 @@ void InstanceEditor::run()
         showProblem(tr("Not run: %1").arg(why));
         return;
     }
+    checkFile();
     emit runRequested(m_named, isModified() ? QString() : m_file);
 }
 

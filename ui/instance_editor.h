@@ -44,7 +44,7 @@ public:
     // message box and leaves the editor as it was.
     bool openFile(const QString& fileName);
     // Writes the instance and its names to the file through the safe writer, in the format its
-    // extension names; a problem is shown in a message box.
+    // extension names; a problem is shown in a message box, and the instance stays as it is.
     bool saveTo(const QString& fileName);
     // A new instance of n people: random, or everyone ranking the other side in their order.
     void makeNew(int n, bool random);
@@ -56,7 +56,8 @@ public:
 
 signals:
     // Run was pressed: the window runs this instance. savedFile is the file the instance was
-    // last saved to or read from when nothing changed since, and empty otherwise.
+    // last saved to or read from when nothing changed since, neither the editor's instance nor
+    // the file, and empty otherwise.
     void runRequested(const stablematch::NamedInstance& named, const QString& savedFile);
     // "From the last run" was pressed; the window answers with load.
     void lastRunWanted();
@@ -69,6 +70,12 @@ private:
     void setStatus(const QString& text, bool refusal = false);
     // Asks before unsaved edits are replaced; true when they may go.
     [[nodiscard]] bool mayReplace();
+    // Whether the file the instance was read from or saved to still holds it, names and all.
+    [[nodiscard]] bool fileHoldsInstance() const;
+    // When that file was changed or removed since, the instance here is the only copy: from
+    // then on it counts as unsaved, and the status line says why.
+    void checkFile();
+    void showTitle();
     // Why the instance cannot be run or saved, or empty when it can.
     [[nodiscard]] QString whyInvalid() const;
     void showProblem(const QString& message);
@@ -77,6 +84,7 @@ private:
     NamedInstance m_named;
     QString m_origin;
     QString m_file; // where the instance was last read from or saved to, when unchanged since
+    qint64 m_fileSize = -1; // the size m_file had then
     RandomGenerator m_generator;
     RankTableModel* m_menModel;
     RankTableModel* m_womenModel;

@@ -2,6 +2,7 @@
 
 #include "text/nice_step.h"
 #include "ui/picture_file.h"
+#include "ui/plain_text.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -155,7 +156,7 @@ QString personText(const std::vector<std::string>& names, int person)
 {
     const auto at = static_cast<std::size_t>(person - 1);
     if (person >= 1 && at < names.size() && !names[at].empty())
-        return QStringLiteral("%1 (%2)").arg(person).arg(QString::fromStdString(names[at]));
+        return QStringLiteral("%1 (%2)").arg(person).arg(inSentence(QString::fromStdString(names[at])));
     return QString::number(person);
 }
 
@@ -369,7 +370,8 @@ bool MatchingGrid::event(QEvent* event)
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
         if (const std::optional<BlockingPair> at = cellAt(help->pos()))
-            QToolTip::showText(help->globalPos(), describeCell(at->man, at->woman), this, cellRect(at->man, at->woman));
+            QToolTip::showText(help->globalPos(), plainToolTip(describeCell(at->man, at->woman)), this,
+                               cellRect(at->man, at->woman));
         else
             QToolTip::hideText();
         return true;

@@ -10,7 +10,46 @@
 #include <QSvgGenerator>
 #include <QWidget>
 
+#include <string>
+
 namespace stablematch {
+
+namespace {
+
+// Whether this Qt writes an SVG's title and description as XML text, or puts them in as they
+// are given, where a "<" or "&" in a name would break the drawing (Qt 6.4 does the latter).
+bool svgEscapesItsText()
+{
+    static const bool escapes = [] {
+        QByteArray content;
+        QBuffer buffer(&content);
+        buffer.open(QIODevice::WriteOnly);
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(QSize(1, 1));
+        svg.setDescription(QStringLiteral("&"));
+        QPainter(&svg).end();
+        return content.contains("&amp;");
+    }();
+    return escapes;
+}
+
+// The text as an SVG's title or description holds it: escaped as XML where Qt does not, and
+// with the characters XML cannot hold at all (control characters, noncharacters) replaced.
+QString svgText(const QString& text)
+{
+    std::u32string characters = text.toStdU32String();
+    for (char32_t& c : characters) {
+        const bool allowed = c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
+                             || (c >= 0x10000 && c <= 0x10FFFF);
+        if (!allowed)
+            c = 0xFFFD;
+    }
+    const QString kept = QString::fromStdU32String(characters);
+    return svgEscapesItsText() ? kept : kept.toHtmlEscaped();
+}
+
+} // namespace
 
 Expected<void> saveWidgetPicture(QWidget& widget, const QString& fileName, const QString& title, const QString& description)
 {
@@ -22,8 +61,8 @@ Expected<void> saveWidgetPicture(QWidget& widget, const QString& fileName, const
         svg.setOutputDevice(&buffer);
         svg.setSize(widget.size());
         svg.setViewBox(widget.rect());
-        svg.setTitle(title);
-        svg.setDescription(description);
+        svg.setTitle(svgText(title));
+        svg.setDescription(svgText(description));
         QPainter painter(&svg);
         widget.render(&painter);
     } else {
@@ -48,8 +87,12 @@ void saveWidgetPictureWithDialog(QWidget& widget, const QString& dialogTitle, co
                                                           QWidget::tr("PNG pictures (*.png);;SVG drawings (*.svg)"));
     if (fileName.isEmpty())
         return;
-    if (const Expected<void> saved = saveWidgetPicture(widget, fileName, title, description); !saved)
-        QMessageBox::warning(&widget, dialogTitle, QString::fromStdString(saved.error().message));
+    if (const Expected<void> saved = saveWidgetPicture(widget, fileName, title, description); !saved) {
+        QMessageBox box(QMessageBox::Warning, dialogTitle, QString::fromStdString(saved.error().message), QMessageBox::Ok,
+                        &widget);
+        box.setTextFormat(Qt::PlainText); // it names the file
+        box.exec();
+    }
 }
 
 } // namespace stablematch

@@ -1,10 +1,25 @@
 #include "ui/rank_table_model.h"
 
+#include "ui/plain_text.h"
 #include "window/instance_edit.h"
 
 #include <span>
+#include <string>
 
 namespace stablematch {
+
+namespace {
+
+// A name as a heading shows it: ten characters at most, the rest cut off with "…".
+QString headingName(const QString& name)
+{
+    const std::u32string characters = name.toStdU32String();
+    if (characters.size() <= 10)
+        return name;
+    return QString::fromStdU32String(characters.substr(0, 9)) + QChar(0x2026);
+}
+
+} // namespace
 
 RankTableModel::RankTableModel(NamedInstance& named, Side side, QObject* parent)
     : QAbstractTableModel(parent), m_named(named), m_side(side)
@@ -39,7 +54,7 @@ QString RankTableModel::personName(Side side, int person) const
     const auto at = static_cast<std::size_t>(person - 1);
     const QString who = side == Side::Men ? tr("man %1").arg(person) : tr("woman %1").arg(person);
     if (at < list.size() && !list[at].empty())
-        return tr("%1 (%2)").arg(who, QString::fromStdString(list[at]));
+        return tr("%1 (%2)").arg(who, inSentence(QString::fromStdString(list[at])));
     return who;
 }
 
@@ -62,7 +77,8 @@ QVariant RankTableModel::data(const QModelIndex& index, int role) const
         if (role == Qt::DisplayRole || role == Qt::EditRole)
             return name;
         if (role == Qt::ToolTipRole)
-            return tr("The name of %1; empty for none. Double-click or F2 to change it.").arg(personName(m_side, person));
+            return plainToolTip(
+                tr("The name of %1; empty for none. Double-click or F2 to change it.").arg(personName(m_side, person)));
         return {};
     }
     const int other = index.column();
@@ -75,10 +91,9 @@ QVariant RankTableModel::data(const QModelIndex& index, int role) const
     case Qt::TextAlignmentRole:
         return int(Qt::AlignCenter);
     case Qt::ToolTipRole:
-        return tr("%1 ranks %2 %3 of %4.")
-            .arg(personName(m_side, person), personName(otherSide(), other))
-            .arg(rank)
-            .arg(m_named.instance.n);
+        return plainToolTip(tr("%1 ranks %2 %3 of %4.")
+                                .arg(personName(m_side, person), personName(otherSide(), other), QString::number(rank),
+                                     QString::number(m_named.instance.n)));
     default:
         return {};
     }
@@ -90,25 +105,23 @@ QVariant RankTableModel::headerData(int section, Qt::Orientation orientation, in
         return QAbstractTableModel::headerData(section, orientation, role);
     if (orientation == Qt::Vertical) {
         if (role == Qt::ToolTipRole)
-            return personName(m_side, section + 1);
+            return plainToolTip(personName(m_side, section + 1));
         // The row's name stays in sight when the table is scrolled past the names column.
         const std::vector<std::string>& list = names(m_side);
         const auto at = static_cast<std::size_t>(section);
-        if (at < list.size() && !list[at].empty()) {
-            const QString name = QString::fromStdString(list[at]);
-            return QStringLiteral("%1 %2").arg(section + 1).arg(name.size() > 10 ? name.left(9) + QChar(0x2026) : name);
-        }
+        if (at < list.size() && !list[at].empty())
+            return QStringLiteral("%1 %2").arg(section + 1).arg(headingName(QString::fromStdString(list[at])));
         return QString::number(section + 1);
     }
     if (section == 0)
         return role == Qt::DisplayRole ? tr("Name") : tr("Each person's name, empty for none");
     if (role == Qt::ToolTipRole)
-        return personName(otherSide(), section);
+        return plainToolTip(personName(otherSide(), section));
     const std::vector<std::string>& list = names(otherSide());
     const auto at = static_cast<std::size_t>(section - 1);
     // A name shows in the heading only when there are few enough columns for it to be read.
     if (at < list.size() && !list[at].empty() && m_named.instance.n <= 12)
-        return QStringLiteral("%1\n%2").arg(section).arg(QString::fromStdString(list[at]));
+        return QStringLiteral("%1\n%2").arg(section).arg(headingName(QString::fromStdString(list[at])));
     return QString::number(section);
 }
 
@@ -128,6 +141,8 @@ bool RankTableModel::setData(const QModelIndex& index, const QVariant& value, in
     return setRank(index.row() + 1, index.column(), value.toString());
 }
 
+// The sentences below take names and typed text, which may hold "%1" themselves: each is
+// made with a single arg() call, which never looks into what it puts in.
 bool RankTableModel::setRank(int row, int column, const QString& text)
 {
     const int n = m_named.instance.n;
@@ -140,27 +155,24 @@ bool RankTableModel::setRank(int row, int column, const QString& text)
         return true;
     case RankEditOutcome::NotAWholeNumber:
         emit edited(tr("Refused: '%1' is not a rank. A rank is a whole number from 1 to %2; the ranks of %3 are unchanged.")
-                        .arg(text.trimmed())
-                        .arg(n)
-                        .arg(who),
+                        .arg(inSentence(text.trimmed()), QString::number(n), who),
                     false);
         return false;
     case RankEditOutcome::OutOfRange:
-        emit edited(tr("Refused: %1 is not a rank from 1 to %2; the ranks of %3 are unchanged.").arg(text.trimmed()).arg(n).arg(who),
+        emit edited(tr("Refused: %1 is not a rank from 1 to %2; the ranks of %3 are unchanged.")
+                        .arg(text.trimmed(), QString::number(n), who),
                     false);
         return false;
     case RankEditOutcome::Set:
         emit dataChanged(index(row - 1, column), index(row - 1, column));
-        emit edited(tr("Changed: %1 gives %2 rank %3.").arg(who, whom).arg(edit.rank), true);
+        emit edited(tr("Changed: %1 gives %2 rank %3.").arg(who, whom, QString::number(edit.rank)), true);
         return true;
     case RankEditOutcome::Swapped:
         emit dataChanged(index(row - 1, std::min(column, edit.swappedColumn)),
                          index(row - 1, std::max(column, edit.swappedColumn)));
         emit edited(tr("Swapped: %1 gives %2 rank %3; %4, who had that rank, takes rank %5, so that each rank is given once.")
-                        .arg(who, whom)
-                        .arg(edit.rank)
-                        .arg(personName(otherSide(), edit.swappedColumn))
-                        .arg(edit.swappedRank),
+                        .arg(who, whom, QString::number(edit.rank), personName(otherSide(), edit.swappedColumn),
+                             QString::number(edit.swappedRank)),
                     true);
         return true;
     }
@@ -179,7 +191,7 @@ bool RankTableModel::setName(int row, const QString& text)
         return false;
     case NameEditOutcome::Number:
         emit edited(tr("Refused: '%1' is a number, which would read as a person's number; give a name with a letter in it.")
-                        .arg(text.trimmed()),
+                        .arg(inSentence(text.trimmed())),
                     false);
         return false;
     case NameEditOutcome::Taken:
@@ -191,7 +203,7 @@ bool RankTableModel::setName(int row, const QString& text)
         emit dataChanged(index(row - 1, 0), index(row - 1, 0));
         emit headerDataChanged(Qt::Vertical, row - 1, row - 1);
         emit edited(edit.name.empty() ? tr("Named: %1 has no name now.").arg(before)
-                                      : tr("Named: %1 is called %2 now.").arg(before, QString::fromStdString(edit.name)),
+                                      : tr("Named: %1 is called %2 now.").arg(before, inSentence(QString::fromStdString(edit.name))),
                     true);
         return true;
     }

@@ -97,4 +97,24 @@ NameEdit editName(std::vector<std::string>& names, int n, int person, std::strin
     return edit;
 }
 
+std::optional<SidePerson> firstNameLinesCannotKeep(const PeopleNames& names, int n)
+{
+    // Each name is written alone, in a names block where everyone else is unnamed, and read
+    // back: what the reader makes of it is what a saved file would give.
+    for (const bool woman : {false, true}) {
+        const std::vector<std::string>& side = woman ? names.women : names.men;
+        for (std::size_t at = 0; at < side.size(); ++at) {
+            if (side[at].empty())
+                continue;
+            std::vector<std::string> alone(static_cast<std::size_t>(n));
+            alone[at] = side[at];
+            const PeopleNames written = woman ? PeopleNames{{}, alone} : PeopleNames{alone, {}};
+            const Expected<PeopleNames> read = readNamesBlock(namesBlock(written, n, "\n"), "names", n);
+            if (!read || *read != written)
+                return SidePerson{woman, static_cast<int>(at) + 1};
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace stablematch

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "datafile/instance_names.h"
 #include "engine/preference_tables.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -55,5 +57,19 @@ struct NameEdit {
 // names holds one entry per person of the side, or is empty when nobody has a name yet, and
 // then grows to n entries. A refused name leaves names as they were.
 NameEdit editName(std::vector<std::string>& names, int n, int person, std::string_view text);
+
+// A person of one side, by number from 1.
+struct SidePerson {
+    bool woman = false;
+    int number = 0;
+    friend bool operator==(const SidePerson&, const SidePerson&) = default;
+};
+
+// The first man (then woman) whose name the ranks and lists formats cannot keep as it is, or
+// nothing when every name would read back unchanged. Those formats write each name as a line
+// after the values (see datafile/instance_names.h), so a name that holds a line break, has
+// blanks around it, is a bare number or reads as a names heading would come back as another
+// name, or not at all; a json file keeps any name. names holds n names a side, or none.
+[[nodiscard]] std::optional<SidePerson> firstNameLinesCannotKeep(const PeopleNames& names, int n);
 
 } // namespace stablematch

@@ -385,6 +385,9 @@ private slots:
         QTest::newRow("limit too large") << "Text2" << "99999" << "The number of max swaps must be from -32768 to 32767, not 99999. Enter a whole number from -32768 to 32767.";
         QTest::newRow("missing file") << "Text3" << "no-such-file.txt" << "Cannot find the data file 'no-such-file.txt' in ";
         QTest::newRow("folder as file") << "Text3" << "/" << "'/' is a folder, not a data file.";
+        // What was typed is quoted as typed, never taken for markup.
+        QTest::newRow("n holding markup") << "Text1" << "<b>5</b>" << "The matrix size n must be a number, not '<b>5</b>'. Enter a whole number from 1 to 119.";
+        QTest::newRow("file name holding markup") << "Text3" << "<img src=\"sample.txt\">.txt" << "Cannot find the data file '<img src=\"sample.txt\">.txt' in ";
     }
 
     void badInputIsReportedAndChangesNothing()
@@ -402,7 +405,7 @@ private slots:
         setBox(*form, box.toLatin1().constData(), value);
         click(*form, "Command1");
         QCOMPARE(boxes.seen.size(), std::size_t{1});
-        QVERIFY2(boxes.seen[0].text.startsWith(message), qPrintable(boxes.seen[0].text));
+        QVERIFY2(boxes.seen[0].shown.startsWith(message), qPrintable(boxes.seen[0].shown));
         QCOMPARE(lines(*form), before);
         QCOMPARE(text(*form, "Label5"), QStringLiteral("0"));
         QCOMPARE(text(*form, "Label7"), QStringLiteral("3"));

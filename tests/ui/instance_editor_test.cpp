@@ -10,6 +10,7 @@
 #include "run/run_once.h"
 #include "support/analysis_instances.h"
 #include "support/test_host.h"
+#include "ui/message_box_answerer.h"
 #include "ui/window_support.h"
 
 #include <QApplication>
@@ -17,7 +18,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QWindow>
 #include <QTest>
+
+#include <unistd.h>
 
 using stablematch::Form1;
 using stablematch::Instance;
@@ -25,6 +29,8 @@ using stablematch::InstanceEditor;
 using stablematch::NamedInstance;
 using stablematch::PeopleNames;
 using stablematch::testing::control;
+using stablematch::testing::readWholeFile;
+using stablematch::testing::shownText;
 
 namespace {
 
@@ -109,6 +115,12 @@ private slots:
         QTest::newRow("letters refused") << true << 3 << 2 << "two" << false
                                          << "Refused: 'two' is not a rank. A rank is a whole number from 1 to 5; the ranks "
                                             "of woman 3 are unchanged.";
+        QTest::newRow("markup refused as typed") << false << 1 << 2 << "<img src=\"x.png\">" << false
+                                                 << "Refused: '<img src=\"x.png\">' is not a rank. A rank is a whole number "
+                                                    "from 1 to 5; the ranks of man 1 (Al) are unchanged.";
+        QTest::newRow("a percent sign refused as typed") << false << 1 << 2 << "%3" << false
+                                                         << "Refused: '%3' is not a rank. A rank is a whole number from 1 "
+                                                            "to 5; the ranks of man 1 (Al) are unchanged.";
     }
 
     void editsKeepEveryRowAPermutation()
@@ -132,7 +144,7 @@ private slots:
         typeIntoCell(women ? editor->womenTable() : editor->menTable(), person - 1, other, typed);
 
         const std::vector<int> rowAfter = rowOf(ranks, n, person);
-        QVERIFY2(editor->statusLine().text().startsWith(status), qPrintable(editor->statusLine().text()));
+        QVERIFY2(shownText(editor->statusLine()).startsWith(status), qPrintable(shownText(editor->statusLine())));
         QCOMPARE(editor->isModified(), accepted);
         if (!accepted) {
             QCOMPARE(editor->instance().instance, before);
@@ -172,6 +184,7 @@ private slots:
         QTest::newRow("ranks") << "edited.txt";
         QTest::newRow("lists") << "edited.lists";
         QTest::newRow("json") << "edited.json";
+        QTest::newRow("a name holding the unsaved mark") << "edited[*].txt";
     }
 
     void savedFilesReadBackAsEdited()
@@ -192,6 +205,161 @@ private slots:
         QVERIFY(editor->openFile(path));
         QCOMPARE(editor->instance(), edited);
         QVERIFY(!editor->isModified());
+        // The title names the file as it is called.
+        QCOMPARE(editor->windowHandle()->title(), QStringLiteral("Instance editor: n = 5, %1").arg(file));
+    }
+
+    // A name that the ranks and lists formats would not read back as it is (names from a json
+    // file may hold anything) is kept only by a json file; the others refuse it and say so.
+    void namesALineCannotHoldAreSavedOnlyAsJson_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("ranks") << "names.txt" << false;
+        QTest::newRow("lists") << "names.lists" << false;
+        QTest::newRow("json") << "names.json" << true;
+    }
+
+    void namesALineCannotHoldAreSavedOnlyAsJson()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, saved);
+        NamedInstance named = smallInstance();
+        named.names.women = {"", " Di ", "Ed\nFay", "", ""};
+        editor->load(named, QStringLiteral("a json file"));
+        stablematch::testing::MessageBoxAnswerer boxes;
+        const std::string path = (window.folder->path() / file.toStdString()).string();
+        QCOMPARE(editor->saveTo(QString::fromStdString(path)), saved);
+        QCOMPARE(std::filesystem::exists(path), saved);
+        if (saved) {
+            QVERIFY(boxes.seen.empty());
+            QCOMPARE(stablematch::loadNamedInstanceFile(path, stablematch::MaxPeople).value(), named);
+            return;
+        }
+        QCOMPARE(boxes.seen.size(), std::size_t{1});
+        QCOMPARE(boxes.seen[0].shown,
+                 QStringLiteral("Not saved: the name of woman 2 ( Di ) cannot be kept in a %1 file, which writes each name as "
+                                "a line of its own: a line break in it, blanks around it or a bare number would read back as "
+                                "another name. Save as a .json file, which keeps any name, or change the name.")
+                     .arg(file.endsWith(".txt") ? "ranks" : "lists"));
+        QCOMPARE(editor->instance(), named);
+    }
+
+    // Run hands RUN the file the instance was read from or saved to only while that file still
+    // holds it. Once the file was changed or removed, the editor's instance is the only copy:
+    // Run runs it as shown (from the window's own copy), the file is left as it is, and the
+    // editor counts as unsaved, so that nothing replaces it without asking.
+    void aChangedFileIsNeverRunInTheEditorsPlace_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("then");
+        QTest::newRow("replaced by another instance, then Run") << "instance" << "run";
+        QTest::newRow("names changed, then Run") << "names" << "run";
+        QTest::newRow("removed, then Run") << "removed" << "run";
+        QTest::newRow("replaced by a folder, then Run") << "folder" << "run";
+        QTest::newRow("removed, then Make asks first") << "removed" << "make";
+        QTest::newRow("replaced, then Make asks first") << "instance" << "make";
+    }
+
+    void aChangedFileIsNeverRunInTheEditorsPlace()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, then);
+        stablematch::testing::MessageBoxAnswerer boxes; // a question is closed: No
+        const NamedInstance named = editor->instance();
+        const std::string path = (window.folder->path() / "edited.txt").string();
+        QVERIFY(editor->saveTo(QString::fromStdString(path)));
+        NamedInstance other = named;
+        if (change == "instance")
+            other.instance = stablematch::testing::randomInstance(5, 12);
+        else if (change == "names")
+            other.names.men[0] = "Cy"; // as long as "Al": the file keeps its size
+        std::filesystem::remove(path);
+        if (change == "folder")
+            std::filesystem::create_directory(path);
+        else if (change != "removed")
+            QVERIFY(stablematch::writeNamedInstanceFile(path, other, stablematch::InstanceFormat::Ranks).has_value());
+        const std::string onDisk = std::filesystem::is_regular_file(path) ? readWholeFile(path) : std::string();
+
+        if (then == "run") {
+            QTest::mouseClick(&editor->runButton(), Qt::LeftButton);
+            QVERIFY2(boxes.seen.empty(), boxes.seen.empty() ? "" : qPrintable(boxes.seen.front().shown));
+            const stablematch::RunRecord* record = window.form->record();
+            QVERIFY(record != nullptr);
+            QCOMPARE(record->end, stablematch::RunEnd::Completed);
+            QCOMPARE(record->instance, named.instance);
+            QCOMPARE(window.form->runNames(), named.names);
+            QVERIFY(control<QLineEdit>(*window.form, "Text3")->text() != QString::fromStdString(path));
+        } else {
+            QTest::mouseClick(control<QPushButton>(*editor, "EditNewButton"), Qt::LeftButton);
+            QCOMPARE(boxes.seen.size(), std::size_t{1});
+            QCOMPARE(boxes.seen[0].text, QStringLiteral("The edited instance has not been saved. Replace it anyway?"));
+            QCOMPARE(editor->instance(), named);
+        }
+        QVERIFY(editor->isModified());
+        QVERIFY2(shownText(editor->statusLine()).startsWith(QStringLiteral("%1 has been changed or removed")
+                                                                .arg(QString::fromStdString(path))),
+                 qPrintable(shownText(editor->statusLine())));
+        // The file is left as it was made.
+        QCOMPARE(std::filesystem::exists(path), change != "removed");
+        QCOMPARE(std::filesystem::is_directory(path), change == "folder");
+        if (!onDisk.empty())
+            QCOMPARE(readWholeFile(path), onDisk);
+    }
+
+    // Save as refuses whatever is not a plain file it may write, says why and how to go on,
+    // and the edited instance stays in the editor, still unsaved; the target is untouched.
+    void saveAsRefusesWhatIsNotAFile_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("a folder") << "folder" << "Cannot write folder in %1: Is a directory.";
+        QTest::newRow("a folder's name with its slash") << "folder/" << "The file name '%1/folder/' names no file.";
+        QTest::newRow("a symbolic link") << "link.txt"
+                                         << "Cannot write link.txt in %1: it is a symbolic link, and the program never "
+                                            "writes through one; give the name of the file it points to.";
+        QTest::newRow("a device") << "/dev/null"
+                                  << "Cannot write null in /dev: it is a device, pipe or socket, not a regular file; "
+                                     "choose another name.";
+        QTest::newRow("in a folder that is not there") << "gone/x.txt"
+                                                       << "Cannot write x.txt in %1/gone: No such file or directory.";
+        QTest::newRow("in a read-only folder") << "read-only/x.txt"
+                                               << "Cannot write x.txt in %1/read-only: Permission denied.";
+    }
+
+    void saveAsRefusesWhatIsNotAFile()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, why);
+        if (target.startsWith("read-only") && ::geteuid() == 0)
+            QSKIP("the superuser may write in a read-only folder");
+        const std::filesystem::path folder = window.folder->path();
+        std::filesystem::create_directory(folder / "folder");
+        std::filesystem::create_directory(folder / "read-only");
+        std::filesystem::permissions(folder / "read-only", std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::remove);
+        window.folder->write("pointed.txt", "kept as it is");
+        std::filesystem::create_symlink(folder / "pointed.txt", folder / "link.txt");
+        typeIntoCell(editor->menTable(), 0, 2, QStringLiteral("1"));
+        const NamedInstance edited = editor->instance();
+
+        stablematch::testing::MessageBoxAnswerer boxes;
+        const QString path = target.startsWith('/') ? target : QString::fromStdString(folder.string()) + '/' + target;
+        QVERIFY(!editor->saveTo(path));
+        QCOMPARE(boxes.seen.size(), std::size_t{1});
+        const QString message = why.arg(QString::fromStdString(folder.string()));
+        QVERIFY2(boxes.seen[0].shown.startsWith(message), qPrintable(boxes.seen[0].shown));
+        QVERIFY2(boxes.seen[0].shown.endsWith(QStringLiteral("The instance is still in the editor, unsaved: choose another "
+                                                             "file name or folder with Save as.")),
+                 qPrintable(boxes.seen[0].shown));
+        QVERIFY(editor->isModified());
+        QCOMPARE(editor->instance(), edited);
+        QVERIFY(std::filesystem::is_directory(folder / "folder"));
+        QVERIFY(std::filesystem::is_symlink(folder / "link.txt"));
+        QCOMPARE(readWholeFile(folder / "pointed.txt"), std::string("kept as it is"));
+        QVERIFY(std::filesystem::is_character_file("/dev/null"));
+        QVERIFY(!std::filesystem::exists(folder / "gone"));
+        QVERIFY(std::filesystem::is_empty(folder / "read-only"));
     }
 
     // Run hands the edited instance to RUN as a data file: the counts are the ones the run

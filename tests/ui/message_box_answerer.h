@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/window_support.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -20,6 +22,7 @@ public:
     struct Seen {
         QString title;
         QString text;
+        QString shown; // the text as the box shows it: its markup applied when Qt takes it for rich text
     };
 
     MessageBoxAnswerer()
@@ -33,7 +36,8 @@ public:
     std::vector<Seen> seen;
     // Chooses the answer when none is queued; without it such a box is closed.
     std::function<Action()> choose;
-    // Called with the box open, before it is answered: what the test checks meanwhile.
+    // Called with the box open, before it is answered: what the test checks or does meanwhile.
+    // A box it closes is left as it answered it.
     std::function<void()> whileOpen;
 
 private:
@@ -42,9 +46,11 @@ private:
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr || !box->isVisible())
             return;
-        seen.push_back({box->windowTitle(), box->text()});
+        seen.push_back({box->windowTitle(), box->text(), shownText(box->text(), box->textFormat())});
         if (whileOpen)
             whileOpen();
+        if (!box->isVisible())
+            return; // whileOpen answered it
         const Action action = !m_actions.empty() ? m_actions.front() : choose ? choose() : Action::Close;
         if (!m_actions.empty())
             m_actions.pop_front();

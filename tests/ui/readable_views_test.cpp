@@ -1,13 +1,18 @@
 // The views beside the designed form stay readable and say what they show: the grid's zoom,
 // its rank numbers and its screen-reader description, the chart's axes, tooltip and click,
 // pictures of both, the words of the analysis page and the help's glossary, and the About
-// box. Driven through the real window offscreen.
+// box, and people's names shown as written wherever they appear. Driven through the real
+// window offscreen.
 #include "ui/analysis_panel.h"
 #include "ui/blocking_chart.h"
 #include "ui/form1.h"
+#include "ui/gale_shapley_page.h"
 #include "ui/help_dialog.h"
+#include "ui/instance_editor.h"
+#include "ui/lattice_page.h"
 #include "ui/matching_grid.h"
 #include "ui/matching_panel.h"
+#include "ui/window_support.h"
 
 #include "stablematch/version.h"
 #include "support/temp_folder.h"
@@ -16,6 +21,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -27,11 +33,13 @@
 #include <QSlider>
 #include <QSvgRenderer>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QValueAxis>
+#include <QXmlStreamReader>
 
 #include <memory>
 
@@ -190,6 +198,73 @@ private slots:
         QTest::mouseClick(&grid(), Qt::LeftButton, {}, grid().cellRect(2, 2).center());
         QVERIFY(grid().hasFocus());
         QCOMPARE(grid().grab().toImage().pixelColor(corner), highlight);
+    }
+
+    // A name is text, never markup, and never turns the words around it: the tooltips, the
+    // descriptions for a screen reader, a saved drawing and the editor show it as written.
+    // A name written right to left, or holding marks that change the direction of text, is
+    // isolated in a sentence (U+2068 ... U+2069), its own isolates balanced; a very long one
+    // gives way in its middle.
+    void namesAreShownAsWritten_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("inSentence");
+        QTest::newRow("bold") << "<b>Al</b>" << "<b>Al</b>";
+        QTest::newRow("an image") << R"(<img src="grid.png">)" << R"(<img src="grid.png">)";
+        const QString link = QStringLiteral("<a href=\"file:///etc/passwd\">passwd</a>");
+        QTest::newRow("a file link") << link << link;
+        QTest::newRow("an entity") << "&amp;" << "&amp;";
+        QTest::newRow("percent signs") << "%1 off %3" << "%1 off %3";
+        QTest::newRow("a right-to-left override") << "\u202Eevil" << "\u2068\u202Eevil\u2069";
+        QTest::newRow("an isolate closed, never opened") << "\u2069\u202Eevil" << "\u2068\u2066\u2069\u202Eevil\u2069";
+        QTest::newRow("an isolate left open") << "\u2067evil" << "\u2068\u2067evil\u2069\u2069";
+        QTest::newRow("Hebrew") << "\u05E9\u05E8\u05D4" << "\u2068\u05E9\u05E8\u05D4\u2069";
+        QTest::newRow("very long") << QString(300, 'x') << QString(60, 'x') + QChar(0x2026) + QString(19, 'x');
+    }
+
+    void namesAreShownAsWritten()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, inSentence);
+        // Man 1 and woman 2 have that name.
+        const std::string named = name.toStdString();
+        const std::string file = folder->write("named.txt", "3\n1 2 3\n2 3 1\n3 1 2\n1 2 3\n2 3 1\n3 1 2\nnames of the men:\n"
+                                                                + named + "\nBo\nCy\nnames of the women:\nDi\n" + named + "\nFay\n");
+        run(*form, QString::fromStdString(file), "100");
+        QCOMPARE(form->runNames().men.at(0), named);
+
+        const QString pair = QStringLiteral("Man 1 (%1) and woman 2 (%1)\n").arg(inSentence);
+        const QString tip = stablematch::testing::toolTipShownAt(grid(), grid().cellRect(1, 2).center());
+        QVERIFY2(tip.startsWith(pair), qPrintable(tip));
+        for (const MatchingGrid* other : {&form->galeShapleyPage().grid(), &form->latticePage().grid()})
+            QVERIFY2(other->describeCell(1, 2).startsWith(pair), qPrintable(other->describeCell(1, 2)));
+        const QString reader = QAccessible::queryAccessibleInterface(&grid())->text(QAccessible::Description);
+        QVERIFY2(reader.contains(QStringLiteral("man 1 (%1) with woman").arg(inSentence)), qPrintable(reader));
+        const QString drawing = QString::fromStdString((folder->path() / "grid.svg").string());
+        QVERIFY(grid().saveImage(drawing).has_value());
+        QFile svg(drawing);
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&svg);
+        QString description;
+        while (!xml.atEnd() && description.isEmpty()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("desc"))
+                description = xml.readElementText();
+        }
+        QCOMPARE(description, reader);
+
+        // The editor, on the last run: its tooltips and its status line.
+        form->openEditor();
+        stablematch::InstanceEditor& editor = *form->editor();
+        QTableView& men = editor.menTable();
+        const QString cellTip = stablematch::testing::toolTipShownAt(*men.viewport(), men.visualRect(men.model()->index(0, 2)).center());
+        QVERIFY2(cellTip.startsWith(QStringLiteral("man 1 (%1) ranks woman 2 (%1) ").arg(inSentence)), qPrintable(cellTip));
+        QHeaderView& rows = *men.verticalHeader();
+        QCOMPARE(stablematch::testing::toolTipShownAt(*rows.viewport(), QPoint(rows.width() / 2, rows.sectionViewportPosition(0) + 2)),
+                 QStringLiteral("man 1 (%1)").arg(inSentence));
+        men.model()->setData(men.model()->index(1, 0), name); // the name given to man 2 as well
+        QCOMPARE(stablematch::testing::shownText(editor.statusLine()),
+                 QStringLiteral("Refused: man 1 (%1) already has that name; each person needs a name of their own.").arg(inSentence));
+        editor.hide();
     }
 
     void picturesLoadAsImages_data()

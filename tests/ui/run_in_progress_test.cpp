@@ -1,8 +1,10 @@
-// The window while a run goes on: STOP (and Escape) on a run that never ends, the cycle told
-// as soon as it is seen, the Analysis page filling during the run, and what a new run resets.
+// The window while a run goes on: STOP (and Escape) on a run that never ends and while the
+// continue question is open, the editor's Run held back, the cycle told as soon as it is seen,
+// the Analysis page filling during the run, and what a new run resets.
 #include "ui/analysis_panel.h"
 #include "ui/blocking_chart.h"
 #include "ui/form1.h"
+#include "ui/instance_editor.h"
 #include "ui/matching_grid.h"
 #include "ui/transcript_view.h"
 #include "ui/matching_panel.h"
@@ -26,6 +28,8 @@
 #include <QTimer>
 
 using stablematch::Form1;
+using stablematch::RunEnd;
+using Action = stablematch::testing::MessageBoxAnswerer::Action;
 using stablematch::testing::click;
 using stablematch::testing::control;
 
@@ -76,11 +80,23 @@ private slots:
         QString chartDuring;
         QString analysisDuring;
         bool stopEnabledDuring = false;
+        bool editorRunEnabledDuring = true;
+        const stablematch::RunRecord* recordDuring = nullptr;
         QTimer::singleShot(300, [&] {
             headerDuring = panel.explanation();
             chartDuring = panel.chart().cycleSeries()->name();
             stopEnabledDuring = control<QPushButton>(*form, "StopButton")->isEnabled();
             form->resultTabs().setCurrentWidget(&form->analysisPanel());
+            // The editor, opened during the run, cannot start another one: its Run waits.
+            click(*form, "EditInstanceButton");
+            QPushButton& editorRun = form->editor()->runButton();
+            editorRunEnabledDuring = editorRun.isEnabled();
+            recordDuring = form->record();
+            QTest::mouseClick(&editorRun, Qt::LeftButton);
+            QTest::keyClick(form->editor(), Qt::Key_U, Qt::AltModifier);
+            form->editor()->hide();
+            form->activateWindow(); // as the window system does when the editor closes
+            QVERIFY(QTest::qWaitForWindowActive(form.get()));
         });
         QTimer::singleShot(1200, [&] {
             analysisDuring = form->analysisPanel().summary().toPlainText();
@@ -102,6 +118,9 @@ private slots:
         QCOMPARE(headerDuring, notice);
         QCOMPARE(chartDuring, QStringLiteral("Cycle from swap %1").arg(record.cycle->start));
         QVERIFY(stopEnabledDuring);
+        QVERIFY(!editorRunEnabledDuring);
+        QCOMPARE(form->record(), recordDuring);
+        QVERIFY(form->editor()->runButton().isEnabled());
         QVERIFY2(analysisDuring.contains(notice), qPrintable(analysisDuring));
         QVERIFY2(analysisDuring.contains(QString::fromStdString(stablematch::stableCountText(lattice.stableMatchings))),
                  qPrintable(analysisDuring));
@@ -133,22 +152,53 @@ private slots:
         QVERIFY(form->results().saveHeader().find("(stopped there)") != std::string::npos);
     }
 
-    // Escape while the continue question is open answers the question (its Cancel ends the
-    // program, as it always did); it does not stop the run behind it.
-    void escapeInTheContinueQuestionStillAnswersIt()
+    void stopAndEscapeWhileTheContinueQuestionIsOpen_data()
     {
-        QTimer escapeInBox;
-        connect(&escapeInBox, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                escapeInBox.stop();
+        QTest::addColumn<bool>("escape");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("end");
+        // Escape answers the question, as closing it does: Cancel, which ends the program (as
+        // it always did); it does not stop the run behind it.
+        QTest::newRow("Escape is Cancel") << true << int(Action::Close) << int(RunEnd::ProgramEnded);
+        // The open question holds the window's input; a STOP that reaches the window all the
+        // same leaves the question open and waits for its answer.
+        QTest::newRow("STOP, then OK: stopped after the step") << false << int(Action::Ok) << int(RunEnd::Stopped);
+        QTest::newRow("STOP, then Cancel: the program ends") << false << int(Action::Cancel) << int(RunEnd::ProgramEnded);
+    }
+
+    void stopAndEscapeWhileTheContinueQuestionIsOpen()
+    {
+        QFETCH(bool, escape);
+        QFETCH(int, answer);
+        QFETCH(int, end);
+        stablematch::testing::MessageBoxAnswerer boxes;
+        bool openAfterStop = false;
+        RunEnd endWhileOpen = RunEnd::Completed;
+        boxes.whileOpen = [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (escape) {
                 QTest::keyClick(box, Qt::Key_Escape);
+                return;
             }
-        });
-        escapeInBox.start(5);
+            click(*form, "StopButton");
+            openAfterStop = box->isVisible();
+            endWhileOpen = form->record()->end;
+        };
+        boxes.queue(Action(answer));
         QTimer::singleShot(200, [&] { click(*form, "Command3"); });
         startRun(*form, CyclingEight, "0");
-        QVERIFY(form->isEnding());
-        QCOMPARE(form->record()->end, stablematch::RunEnd::ProgramEnded);
+        QCOMPARE(boxes.seen.size(), std::size_t{1});
+        QCOMPARE(boxes.seen[0].text, QStringLiteral("Do you want to Continue the Game?"));
+        QCOMPARE(int(form->record()->end), end);
+        QCOMPARE(form->isEnding(), RunEnd(end) == RunEnd::ProgramEnded);
+        if (!escape) {
+            QVERIFY(openAfterStop);
+            QCOMPARE(endWhileOpen, RunEnd::InProgress);
+        }
+        if (RunEnd(end) == RunEnd::Stopped) {
+            QVERIFY(form->isVisible());
+            QCOMPARE(label(*form, "OurStability"), QStringLiteral("Stopped after %1 swaps").arg(form->record()->swapCount));
+        }
     }
 
     // What the last run showed beyond the designed labels goes when the next one starts.

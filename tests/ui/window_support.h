@@ -5,9 +5,14 @@
 #include "support/temp_folder.h"
 #include "ui/form1.h"
 
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocumentFragment>
+#include <QToolTip>
 
 #include <memory>
 
@@ -35,6 +40,31 @@ inline void typeInto(const QWidget& form, const char* name, const QString& value
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Delete);
     QTest::keyClicks(box, value);
+}
+
+// Text as a reader sees it in a widget that shows text in that format: with its markup applied
+// (an image as U+FFFC, a line break as a new line) when Qt takes it for rich text.
+inline QString shownText(const QString& text, Qt::TextFormat format)
+{
+    const bool rich = format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(text));
+    return rich ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+}
+
+inline QString shownText(const QLabel& label) { return shownText(label.text(), label.textFormat()); }
+
+// The tooltip the widget shows for the mouse at a point (for an item view, its viewport's
+// point), as a reader sees it; empty when it shows none.
+inline QString toolTipShownAt(QWidget& widget, QPoint at)
+{
+    QToolTip::hideText();
+    QHelpEvent help(QEvent::ToolTip, at, widget.mapToGlobal(at));
+    QApplication::sendEvent(&widget, &help);
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* tip = qobject_cast<QLabel*>(top);
+        if (tip != nullptr && tip->objectName() == QLatin1String("qtooltip_label") && tip->isVisible())
+            return shownText(*tip);
+    }
+    return {};
 }
 
 // A new window, shown and exposed, and a temporary folder: what each test's init opens and

@@ -96,5 +96,35 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"ANameWithDigitsIsAName", {}, 3, "R2D2", NameEditOutcome::Set, {"", "", "R2D2"}, 0}),
     [](const ::testing::TestParamInfo<NameCase>& row) { return std::string(row.param.name); });
 
+struct KeptNamesCase {
+    const char* name;
+    PeopleNames names;
+    std::optional<SidePerson> lost;
+};
+
+class NamesInLines : public ::testing::TestWithParam<KeptNamesCase> {};
+
+// The first name the ranks and lists formats would not read back as it is, men first.
+TEST_P(NamesInLines, AreFoundBeforeAFileLosesThem)
+{
+    const KeptNamesCase& row = GetParam();
+    EXPECT_EQ(firstNameLinesCannotKeep(row.names, 3), row.lost);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, NamesInLines,
+    ::testing::Values(
+        KeptNamesCase{"NoNames", {}, std::nullopt},
+        KeptNamesCase{"OrdinaryNames", {{"Al", "", "Cy"}, {"Di", "Ed", "Fay"}}, std::nullopt},
+        KeptNamesCase{"MarkupAndPercentSignsAreText", {{"<b>Al</b>", "%1", "&amp;"}, {}}, std::nullopt},
+        KeptNamesCase{"ALineBreak", {{"Al", "Bo\nCy", ""}, {}}, SidePerson{false, 2}},
+        KeptNamesCase{"ACarriageReturn", {{"Al\r", "", ""}, {}}, SidePerson{false, 1}},
+        KeptNamesCase{"BlanksAround", {{}, {"", " Ed", ""}}, SidePerson{true, 2}},
+        KeptNamesCase{"ABareNumber", {{"", "", "7"}, {}}, SidePerson{false, 3}},
+        KeptNamesCase{"TheirOwnNumber", {{}, {"1", "", ""}}, SidePerson{true, 1}},
+        KeptNamesCase{"AHeading", {{"names of the women:", "", ""}, {}}, SidePerson{false, 1}},
+        KeptNamesCase{"TheMenFirst", {{"", "", "Cy\n"}, {"\tDi", "", ""}}, SidePerson{false, 3}}),
+    [](const ::testing::TestParamInfo<KeptNamesCase>& row) { return std::string(row.param.name); });
+
 } // namespace
 } // namespace stablematch

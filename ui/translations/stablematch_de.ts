@@ -1377,6 +1377,18 @@
         <source>Not run: %1</source>
         <translation>Nicht ausgeführt: %1</translation>
     </message>
+    <message>
+        <source>%1 has been changed or removed since the instance here was read from it or saved to it. The instance here is now the only copy: it counts as unsaved, and Run runs it as it is shown.</source>
+        <translation>%1 wurde geändert oder entfernt, seit die Instanz hier daraus gelesen oder dorthin gespeichert wurde. Die Instanz hier ist jetzt die einzige Kopie: Sie gilt als nicht gespeichert, und Ausführen führt sie so aus, wie sie gezeigt wird.</translation>
+    </message>
+    <message>
+        <source>Not saved: the name of %1 cannot be kept in a %2 file, which writes each name as a line of its own: a line break in it, blanks around it or a bare number would read back as another name. Save as a .json file, which keeps any name, or change the name.</source>
+        <translation>Nicht gespeichert: Der Name von %1 lässt sich in einer %2-Datei nicht erhalten, die jeden Namen als eigene Zeile schreibt: Ein Zeilenumbruch darin, Leerzeichen davor oder danach oder eine bloße Zahl würden als anderer Name zurückgelesen. Speichern Sie als .json-Datei, die jeden Namen erhält, oder ändern Sie den Namen.</translation>
+    </message>
+    <message>
+        <source>The instance is still in the editor, unsaved: choose another file name or folder with Save as.</source>
+        <translation>Die Instanz ist weiter im Editor, nicht gespeichert: Wählen Sie mit „Speichern unter“ einen anderen Dateinamen oder Ordner.</translation>
+    </message>
 </context>
 <context>
     <name>stablematch::LatticePage</name>
