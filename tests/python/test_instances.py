@@ -63,11 +63,24 @@ def test_written_files_are_the_instance_commands_and_read_back(cli, tmp_path, fo
     for path in (ours, theirs):
         read_men, read_women = stablematch.read_instance(path)
         assert (read_men == men).all() and (read_women == women).all()
-    # format= overrides the extension, both ways.
+    # format= must be the extension's, both ways: a file written in another format would be
+    # read back as another instance by every reader. The console refuses the same.
     other = tmp_path / "named.dat"
-    stablematch.write_instance(other, men, women, format=format)
-    read_men, read_women = stablematch.read_instance(other, format=format)
-    assert (read_men == men).all() and (read_women == women).all()
+    if format == "ranks":
+        stablematch.write_instance(other, men, women, format=format)
+        read_men, read_women = stablematch.read_instance(other, format=format)
+        assert (read_men == men).all() and (read_women == women).all()
+        return
+    with pytest.raises(ValueError) as refused:
+        stablematch.write_instance(other, men, women, format=format)
+    assert not other.exists()
+    status, _, err = cli("instance", "--n", n, "--seed", seed, "--model", model, "--format", format, "--out", other)
+    assert (status, err) == (2, f"{refused.value} See stablematch-cli instance --help.\n")
+    assert not other.exists()
+    with pytest.raises(ValueError) as refused:
+        stablematch.read_instance(ours, format="ranks")
+    status, _, err = cli("analyse", "--format", "ranks", "--file", ours)
+    assert (status, err) == (2, f"{refused.value} See stablematch-cli analyse --help.\n")
 
 
 def test_lists_of_lists_and_any_integer_type_are_instances(tmp_path):
@@ -137,6 +150,12 @@ SAMPLE_WOMEN = [[1, 3, 2], [2, 3, 1], [1, 2, 3]]
                  "rank 1099511627776 in row 3 of the female matrix is outside 1 to 3.", id="rank_beyond_int"),
     pytest.param(SAMPLE_MEN, [[0, 1, 2], [2, 3, 1], [1, 2, 3]], ValueError,
                  "rank 0 in row 1 of the female matrix is outside 1 to 3.", id="ranks_from_0"),
+    pytest.param(SAMPLE_MEN, np.array([[1, 3, 2], [2, 3, 1], [1, 2, 2**63]], dtype=np.uint64), ValueError,
+                 "rank 9223372036854775808 in row 3 of the female matrix is outside 1 to 3.", id="unsigned_2_to_63"),
+    pytest.param(np.array([[2, 3, 1], [1, 2, 3], [2**32 + 3, 2, 1]], dtype=np.uint64), SAMPLE_WOMEN, ValueError,
+                 "rank 4294967299 in row 3 of the male matrix is outside 1 to 3.", id="unsigned_beyond_32_bits"),
+    pytest.param(np.array(SAMPLE_MEN, dtype=np.int8), np.array([[1, 3, 2], [2, 3, 1], [1, 2, 255]], dtype=np.uint8),
+                 ValueError, "rank 255 in row 3 of the female matrix is outside 1 to 3.", id="bytes_of_both_signs"),
 ])
 def test_matrices_that_are_no_instance_are_refused_by_every_function(tmp_path, men, women, error, message):
     calls = [lambda: stablematch.run(men, women), lambda: stablematch.analyse(men, women),
