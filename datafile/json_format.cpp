@@ -191,16 +191,35 @@ private:
     std::vector<Open> m_open;
 };
 
-// A value for a message: a number as the file wrote it, anything else as JSON.
+// Text of any length for a message: its first 60 characters, then "..." (and the closing
+// quote of text in double quotes).
+std::string cutShort(std::string text)
+{
+    constexpr std::size_t Longest = 60;
+    if (text.size() > Longest + 4)
+        text = text.substr(0, Longest) + (text.starts_with('"') ? "...\"" : "...");
+    return text;
+}
+
+// A key or name for a message, in double quotes as JSON writes it.
+std::string quotedKey(const std::string& key)
+{
+    return cutShort(Json(key).dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+// A value for a message: a number as the file wrote it, a list or object by its brackets
+// (however deep it goes), anything else as JSON.
 std::string shown(const DocumentBuilder& document, const Json& value, const std::string& place)
 {
     if (value.is_number_float())
         if (const auto written = document.writtenNumbers.find(place); written != document.writtenNumbers.end())
-            return written->second;
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+            return cutShort(written->second);
+    if (value.is_array())
+        return value.empty() ? "[]" : "[...]";
+    if (value.is_object())
+        return value.empty() ? "{}" : "{...}";
+    return cutShort(value.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
-
-std::string quotedKey(const std::string& key) { return Json(key).dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 // Reads one side's names: nothing when the key is absent.
 Expected<std::vector<std::string>> readNames(const DocumentBuilder& document, const char* key, int n,
@@ -344,6 +363,9 @@ Expected<JsonInstance> readJsonText(std::string_view text, const std::string& na
         std::string what = document.syntaxError.value_or("the text ends too early");
         if (const std::size_t bracket = what.find("] "); what.starts_with("[") && bracket != std::string::npos)
             what.erase(0, bracket + 2);
+        // The library quotes the text it stopped at, which may be a number of any length.
+        if (const std::size_t quote = what.find('\''); quote != std::string::npos && what.size() > quote + 80)
+            what = what.substr(0, quote + 61) + "...'";
         return fail(name + " is not valid JSON: " + what + ".");
     }
     const Json& root = document.document;
