@@ -1,5 +1,6 @@
 #include "datafile/json_format.h"
 
+#include "datafile/instance_format.h"
 #include "datafile/value_reader.h"
 
 #include <nlohmann/json.hpp>
@@ -221,6 +222,28 @@ std::string shown(const DocumentBuilder& document, const Json& value, const std:
     return cutShort(value.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
+// The bytes of the text outside its strings (numbers, brackets, punctuation and blanks): what
+// the values of an instance take, names and other text in double quotes aside.
+std::size_t bytesOutsideStrings(std::string_view text)
+{
+    std::size_t outside = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (!inString) {
+            inString = c == '"';
+            outside += inString ? 0 : 1;
+        } else if (escaped) {
+            escaped = false;
+        } else if (c == '\\') {
+            escaped = true;
+        } else if (c == '"') {
+            inString = false;
+        }
+    }
+    return outside;
+}
+
 // Reads one side's names: nothing when the key is absent.
 Expected<std::vector<std::string>> readNames(const DocumentBuilder& document, const char* key, int n,
                                              const std::string& name)
@@ -346,6 +369,12 @@ Expected<JsonInstance> readJsonText(std::string_view text, const std::string& na
     if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos)
         return fail(name + ", line " + std::to_string(1 + std::ranges::count(text.substr(0, zero), '\n'))
                     + ": found a zero byte, so the file looks like UTF-16 text. " + values::SaveAsText);
+    // The names may take as much room as they like (within the file's bound); the rest is
+    // bounded by the values an instance of the largest size has, before any of it is parsed.
+    if (const std::size_t outside = bytesOutsideStrings(text); outside > largestValuesBytes(largestN))
+        return fail(name + " holds " + std::to_string(outside) + " bytes besides its text in double quotes, more than the "
+                    + std::to_string(largestValuesBytes(largestN)) + " that the values of " + std::to_string(largestN)
+                    + " people take.");
     std::int64_t lineFeeds = 0;
     DocumentBuilder document(lineFeeds);
     const bool parsed = Json::sax_parse(CountingChar(text.data(), lineFeeds),

@@ -74,6 +74,7 @@ RankMatrix ranksOf(const py::array& array, int n, const char* side)
         raiseValueError(ranks.error());
     return std::move(*ranks);
 }
+
 } // namespace
 
 py::tuple matricesOf(const Instance& instance)
