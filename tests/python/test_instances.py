@@ -65,21 +65,18 @@ def test_written_files_are_the_instance_commands_and_read_back(cli, tmp_path, fo
         assert (read_men == men).all() and (read_women == women).all()
     # format= must be the extension's, both ways: a file written in another format would be
     # read back as another instance by every reader. The console refuses the same.
-    other = tmp_path / "named.dat"
-    if format == "ranks":
-        stablematch.write_instance(other, men, women, format=format)
-        read_men, read_women = stablematch.read_instance(other, format=format)
-        assert (read_men == men).all() and (read_women == women).all()
-        return
+    read_men, read_women = stablematch.read_instance(ours, format=format)
+    assert (read_men == men).all() and (read_women == women).all()
+    other = tmp_path / ("named.lists" if format == "ranks" else "named.dat")
     with pytest.raises(ValueError) as refused:
         stablematch.write_instance(other, men, women, format=format)
-    assert not other.exists()
     status, _, err = cli("instance", "--n", n, "--seed", seed, "--model", model, "--format", format, "--out", other)
     assert (status, err) == (2, f"{refused.value} See stablematch-cli instance --help.\n")
     assert not other.exists()
+    contradicting = "json" if format == "lists" else "lists"
     with pytest.raises(ValueError) as refused:
-        stablematch.read_instance(ours, format="ranks")
-    status, _, err = cli("analyse", "--format", "ranks", "--file", ours)
+        stablematch.read_instance(ours, format=contradicting)
+    status, _, err = cli("analyse", "--format", contradicting, "--file", ours)
     assert (status, err) == (2, f"{refused.value} See stablematch-cli analyse --help.\n")
 
 
