@@ -90,6 +90,8 @@ def test_lists_of_lists_and_any_integer_type_are_instances(tmp_path):
     pytest.param("bad.lists", "2\n1 2\n2 x\n1 2\n1 2\n", ValueError, id="lists_value_not_a_number"),
     pytest.param("bad.json", '{"n": 2, "men": [[1, 2], [2, 1]], "women": [[1, 2]]}', ValueError, id="json_too_few_lists"),
     pytest.param("bad.txt", "3\n1 2 3\n", ValueError, id="ranks_ends_early"),
+    pytest.param("twice.json", '{"n": 1, "men": [[1]],\n "women": [[1]], "men": [[1]]}', ValueError, id="json_key_twice"),
+    pytest.param("accent.lists", "2\n1 \u00e9\n", ValueError, id="lists_value_as_written"),
     pytest.param("big.txt", "30001\n", ValueError, id="n_beyond_30000"),
     pytest.param("missing.txt", None, OSError, id="no_such_file"),
     pytest.param("folder.json", "folder", OSError, id="a_folder"),
