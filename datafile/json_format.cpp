@@ -40,7 +40,15 @@ void appendSide(TextPieces& pieces, const char* key, const RankMatrix& ranks, in
     text += "  ]";
 }
 
-// A character of the text that counts the line feeds it is moved past, so that the document
+// How far the parser has read the text: the line feeds it passed, and the byte after the last
+// it took (one beyond the end of a number, which it reads past to see where it ends).
+struct ReadSoFar {
+    const char* begin = nullptr;
+    const char* next = nullptr;
+    std::int64_t lineFeeds = 0;
+};
+
+// A character of the text that tells ReadSoFar where the parser is, so that the document
 // builder knows the line of each key it is given (a key holds no line feed).
 class CountingChar {
 public:
@@ -50,13 +58,13 @@ public:
     using pointer = const char*;
     using reference = const char&;
 
-    CountingChar(const char* at, std::int64_t& lineFeeds) : m_at(at), m_lineFeeds(&lineFeeds) {}
+    CountingChar(const char* at, ReadSoFar& read) : m_at(at), m_read(&read) {}
     reference operator*() const { return *m_at; }
     CountingChar& operator++()
     {
         if (*m_at == '\n')
-            ++*m_lineFeeds;
-        ++m_at;
+            ++m_read->lineFeeds;
+        m_read->next = ++m_at;
         return *this;
     }
     CountingChar operator++(int)
@@ -69,20 +77,30 @@ public:
 
 private:
     const char* m_at;
-    std::int64_t* m_lineFeeds;
+    ReadSoFar* m_read;
 };
 
 // Builds the document as the library's own parser does, and besides: stops at a key that an
 // object holds already, keeps the line of each key of the outermost object, and keeps every
 // number that is not a whole number within 64 bits as it was written ("3e0",
-// "18446744073709551617"), by its place ("men[2][0]"), so that messages quote it so.
+// "18446744073709551617", and "-0", read as 0), by its place ("men[2][0]"), so that messages
+// quote it so.
 class DocumentBuilder : public nlohmann::json_sax<Json> {
 public:
-    explicit DocumentBuilder(const std::int64_t& lineFeeds) : m_lineFeeds(lineFeeds) {}
+    explicit DocumentBuilder(const ReadSoFar& read) : m_read(read) {}
 
     bool null() override { return add(nullptr); }
     bool boolean(bool value) override { return add(value); }
-    bool number_integer(number_integer_t value) override { return add(value); }
+    bool number_integer(number_integer_t value) override
+    {
+        // The parser has read one byte past the number unless the text ended with it.
+        const char* end = m_read.next;
+        if (end > m_read.begin && (end[-1] < '0' || end[-1] > '9'))
+            --end;
+        if (value == 0 && end - m_read.begin >= 2 && end[-2] == '-')
+            writtenNumbers.emplace(placeOfNext(), "-0");
+        return add(value);
+    }
     bool number_unsigned(number_unsigned_t value) override { return add(value); }
     bool number_float(number_float_t value, const string_t& text) override
     {
@@ -99,7 +117,7 @@ public:
     bool key(string_t& key) override
     {
         Open& object = m_open.back();
-        const std::int64_t line = m_lineFeeds + 1;
+        const std::int64_t line = m_read.lineFeeds + 1;
         if (const auto [at, added] = object.keyLines.emplace(key, line); !added) {
             repeatedKey = {key, at->second, line};
             return false;
@@ -139,8 +157,8 @@ public:
     Json document;
     std::optional<RepeatedKey> repeatedKey;
     std::optional<std::string> syntaxError;
-    std::map<std::string, std::int64_t> keyLines;          // the outermost object's keys
-    std::map<std::string, std::string> writtenNumbers;     // by placeName
+    std::map<std::string, std::int64_t> keyLines;      // the outermost object's keys
+    std::map<std::string, std::string> writtenNumbers; // by place, as placeOfNext gives it
 
 private:
     // An object or array being built, the key its next value goes to and the keys it has.
@@ -174,7 +192,7 @@ private:
         return &member;
     }
 
-    // The place of the next value as placeName gives it.
+    // The place of the next value: "men[2][0]", "n", "source.a".
     [[nodiscard]] std::string placeOfNext() const
     {
         std::string path;
@@ -188,7 +206,7 @@ private:
         return path;
     }
 
-    const std::int64_t& m_lineFeeds;
+    const ReadSoFar& m_read;
     std::vector<Open> m_open;
 };
 
@@ -212,7 +230,7 @@ std::string quotedKey(const std::string& key)
 // (however deep it goes), anything else as JSON.
 std::string shown(const DocumentBuilder& document, const Json& value, const std::string& place)
 {
-    if (value.is_number_float())
+    if (value.is_number())
         if (const auto written = document.writtenNumbers.find(place); written != document.writtenNumbers.end())
             return cutShort(written->second);
     if (value.is_array())
@@ -375,10 +393,10 @@ Expected<JsonInstance> readJsonText(std::string_view text, const std::string& na
         return fail(name + " holds " + std::to_string(outside) + " bytes besides its text in double quotes, more than the "
                     + std::to_string(largestValuesBytes(largestN)) + " that the values of " + std::to_string(largestN)
                     + " people take.");
-    std::int64_t lineFeeds = 0;
-    DocumentBuilder document(lineFeeds);
-    const bool parsed = Json::sax_parse(CountingChar(text.data(), lineFeeds),
-                                        CountingChar(text.data() + text.size(), lineFeeds), &document);
+    ReadSoFar read{text.data(), text.data(), 0};
+    DocumentBuilder document(read);
+    const bool parsed = Json::sax_parse(CountingChar(text.data(), read), CountingChar(text.data() + text.size(), read),
+                                        &document);
     if (document.repeatedKey) {
         const DocumentBuilder::RepeatedKey& repeated = *document.repeatedKey;
         return fail(name + ", line " + std::to_string(repeated.line) + ": the key " + quotedKey(repeated.key)

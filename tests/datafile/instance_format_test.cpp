@@ -130,6 +130,7 @@ TEST(InstanceFormatTest, BadInputIsRefusedWithWhereAndWhat)
         {"json_key_twice_in_an_inner_object", InstanceFormat::Json, "{\"n\": 1, \"source\": {\"a\": 1,\r\n\"a\": 2}}", "f, line 2: the key \"a\" is given a second time (first on line 1); an object holds each key once, so remove one of them."},
         {"json_n_as_written", InstanceFormat::Json, R"({"n": 3e0})", "f, \"n\": the number of people on each side must be a whole number from 1 to 119, found 3e0."},
         {"json_beyond_64_bits_as_written", InstanceFormat::Json, R"({"n": 1, "men": [[18446744073709551617]], "women": [[1]]})", "f, men[0][0]: expected a woman from 1 to 1, found 18446744073709551617."},
+        {"json_minus_zero_as_written", InstanceFormat::Json, R"({"n": 1, "men": [[-0]], "women": [[1]]})", "f, men[0][0]: expected a woman from 1 to 1, found -0."},
         {"json_largest_unsigned", InstanceFormat::Json, R"({"n": 18446744073709551615})", "f, \"n\": the number of people on each side must be a whole number from 1 to 119, found 18446744073709551615."},
         {"json_fraction_in_names_as_written", InstanceFormat::Json, R"({"n": 1, "men_names": [1.50]})", "f, \"men_names\": entry 1 is 1.50, not a name in double quotes."},
         {"json_utf16", InstanceFormat::Json, std::string("\xFF\xFE{\0", 4), "f is written in UTF-16 (it starts with a byte-order mark). Save it as plain text (ASCII or UTF-8) and run again."},
