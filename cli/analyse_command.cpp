@@ -32,10 +32,11 @@ whether the swap method cycles (from which swap, how often it repeats), the cost
 method's final matching, how many stable matchings there are and which are best, and where
 both methods stand among them.
 
-  --file NAME       the data file to analyse (n from 1 to {max-n}), in the format --format
-                    names or, without it, the one its extension suggests: .json json,
-                    .lists lists, anything else ranks (both n x n rank matrices)
-  --format F        ranks, lists or json: how --file is written (see instance --help)
+  --file NAME       the data file to analyse (n from 1 to {max-n}), in the format its
+                    extension names, as the window reads it: .json json, .lists lists,
+                    anything else ranks (both n x n rank matrices)
+  --format F        ranks, lists or json: how --file is written, which must be the format
+                    its extension names (see instance --help)
   --n TEXT          the size of a random instance, read like the window's box (default "{n}"),
                     or a whole number up to {max-n}
   --seed N          the random instance's seed, 0 to 18446744073709551615; without it the
@@ -167,6 +168,11 @@ Expected<Options> readOptions(const std::vector<std::string>& args)
         return fail("--model draws a random instance, --file reads one: give one of them.");
     if (options.fileName.empty() && options.format)
         return fail("--format tells how --file is written; without --file there is nothing to read.");
+    if (options.format) {
+        if (const Expected<InstanceFormat> format = formatForFile(std::string(trimmed(options.fileName)), options.format);
+            !format)
+            return std::unexpected(format.error());
+    }
     if (options.draw.model.kind != ModelKind::Uniform && !options.seed)
         return fail("--model needs --seed: the seed names the instance.");
     return options;

@@ -5,6 +5,7 @@
 #include "cli/option_values.h"
 #include "datafile/instance_format.h"
 
+#include <optional>
 #include <ostream>
 
 namespace stablematch {
@@ -21,20 +22,22 @@ experiment's row with that n, seed and model ran, so that other programs can rea
                  each row's seed)
   --model M      uniform (default), mallows:PHI, masterlist:P or euclidean:D, as the
                  experiment takes it
-  --format F     ranks (default: the data file the window and --file read), lists (each
-                 person's preference list, best first, one person a line) or json (an
-                 object with "n", "men" and "women"; see the README)
+  --format F     ranks (the data file the window and --file read), lists (each person's
+                 preference list, best first, one person a line) or json (an object with
+                 "n", "men" and "women"; see the README). Default: the format --out's
+                 extension names (.json json, .lists lists, anything else ranks), which F
+                 must match; ranks to standard output
   --out FILE     write the instance there instead of to standard output; FILE is written
                  whole or not at all
   --help         show this text
 
-Every command's --file reads the file back, in the format --format names there or, without
-it, the one the file's extension suggests (.json json, .lists lists, anything else ranks).
+Every command's --file reads the file back in the format its extension names, as the
+window does, so the file is written in that format and no other.
 )";
 
 struct Options {
     DrawnInstanceOptions draw;
-    InstanceFormat format = InstanceFormat::Ranks;
+    std::optional<InstanceFormat> format; // as given; then the one written
     std::string out;
     bool help = false;
 };
@@ -66,6 +69,12 @@ Expected<Options> readOptions(const std::vector<std::string>& args)
     }
     if (!options.help && (!options.draw.n || !options.draw.seed))
         return fail("instance needs --n and --seed: they name the instance.");
+    if (!options.out.empty()) {
+        const Expected<InstanceFormat> format = formatForFile(options.out, options.format);
+        if (!format)
+            return std::unexpected(format.error());
+        options.format = *format;
+    }
     return options;
 }
 
@@ -86,7 +95,7 @@ int runInstanceCommand(const std::vector<std::string>& args, std::ostream& out, 
     const std::string source = drawnInstanceCommand(options->draw);
     if (options->out.empty()) {
         TextPieces pieces([&out](std::string_view text) { out << text; });
-        writeInstanceText(instance, options->format, source, pieces);
+        writeInstanceText(instance, options->format.value_or(InstanceFormat::Ranks), source, pieces);
         return 0;
     }
     if (const Expected<void> written = writeInstanceFileAs(options->out, instance, options->format, source); !written) {

@@ -1,13 +1,16 @@
 #include "datafile/instance_check.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <utility>
 
 namespace stablematch {
 
 namespace {
 
-Expected<void> checkMatrix(const std::vector<long long>& matrix, int n, const char* side)
+template <class Whole>
+Expected<void> checkMatrix(std::span<const Whole> matrix, int n, const char* side)
 {
     const auto size = static_cast<std::size_t>(n);
     if (matrix.size() != size * size)
@@ -17,8 +20,8 @@ Expected<void> checkMatrix(const std::vector<long long>& matrix, int n, const ch
     for (int row = 1; row <= n; ++row) {
         const auto place = [&] { return "row " + std::to_string(row) + " of the " + side + " matrix"; };
         for (std::size_t column = 0; column < size; ++column) {
-            const long long rank = matrix[static_cast<std::size_t>(row - 1) * size + column];
-            if (rank < 1 || rank > n)
+            const Whole rank = matrix[static_cast<std::size_t>(row - 1) * size + column];
+            if (std::cmp_less(rank, 1) || std::cmp_greater(rank, n))
                 return fail("rank " + std::to_string(rank) + " in " + place() + " is outside 1 to " + std::to_string(n)
                             + ".");
             int& seen = seenInRow[static_cast<std::size_t>(rank)];
@@ -32,27 +35,48 @@ Expected<void> checkMatrix(const std::vector<long long>& matrix, int n, const ch
 }
 
 // Checked ranks, 1..n, fit a Rank because n does.
-RankMatrix ranksOf(const std::vector<long long>& matrix)
+template <class Whole>
+RankMatrix ranksOf(std::span<const Whole> matrix)
 {
     RankMatrix ranks;
     ranks.reserve(matrix.size());
-    for (const long long rank : matrix)
+    for (const Whole rank : matrix)
         ranks.push_back(static_cast<Rank>(rank));
     return ranks;
 }
 
 } // namespace
 
+template <std::integral Whole>
+Expected<RankMatrix> rankMatrixFrom(std::span<const Whole> values, int n, const char* side)
+{
+    if (Expected<void> checked = checkMatrix(values, n, side); !checked)
+        return std::unexpected(checked.error());
+    return ranksOf(values);
+}
+
+template Expected<RankMatrix> rankMatrixFrom(std::span<const std::int8_t>, int, const char*);
+template Expected<RankMatrix> rankMatrixFrom(std::span<const std::int16_t>, int, const char*);
+template Expected<RankMatrix> rankMatrixFrom(std::span<const std::int32_t>, int, const char*);
+template Expected<RankMatrix> rankMatrixFrom(std::span<const std::int64_t>, int, const char*);
+template Expected<RankMatrix> rankMatrixFrom(std::span<const long long>, int, const char*);
+template Expected<RankMatrix> rankMatrixFrom(std::span<const std::uint8_t>, int, const char*);
+template Expected<RankMatrix> rankMatrixFrom(std::span<const std::uint16_t>, int, const char*);
+template Expected<RankMatrix> rankMatrixFrom(std::span<const std::uint32_t>, int, const char*);
+template Expected<RankMatrix> rankMatrixFrom(std::span<const std::uint64_t>, int, const char*);
+
 Expected<Instance> instanceFromRanks(const RankRows& rows, int largestN)
 {
     if (rows.n < 1 || rows.n > largestN)
         return fail("the matrix size n must be from 1 to " + std::to_string(largestN) + ", found "
                     + std::to_string(rows.n) + ".");
-    if (Expected<void> male = checkMatrix(rows.male, rows.n, "male"); !male)
+    Expected<RankMatrix> male = rankMatrixFrom(std::span<const long long>(rows.male), rows.n, "male");
+    if (!male)
         return std::unexpected(male.error());
-    if (Expected<void> female = checkMatrix(rows.female, rows.n, "female"); !female)
+    Expected<RankMatrix> female = rankMatrixFrom(std::span<const long long>(rows.female), rows.n, "female");
+    if (!female)
         return std::unexpected(female.error());
-    return Instance{rows.n, ranksOf(rows.male), ranksOf(rows.female)};
+    return Instance{rows.n, std::move(*male), std::move(*female)};
 }
 
 } // namespace stablematch

@@ -3,6 +3,8 @@
 #include "engine/instance.h"
 #include "engine/problem.h"
 
+#include <concepts>
+#include <span>
 #include <vector>
 
 namespace stablematch {
@@ -20,5 +22,13 @@ struct RankRows {
 // file's words without its positions: "rank 3 appears twice in row 2 of the male matrix; each
 // row must hold each rank from 1 to 3 exactly once." A rank is quoted as given, however large.
 [[nodiscard]] Expected<Instance> instanceFromRanks(const RankRows& rows, int largestN);
+
+// One side's matrix of n × n ranks of any whole-number type, read where it is (a numpy
+// array's buffer), checked as instanceFromRanks checks it ("male" or "female" matrix), so
+// that every rank is compared and quoted in its own type: an unsigned 64-bit 2^63 is not
+// taken for a negative rank. Expects n from 1 to MaxHeadlessPeople. Instantiated for the
+// fixed-width types and long long.
+template <std::integral Whole>
+[[nodiscard]] Expected<RankMatrix> rankMatrixFrom(std::span<const Whole> values, int n, const char* side);
 
 } // namespace stablematch

@@ -12,13 +12,13 @@
 
 namespace stablematch {
 
-// Every value with generous room for its digits, blanks and punctuation, and each person's
-// name.
-std::size_t largestInstanceFileBytes(int largestN)
+std::size_t largestValuesBytes(int n)
 {
-    const auto n = static_cast<std::size_t>(largestN);
-    return 2 * n * n * 24 + n * 512 + (1u << 20);
+    const auto people = static_cast<std::size_t>(n);
+    return 2 * people * people * 24 + (std::size_t{1} << 20);
 }
+
+std::size_t largestInstanceFileBytes(int largestN) { return largestValuesBytes(largestN) + largestNamesBytes(largestN); }
 
 std::string formatName(InstanceFormat format)
 {
@@ -51,6 +51,17 @@ InstanceFormat formatOfFileName(const std::filesystem::path& path)
     if (extension == ".lists")
         return InstanceFormat::Lists;
     return InstanceFormat::Ranks;
+}
+
+Expected<InstanceFormat> formatForFile(const std::filesystem::path& path, std::optional<InstanceFormat> given)
+{
+    const InstanceFormat format = formatOfFileName(path);
+    if (given && *given != format)
+        return fail("--format " + formatName(*given) + " does not match the name '" + path.string()
+                    + "': every reader takes it as " + formatName(format)
+                    + " (.json json, .lists lists, anything else ranks). Name the file for its format, or leave out "
+                      "--format.");
+    return format;
 }
 
 void writeInstanceText(const Instance& instance, InstanceFormat format, const std::string& source, TextPieces& pieces)
@@ -96,19 +107,29 @@ Expected<Instance> readInstanceText(std::string_view text, const std::string& na
 
 Expected<Instance> loadInstanceFile(const std::string& name, std::optional<InstanceFormat> format, int largestN)
 {
-    const InstanceFormat chosen = format ? *format : formatOfFileName(name);
-    // The data file is read as it streams in; the other formats from memory.
-    if (chosen == InstanceFormat::Ranks)
+    const Expected<InstanceFormat> chosen = formatForFile(name, format);
+    if (!chosen)
+        return std::unexpected(chosen.error());
+    switch (*chosen) {
+    case InstanceFormat::Ranks:
         return loadPreferenceFile(name, largestN);
+    case InstanceFormat::Lists:
+        return loadListsFile(name, largestN);
+    case InstanceFormat::Json:
+        break;
+    }
     const Expected<std::string> text = readTextFile(name, largestInstanceFileBytes(largestN));
     if (!text)
         return std::unexpected(text.error());
-    return readInstanceText(*text, name, chosen, largestN);
+    return readInstanceText(*text, name, InstanceFormat::Json, largestN);
 }
 
-Expected<void> writeInstanceFileAs(const std::filesystem::path& path, const Instance& instance, InstanceFormat format,
-                                   const std::string& source)
+Expected<void> writeInstanceFileAs(const std::filesystem::path& path, const Instance& instance,
+                                   std::optional<InstanceFormat> given, const std::string& source)
 {
+    const Expected<InstanceFormat> format = formatForFile(path, given);
+    if (!format)
+        return std::unexpected(format.error());
     Expected<SafeFile> file = SafeFile::open(path);
     if (!file)
         return std::unexpected(file.error());
@@ -118,7 +139,7 @@ Expected<void> writeInstanceFileAs(const std::filesystem::path& path, const Inst
         if (written)
             written = file->write(text);
     });
-    writeInstanceText(instance, format, source, pieces);
+    writeInstanceText(instance, *format, source, pieces);
     if (!written)
         return written;
     return file->commit();

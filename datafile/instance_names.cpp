@@ -3,11 +3,13 @@
 #include "datafile/instance_file_writer.h"
 #include "datafile/json_format.h"
 #include "datafile/lists_format.h"
+#include "datafile/preference_file.h"
 #include "datafile/safe_file.h"
 #include "datafile/text_file.h"
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace stablematch {
 
@@ -31,15 +33,21 @@ bool isWholeNumber(std::string_view text)
     return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::vector<std::string_view> linesOf(std::string_view text)
+// The lines of the text, ended by a line feed, a carriage return and line feed, or a carriage
+// return alone. The last line of text that was cut is left out: it may be cut too.
+std::vector<std::string_view> linesOf(std::string_view text, bool cut)
 {
     std::vector<std::string_view> lines;
     while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        lines.push_back(text.substr(0, end));
-        if (end == std::string_view::npos)
+        const std::size_t end = text.find_first_of("\r\n");
+        if (end == std::string_view::npos) {
+            if (!cut)
+                lines.push_back(text);
             break;
-        text.remove_prefix(end + 1);
+        }
+        lines.push_back(text.substr(0, end));
+        const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+        text.remove_prefix(end + (crlf ? 2 : 1));
     }
     return lines;
 }
@@ -55,33 +63,40 @@ void appendSide(std::string& text, std::string_view heading, const std::vector<s
         text.append(name).append(eol);
 }
 
-// The n names under heading, or none when the file has no such heading.
-Expected<std::vector<std::string>> readSide(const std::vector<std::string_view>& lines, std::string_view heading,
-                                            const std::string& name, int n, const char* person)
+// The n names under heading, or nothing when the text has no such heading. Lines are numbered
+// from firstLine; when the text was cut, names that do not end within it are refused as too long.
+Expected<std::optional<std::vector<std::string>>> readSide(const std::vector<std::string_view>& lines,
+                                                           std::string_view heading, const std::string& name, int n,
+                                                           const char* person, const TextAfterValues& after)
 {
     const auto found = std::ranges::find_if(lines, [&](std::string_view line) { return trimmed(line) == heading; });
     if (found == lines.end())
-        return std::vector<std::string>{};
+        return std::nullopt;
+    const auto lineNumber = [&](std::size_t index) { return std::to_string(after.firstLine + static_cast<std::int64_t>(index)); };
     const auto headingLine = static_cast<std::size_t>(found - lines.begin());
-    const std::string where = name + ", line " + std::to_string(headingLine + 1) + ": \"" + std::string(heading) + "\" ";
+    const std::string where = name + ", line " + lineNumber(headingLine) + ": \"" + std::string(heading) + "\" ";
     std::vector<std::string> names;
-    std::map<std::string, std::size_t, std::less<>> seen; // a name and the line it is on
+    std::map<std::string, std::string, std::less<>> seen; // a name and the line it is on
     for (std::size_t line = headingLine + 1; line < lines.size() && names.size() < static_cast<std::size_t>(n); ++line) {
         const std::string_view text = trimmed(lines[line]);
         if (text == MenHeading || text == WomenHeading)
             break;
         const int personNumber = static_cast<int>(names.size()) + 1;
         if (isWholeNumber(text) && text != std::to_string(personNumber))
-            return fail(name + ", line " + std::to_string(line + 1) + ": " + std::string(text) + " is a number, not a name; "
+            return fail(name + ", line " + lineNumber(line) + ": " + std::string(text) + " is a number, not a name; "
                         + "write " + std::to_string(personNumber) + " (the " + person + "'s own number) for no name.");
         if (!text.empty() && !isWholeNumber(text)) {
-            if (const auto [at, added] = seen.emplace(std::string(text), line + 1); !added)
-                return fail(name + ", line " + std::to_string(line + 1) + ": the name \"" + std::string(text)
-                            + "\" is given twice (lines " + std::to_string(at->second) + " and " + std::to_string(line + 1)
+            if (const auto [at, added] = seen.emplace(std::string(text), lineNumber(line)); !added)
+                return fail(name + ", line " + lineNumber(line) + ": the name \"" + std::string(text)
+                            + "\" is given twice (lines " + at->second + " and " + lineNumber(line)
                             + "); each " + person + " needs a name of their own.");
         }
         names.emplace_back(text);
     }
+    if (names.size() < static_cast<std::size_t>(n) && after.cut)
+        return fail(where + "is not followed by its " + std::to_string(n) + " names within the "
+                    + std::to_string(after.text.size()) + " bytes read after the values; a name may take up to "
+                    + std::to_string(LargestNameBytes) + " bytes.");
     if (names.size() < static_cast<std::size_t>(n))
         return fail(where + "needs " + std::to_string(n) + " lines after it, one name each (the " + person
                     + "'s number for no name), and has " + std::to_string(names.size()) + ".");
@@ -129,14 +144,24 @@ std::string namesBlock(const PeopleNames& names, int n, std::string_view eol)
 
 Expected<PeopleNames> readNamesBlock(std::string_view text, const std::string& name, int n)
 {
-    const std::vector<std::string_view> lines = linesOf(text);
-    Expected<std::vector<std::string>> men = readSide(lines, MenHeading, name, n, "man");
+    return readNamesBlock(TextAfterValues{std::string(text), 1, false}, name, n);
+}
+
+Expected<PeopleNames> readNamesBlock(const TextAfterValues& after, const std::string& name, int n)
+{
+    const std::vector<std::string_view> lines = linesOf(after.text, after.cut);
+    Expected<std::optional<std::vector<std::string>>> men = readSide(lines, MenHeading, name, n, "man", after);
     if (!men)
         return std::unexpected(men.error());
-    Expected<std::vector<std::string>> women = readSide(lines, WomenHeading, name, n, "woman");
+    Expected<std::optional<std::vector<std::string>>> women = readSide(lines, WomenHeading, name, n, "woman", after);
     if (!women)
         return std::unexpected(women.error());
-    return PeopleNames{std::move(*men), std::move(*women)};
+    // One side's heading found and not the other's: in text that was cut, the other may lie
+    // beyond the cut, so the names are not taken as complete.
+    if (after.cut && men->has_value() != women->has_value())
+        return fail(name + ": the names after the values go on past the " + std::to_string(after.text.size())
+                    + " bytes read for them; a name may take up to " + std::to_string(LargestNameBytes) + " bytes.");
+    return PeopleNames{men->value_or(std::vector<std::string>{}), women->value_or(std::vector<std::string>{})};
 }
 
 std::string namedInstanceText(const NamedInstance& named, InstanceFormat format)
@@ -155,6 +180,8 @@ std::string namedInstanceText(const NamedInstance& named, InstanceFormat format)
 
 Expected<void> writeNamedInstanceFile(const std::filesystem::path& path, const NamedInstance& named, InstanceFormat format)
 {
+    if (const Expected<InstanceFormat> checked = formatForFile(path, format); !checked)
+        return std::unexpected(checked.error());
     return writeFileSafely(path, namedInstanceText(named, format));
 }
 
@@ -173,16 +200,14 @@ Expected<NamedInstance> loadNamedInstanceFile(const std::string& name, int large
     }
     // The instance is read by the format's own reader, with every check a run makes; the
     // names are looked for in the text after it.
-    Expected<Instance> instance = loadInstanceFile(name, format, largestN);
-    if (!instance)
-        return std::unexpected(instance.error());
-    const Expected<std::string> text = readTextFile(name, largestInstanceFileBytes(largestN));
-    if (!text)
-        return std::unexpected(text.error());
-    Expected<PeopleNames> names = readNamesBlock(*text, name, instance->n);
+    Expected<InstanceWithRest> read = format == InstanceFormat::Ranks ? loadPreferenceFileWithRest(name, largestN)
+                                                                       : loadListsFileWithRest(name, largestN);
+    if (!read)
+        return std::unexpected(read.error());
+    Expected<PeopleNames> names = readNamesBlock(read->rest, name, read->instance.n);
     if (!names)
         return std::unexpected(names.error());
-    return NamedInstance{std::move(*instance), std::move(*names)};
+    return NamedInstance{std::move(read->instance), std::move(*names)};
 }
 
 } // namespace stablematch

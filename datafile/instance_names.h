@@ -3,6 +3,7 @@
 #include "engine/instance.h"
 #include "engine/problem.h"
 #include "datafile/instance_format.h"
+#include "datafile/text_after_values.h"
 
 #include <string>
 #include <string_view>
@@ -42,21 +43,28 @@ struct NamedInstance {
 // and nothing at all is written for an instance without names. Lines end as eol says.
 [[nodiscard]] std::string namesBlock(const PeopleNames& names, int n, std::string_view eol);
 
-// Finds the names block in the text of a ranks or lists file of n people. A file without one
-// has no names; a block that is cut short or names someone twice is refused with a message
+// Finds the names block in the text of a ranks or lists file of n people (lines end as the
+// readers of those formats end them: a line feed, a carriage return, or both). A file without
+// one has no names; a block that is cut short or names someone twice is refused with a message
 // that names the file and the line.
 [[nodiscard]] Expected<PeopleNames> readNamesBlock(std::string_view text, const std::string& name, int n);
+// The same in the text after the values (text_after_values.h), its lines numbered from the
+// line it starts on. When that text was cut at its bound, a block that does not end within it
+// is refused as too long; text without a heading has no names.
+[[nodiscard]] Expected<PeopleNames> readNamesBlock(const TextAfterValues& after, const std::string& name, int n);
 
 // The instance and its names in that format: json carries the names as "men_names" and
 // "women_names", ranks and lists in the names block.
 [[nodiscard]] std::string namedInstanceText(const NamedInstance& named, InstanceFormat format);
 
-// Writes namedInstanceText through the safe writer (safe_file.h).
+// Writes namedInstanceText through the safe writer (safe_file.h); a format the name
+// contradicts (formatForFile) is refused before anything is written.
 [[nodiscard]] Expected<void> writeNamedInstanceFile(const std::filesystem::path& path, const NamedInstance& named,
                                                     InstanceFormat format);
 
 // Reads an instance and its names from the file, in the format its name suggests
-// (formatOfFileName), n from 1 to largestN.
+// (formatOfFileName), n from 1 to largestN. The ranks and lists formats are read to the end of
+// their values and then at most largestNamesBytes(n) bytes more for the names.
 [[nodiscard]] Expected<NamedInstance> loadNamedInstanceFile(const std::string& name, int largestN);
 
 } // namespace stablematch

@@ -19,7 +19,8 @@ namespace stablematch {
 // "men"[i] is man i + 1's preference list, the women best first, numbered from 1 (or, when
 // "women_names" is given, by name); "women" likewise. "n", "men" and "women" are required,
 // the names (n distinct strings per side) and "source" (any string: where the instance came
-// from) optional; any other key is refused, so that a misspelt one is not silently ignored.
+// from) optional; any other key is refused, so that a misspelt one is not silently ignored,
+// and so is a key given twice in one object, which would otherwise leave only the last.
 
 struct JsonInstance {
     Instance instance;
@@ -40,7 +41,9 @@ void writeJsonText(const Instance& instance, const std::vector<std::string>& men
                    const std::vector<std::string>& womenNames, const std::string& source, TextPieces& pieces);
 
 // Reads the json format; name is used in messages, which give the line and column of a
-// syntax error and the path of a bad value ("men[2][4]"). n must be from 1 to largestN.
+// syntax error, the line of a key given twice or unknown, and the path of a bad value
+// ("men[2][4]"), quoting a number as the text writes it ("3e0"). UTF-16 and UTF-32 text is
+// refused by name, as the ranks reader refuses it. n must be from 1 to largestN.
 [[nodiscard]] Expected<JsonInstance> readJsonText(std::string_view text, const std::string& name, int largestN);
 
 } // namespace stablematch

@@ -9,52 +9,49 @@
 
 namespace stablematch {
 
-namespace {
-
-// Closes the descriptor on every way out.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    [[nodiscard]] int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
-} // namespace
-
-Expected<std::string> readTextFile(const std::string& name, std::size_t maxBytes)
+Expected<OpenDataFile> OpenDataFile::open(const std::string& name, std::string_view checkTheName)
 {
     // Non-blocking, so that a name that turns out to be a FIFO cannot hang the program.
-    const Descriptor fd(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (fd.get() < 0) {
+    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
         const int error = errno;
         if (error == ENOENT) {
             std::error_code ignored;
             return fail("Cannot find the data file '" + name + "' in " + std::filesystem::current_path(ignored).string()
-                        + ". Check the name.");
+                        + ". " + std::string(checkTheName));
         }
         return fail("Cannot open the data file '" + name + "': " + std::strerror(error) + ".");
     }
+    OpenDataFile file(fd, 0);
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
         return fail(S_ISDIR(info.st_mode) ? "'" + name + "' is a folder, not a data file."
                                           : "'" + name + "' is not a regular file, so it cannot be a data file.");
-    if (static_cast<std::uint64_t>(info.st_size) > maxBytes)
-        return fail("'" + name + "' holds " + std::to_string(info.st_size) + " bytes, more than the "
+    file.m_size = static_cast<std::uint64_t>(info.st_size);
+    return file;
+}
+
+OpenDataFile::OpenDataFile(OpenDataFile&& other) noexcept : m_fd(other.m_fd), m_size(other.m_size) { other.m_fd = -1; }
+
+OpenDataFile::~OpenDataFile()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+Expected<std::string> readTextFile(const std::string& name, std::size_t maxBytes)
+{
+    const Expected<OpenDataFile> file = OpenDataFile::open(name, "Check the name.");
+    if (!file)
+        return std::unexpected(file.error());
+    if (file->size() > maxBytes)
+        return fail("'" + name + "' holds " + std::to_string(file->size()) + " bytes, more than the "
                     + std::to_string(maxBytes) + " an instance of the largest size takes in this format.");
     std::string text;
-    text.reserve(static_cast<std::size_t>(info.st_size));
+    text.reserve(static_cast<std::size_t>(file->size()));
     char buffer[65536];
     for (;;) {
-        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+        const ssize_t got = ::read(file->descriptor(), buffer, sizeof buffer);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)

@@ -2,14 +2,40 @@
 
 #include "engine/problem.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace stablematch {
 
-// The whole content of the data file with this name (a name without a folder is looked up in
-// the current folder), for the formats read from memory. Refuses what is not a regular file
-// (folders, pipes, devices) without waiting on it, and a file larger than maxBytes; messages
-// name the file and what to do, as loadPreferenceFile's do.
+// A data file open for reading, closed when it goes.
+class OpenDataFile {
+public:
+    // Opens the data file with this name (a name without a folder is looked up in the current
+    // folder). Refuses what is not a regular file (folders, pipes, devices) without waiting on
+    // it; a name that is not there is refused with the folder it was looked for in and then
+    // checkTheName ("Check the name.").
+    [[nodiscard]] static Expected<OpenDataFile> open(const std::string& name, std::string_view checkTheName);
+
+    OpenDataFile(OpenDataFile&& other) noexcept;
+    OpenDataFile& operator=(OpenDataFile&&) = delete;
+    OpenDataFile(const OpenDataFile&) = delete;
+    OpenDataFile& operator=(const OpenDataFile&) = delete;
+    ~OpenDataFile();
+
+    [[nodiscard]] int descriptor() const { return m_fd; }
+    // The file's size when it was opened.
+    [[nodiscard]] std::uint64_t size() const { return m_size; }
+
+private:
+    OpenDataFile(int fd, std::uint64_t size) : m_fd(fd), m_size(size) {}
+    int m_fd;
+    std::uint64_t m_size;
+};
+
+// The whole content of the data file with this name, for the formats read from memory (json).
+// Refuses what OpenDataFile::open refuses and a file larger than maxBytes; messages name the
+// file and what to do, as loadPreferenceFile's do.
 [[nodiscard]] Expected<std::string> readTextFile(const std::string& name, std::size_t maxBytes);
 
 } // namespace stablematch

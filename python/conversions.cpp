@@ -4,7 +4,9 @@
 #include "engine/preference_tables.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
+#include <span>
 #include <string>
 
 namespace stablematch::python {
@@ -39,10 +41,38 @@ py::array rankArray(py::handle object, const char* side)
     return array;
 }
 
-std::vector<long long> rankValues(const py::array& array)
+// One side's ranks read as Whole, row by row (copied only when not so already), checked.
+template <class Whole>
+Expected<RankMatrix> ranksAs(const py::array& array, int n, const char* side)
 {
-    const auto whole = py::array_t<long long, py::array::c_style | py::array::forcecast>::ensure(array);
-    return {whole.data(), whole.data() + whole.size()};
+    using Matrix = py::array_t<Whole, py::array::c_style | py::array::forcecast>;
+    const Matrix values = Matrix::ensure(array);
+    return rankMatrixFrom(std::span<const Whole>(values.data(), static_cast<std::size_t>(values.size())), n, side);
+}
+
+// One side's ranks read in the array's own type of whole numbers, so that every rank is
+// compared and quoted as given.
+RankMatrix ranksOf(const py::array& array, int n, const char* side)
+{
+    const bool isUnsigned = array.dtype().kind() == 'u';
+    Expected<RankMatrix> ranks;
+    switch (array.dtype().itemsize()) {
+    case 1:
+        ranks = isUnsigned ? ranksAs<std::uint8_t>(array, n, side) : ranksAs<std::int8_t>(array, n, side);
+        break;
+    case 2:
+        ranks = isUnsigned ? ranksAs<std::uint16_t>(array, n, side) : ranksAs<std::int16_t>(array, n, side);
+        break;
+    case 4:
+        ranks = isUnsigned ? ranksAs<std::uint32_t>(array, n, side) : ranksAs<std::int32_t>(array, n, side);
+        break;
+    default:
+        ranks = isUnsigned ? ranksAs<std::uint64_t>(array, n, side) : ranksAs<std::int64_t>(array, n, side);
+        break;
+    }
+    if (!ranks)
+        raiseValueError(ranks.error());
+    return std::move(*ranks);
 }
 
 } // namespace
@@ -63,15 +93,12 @@ Instance instanceOf(py::handle men, py::handle women)
                               + std::to_string(womenArray.shape(0)) + " x " + std::to_string(womenArray.shape(1)) + ".");
     RankRows rows;
     rows.n = static_cast<int>(std::min<py::ssize_t>(n, std::numeric_limits<int>::max()));
-    // The size first, so that an array too large is refused before it is copied.
+    // The size first, so that an array too large is refused before it is read.
     if (rows.n < 1 || rows.n > MaxHeadlessPeople)
         raiseValueError(instanceFromRanks(rows, MaxHeadlessPeople).error());
-    rows.male = rankValues(menArray);
-    rows.female = rankValues(womenArray);
-    Expected<Instance> instance = instanceFromRanks(rows, MaxHeadlessPeople);
-    if (!instance)
-        raiseValueError(instance.error());
-    return std::move(*instance);
+    RankMatrix male = ranksOf(menArray, rows.n, "male");
+    RankMatrix female = ranksOf(womenArray, rows.n, "female");
+    return Instance{rows.n, std::move(male), std::move(female)};
 }
 
 std::string textOf(py::handle value) { return py::str(value).cast<std::string>(); }

@@ -15,11 +15,18 @@ namespace stablematch::python {
 
 namespace {
 
-std::optional<InstanceFormat> formatNamed(const std::optional<std::string>& name)
+// The format of the file with this name: its extension's, which a format given must match
+// (formatForFile), as for the console's --format.
+InstanceFormat formatOfFile(const std::filesystem::path& path, const std::optional<std::string>& name)
 {
-    if (!name)
-        return std::nullopt;
-    const Expected<InstanceFormat> format = readInstanceFormat(*name);
+    std::optional<InstanceFormat> given;
+    if (name) {
+        const Expected<InstanceFormat> format = readInstanceFormat(*name);
+        if (!format)
+            raiseValueError(format.error());
+        given = *format;
+    }
+    const Expected<InstanceFormat> format = formatForFile(path, given);
     if (!format)
         raiseValueError(format.error());
     return *format;
@@ -37,7 +44,7 @@ std::optional<InstanceFormat> formatNamed(const std::optional<std::string>& name
 
 py::tuple readInstance(const std::filesystem::path& path, const std::optional<std::string>& format)
 {
-    const std::optional<InstanceFormat> chosen = formatNamed(format);
+    const InstanceFormat chosen = formatOfFile(path, format);
     Expected<Instance> instance;
     {
         const py::gil_scoped_release released;
@@ -51,8 +58,8 @@ py::tuple readInstance(const std::filesystem::path& path, const std::optional<st
 void writeInstance(const std::filesystem::path& path, py::handle men, py::handle women,
                    const std::optional<std::string>& format, const std::string& source)
 {
+    const InstanceFormat chosen = formatOfFile(path, format);
     const Instance instance = instanceOf(men, women);
-    const InstanceFormat chosen = formatNamed(format).value_or(formatOfFileName(path));
     Expected<void> written;
     {
         const py::gil_scoped_release released;
@@ -69,20 +76,22 @@ void defineInstanceFiles(py::module_& module)
     module.def("read_instance", &readInstance, py::arg("path"), py::arg("format") = py::none(),
                R"(read_instance(path, format=None) -> (men, women)
 
-Reads an instance file as every stablematch-cli command's --file does: format "ranks" (the
-data file), "lists" or "json", or without it the one the extension suggests (.json json,
-.lists lists, anything else ranks); n up to 30000. Returns the two rank matrices as numpy
+Reads an instance file as every stablematch-cli command's --file does, in the format its
+extension names (.json json, .lists lists, anything else ranks); format, "ranks", "lists" or
+"json", must be that one when given; n up to 30000. Returns the two rank matrices as numpy
 arrays. Raises OSError when the file cannot be read and ValueError when what it holds is not
-an instance, with the console's message (file, line, value and what was expected).)");
+an instance or format does not match, with the console's message (file, line, value and what
+was expected).)");
     module.def("write_instance", &writeInstance, py::arg("path"), py::arg("men"), py::arg("women"),
                py::arg("format") = py::none(), py::arg("source") = "",
                R"(write_instance(path, men, women, format=None, source="")
 
-Writes the instance in the format named, or the one the file's extension suggests (as
-read_instance reads it back), through the program's safe writer: the file is written whole
-or not at all, and a name that is a link, a folder or a device is refused. source goes into a
-json file's "source". Raises ValueError for matrices that are not an instance and OSError
-when the file cannot be written.)");
+Writes the instance in the format the file's extension names (.json json, .lists lists,
+anything else ranks), as read_instance and every reader reads it back; format must be that
+one when given. The program's safe writer writes the file whole or not at all, and refuses a
+name that is a link, a folder or a device. source goes into a json file's "source". Raises
+ValueError for matrices that are not an instance or a format that does not match, and
+OSError when the file cannot be written.)");
 }
 
 } // namespace stablematch::python

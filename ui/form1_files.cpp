@@ -166,7 +166,7 @@ void Form1::saveInstance()
         return;
     const QString fileName = dialog.selectedFiles().constFirst();
     const Instance& instance = m_record->instance;
-    const Expected<void> written = writeInstanceFile(fileName.toStdString(), instance);
+    const Expected<void> written = writeInstanceFileAs(fileName.toStdString(), instance, std::nullopt);
     if (!written) {
         reportProblem(written.error().message);
         return;

@@ -56,6 +56,12 @@ TEST(InstanceCommand, EveryFormatReadsBackAsTheInstanceAnalyseDraws)
             write.resize(3);
             write.insert(write.end(), draw.begin(), draw.end());
             EXPECT_EQ(runConsole(write).out, fileText(path)) << "standard output and --out differ";
+            // Without --format, --out's extension names the format: the same file.
+            const auto named = folder.path() / (row.name + "_named." + format);
+            std::vector<std::string> byName{"instance", "--out", named.string()};
+            byName.insert(byName.end(), draw.begin(), draw.end());
+            ASSERT_EQ(runConsole(byName).status, 0);
+            EXPECT_EQ(fileText(named), fileText(path)) << "--out's extension did not choose the format";
             const Console analysed = runConsole({"analyse", "--json", "--format", format, "--file", path.string()});
             ASSERT_EQ(analysed.status, 0) << analysed.err;
             EXPECT_EQ(nlohmann::json::parse(analysed.out), nlohmann::json::parse(expected.out));
@@ -158,7 +164,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadInstance{"AnalyseBadDynamics", {"analyse", "--dynamics", "swap"}, 2, "--dynamics: unknown dynamics 'swap'"},
         BadInstance{"AnalyseNoSteps", {"analyse", "--max-steps", "0"}, 2, "--max-steps must be a whole number of 1 or more, not '0'."},
         BadInstance{"AnalyseTooLarge", {"analyse", "--n", "30001"}, 1, "--n beyond the window's 119 must be a whole number up to 30000, not '30001'."},
-        BadInstance{"AnalyseBadJsonFile", {"analyse", "--format", "json", "--file", STABLEMATCH_FIXTURES "/cycling_8.txt"}, 1, "cycling_8.txt is not valid JSON"}),
+        BadInstance{"OutContradictsTheFormat", {"instance", "--n", "8", "--seed", "2", "--format", "ranks", "--out", "x.lists"}, 2,
+                    formatForFile("x.lists", InstanceFormat::Ranks).error().message + " See stablematch-cli instance --help."},
+        BadInstance{"AnalyseFileContradictsTheFormat", {"analyse", "--format", "json", "--file", STABLEMATCH_FIXTURES "/cycling_8.txt"}, 2,
+                    formatForFile(STABLEMATCH_FIXTURES "/cycling_8.txt", InstanceFormat::Json).error().message}),
     [](const ::testing::TestParamInfo<BadInstance>& row) { return row.param.name; });
 
 } // namespace

@@ -20,20 +20,31 @@ refused() { # status, then the message expected on standard error
 }
 outOfMemory() { [[ $last -eq 1 ]] && grep -q "^Not enough memory for this command" err.txt; }
 
+# A file claiming n = 30000 is read on to its missing values, and refused for them within the
+# small address space: the tables grow with the values read, not with the n claimed.
 for format in ranks lists json; do
   case $format in
-  ranks) text() { printf '%s\n1 2 3\n' "$1"; } ;;
-  lists) text() { printf '%s\n1 2 3\n' "$1"; } ;;
-  json) text() { printf '{"n": %s, "men": [[1, 2, 3]], "women": []}\n' "$1"; } ;;
+  ranks | lists)
+    text() { printf '%s\n1 2 3\n' "$1"; }
+    missing="ends after 4 values" ;;
+  json)
+    text() { printf '{"n": %s, "men": [%s], "women": []}\n' "$1" "$(yes '[]' | head -n "$1" | paste -sd,)"; }
+    missing="men[0]: expected a list naming all 30000 women" ;;
   esac
   text 30001 >"big.$format"
   small analyse --file "big.$format" --format "$format"; last=$?
   check "analyse --file ($format): 30001 refused" refused 1 "from 1 to 30000"
-  accepted || continue
   text 30000 >"big.$format"
   small analyse --file "big.$format" --format "$format"; last=$?
-  check "analyse --file ($format): 30000 read on (the values are missing)" \
-    bash -c '! grep -q "from 1 to 30000" err.txt'
+  check "analyse --file ($format): 30000 read on, refused for the missing values" refused 1 "$missing"
+done
+
+# What follows the values of a ranks or lists file (names, or anything) is not read at all.
+for format in ranks lists; do
+  printf '3\n2 3 1\n1 2 3\n3 2 1\n1 3 2\n2 3 1\n1 2 3\nnames of the men:\n' >"names.$format"
+  truncate -s 1G "names.$format"
+  small analyse --file "names.$format"; last=$?
+  check "analyse --file ($format): a gigabyte after the values costs nothing" test "$last" -eq 0
 done
 
 small instance --n 30001 --seed 1; last=$?

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 namespace stablematch {
@@ -75,6 +77,23 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"SameRankInEveryRow", withMale({1, 2, 3, 1, 2, 3, 1, 2, 3}), ""},
         CheckCase{"ShortMatrix", withMale({2, 3, 1, 1, 2, 3}), "the male matrix holds 6 ranks, but n = 3 needs 9."}),
     [](const ::testing::TestParamInfo<CheckCase>& row) { return row.param.name; });
+
+// Matrices of other whole-number types (numpy's) are compared and quoted in their own type:
+// an unsigned 2^63 is not a negative rank, nor 255 in a byte -1.
+TEST(InstanceCheck, OtherWholeNumberTypesAreQuotedAsGiven)
+{
+    const std::vector<std::uint64_t> wide{2, 3, 1, 1, 2, 3, 3, 2, std::uint64_t{1} << 63};
+    EXPECT_EQ(rankMatrixFrom(std::span<const std::uint64_t>(wide), 3, "female").error().message,
+              "rank 9223372036854775808 in row 3 of the female matrix is outside 1 to 3.");
+    const std::vector<std::uint8_t> bytes{2, 3, 1, 1, 2, 3, 255, 2, 1};
+    EXPECT_EQ(rankMatrixFrom(std::span<const std::uint8_t>(bytes), 3, "male").error().message,
+              "rank 255 in row 3 of the male matrix is outside 1 to 3.");
+    const std::vector<std::int8_t> signedBytes{2, 3, 1, 1, 2, 3, 3, 2, -1};
+    EXPECT_EQ(rankMatrixFrom(std::span<const std::int8_t>(signedBytes), 3, "male").error().message,
+              "rank -1 in row 3 of the male matrix is outside 1 to 3.");
+    const std::vector<std::uint16_t> sample{2, 3, 1, 1, 2, 3, 3, 2, 1};
+    EXPECT_EQ(rankMatrixFrom(std::span<const std::uint16_t>(sample), 3, "male").value(), (RankMatrix{2, 3, 1, 1, 2, 3, 3, 2, 1}));
+}
 
 } // namespace
 } // namespace stablematch

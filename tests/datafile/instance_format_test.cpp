@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <tuple>
 
 namespace stablematch {
@@ -56,6 +58,16 @@ TEST(InstanceFormatTest, WrittenFilesReadBackAsTheSameInstance)
             const Expected<Instance> read = loadInstanceFile(path.string(), std::nullopt, MaxHeadlessPeople);
             ASSERT_TRUE(read.has_value()) << read.error().message;
             EXPECT_EQ(*read, instance) << name << " as " << formatName(format);
+            // Without a format the name's is written, and a format the name contradicts
+            // writes nothing: every reader would read another instance from it.
+            const auto unnamed = folder.path() / ("unnamed_" + name + extension);
+            ASSERT_TRUE(writeInstanceFileAs(unnamed, instance, std::nullopt, "test").has_value());
+            EXPECT_EQ(loadInstanceFile(unnamed.string(), format, MaxHeadlessPeople).value(), instance);
+            for (const InstanceFormat other : Formats) {
+                const auto contradicted = folder.path() / ("as_" + formatName(other) + "_" + name + extension);
+                EXPECT_EQ(writeInstanceFileAs(contradicted, instance, other).has_value(), other == format);
+                EXPECT_EQ(std::filesystem::exists(contradicted), other == format) << formatName(other);
+            }
         }
     }
 }
@@ -71,11 +83,38 @@ TEST(InstanceFormatTest, FormatNamesAndExtensions)
     EXPECT_EQ(formatOfFileName("data"), InstanceFormat::Ranks);
 }
 
+// A file is written and read in the format its name gives, whatever the front end: a format
+// given must be that one, since a rank matrix read as lists (or the other way round) is
+// another valid instance.
+TEST(InstanceFormatTest, AFormatGivenMustBeTheFileNames)
+{
+    const std::vector<std::tuple<const char*, const char*, std::optional<InstanceFormat>, std::string>> cases{
+        {"lists_by_name", "x.lists", std::nullopt, "lists"},
+        {"json_by_name", "a/x.Json", std::nullopt, "json"},
+        {"ranks_by_name", "sample.txt", std::nullopt, "ranks"},
+        {"no_extension", "data", std::nullopt, "ranks"},
+        {"given_and_matching", "x.lists", InstanceFormat::Lists, "lists"},
+        {"ranks_given_for_lists", "x.lists", InstanceFormat::Ranks,
+         "--format ranks does not match the name 'x.lists': every reader takes it as lists (.json json, .lists lists, "
+         "anything else ranks). Name the file for its format, or leave out --format."},
+        {"lists_given_for_text", "runs.txt", InstanceFormat::Lists,
+         "--format lists does not match the name 'runs.txt': every reader takes it as ranks (.json json, .lists lists, "
+         "anything else ranks). Name the file for its format, or leave out --format."},
+        {"json_given_for_lists", "x.lists", InstanceFormat::Json, "--format json does not match the name 'x.lists'"},
+    };
+    for (const auto& [name, file, given, expected] : cases) {
+        const Expected<InstanceFormat> format = formatForFile(file, given);
+        const std::string found = format ? formatName(*format) : format.error().message;
+        EXPECT_TRUE(found.starts_with(expected)) << name << ": " << found;
+        EXPECT_EQ(format.has_value(), readInstanceFormat(expected).has_value()) << name;
+    }
+}
+
 // Bad input in the new formats: each message names the file, where, what was found and what
 // is needed.
 TEST(InstanceFormatTest, BadInputIsRefusedWithWhereAndWhat)
 {
-    const std::vector<std::tuple<const char*, InstanceFormat, const char*, const char*>> cases{
+    const std::vector<std::tuple<const char*, InstanceFormat, std::string, const char*>> cases{
         {"lists_empty", InstanceFormat::Lists, "", "f holds no values: it must start with the number of people on each side, n."},
         {"lists_bad_n", InstanceFormat::Lists, "0\n", "f, value 1 (line 1): the number of people on each side, n, must be from 1 to 119, found '0'."},
         {"lists_out_of_range", InstanceFormat::Lists, "2\n1 3\n", "f, value 3 (line 2): expected a woman from 1 to 2 in man 1's list, found '3'."},
@@ -85,7 +124,26 @@ TEST(InstanceFormatTest, BadInputIsRefusedWithWhereAndWhat)
         {"json_syntax", InstanceFormat::Json, "{\"n\": 2,\n \"men\" [}", "f is not valid JSON: parse error at line 2, column 8: syntax error while parsing object separator - unexpected '['; expected ':'."},
         {"json_number_overflow", InstanceFormat::Json, R"({"n": 3e999})", "f is not valid JSON: number overflow parsing '3e999'."},
         {"json_not_object", InstanceFormat::Json, "[1]", "f: expected a JSON object with the keys \"n\", \"men\" and \"women\", found array."},
-        {"json_unknown_key", InstanceFormat::Json, R"({"n": 1, "man": [[1]]})", "f: unknown key \"man\"; an instance has \"n\", \"men\", \"women\" and optionally \"men_names\", \"women_names\" and \"source\"."},
+        {"json_unknown_key", InstanceFormat::Json, "{\"n\": 1,\n\"man\": [[1]]}", "f, line 2: unknown key \"man\"; an instance has \"n\", \"men\", \"women\" and optionally \"men_names\", \"women_names\" and \"source\"."},
+        {"json_key_twice", InstanceFormat::Json, "{\"n\": 2, \"men\": [[1, 2], [2, 1]],\n \"women\": [[1, 2], [2, 1]],\n \"men\": [[2, 1], [1, 2]]}", "f, line 3: the key \"men\" is given a second time (first on line 1); an object holds each key once, so remove one of them."},
+        {"json_key_twice_before_a_syntax_error", InstanceFormat::Json, "{\"n\": 1, \"n\": 1 [", "f, line 1: the key \"n\" is given a second time (first on line 1); an object holds each key once, so remove one of them."},
+        {"json_key_twice_in_an_inner_object", InstanceFormat::Json, "{\"n\": 1, \"source\": {\"a\": 1,\r\n\"a\": 2}}", "f, line 2: the key \"a\" is given a second time (first on line 1); an object holds each key once, so remove one of them."},
+        {"json_n_as_written", InstanceFormat::Json, R"({"n": 3e0})", "f, \"n\": the number of people on each side must be a whole number from 1 to 119, found 3e0."},
+        {"json_beyond_64_bits_as_written", InstanceFormat::Json, R"({"n": 1, "men": [[18446744073709551617]], "women": [[1]]})", "f, men[0][0]: expected a woman from 1 to 1, found 18446744073709551617."},
+        {"json_minus_zero_as_written", InstanceFormat::Json, R"({"n": 1, "men": [[-0]], "women": [[1]]})", "f, men[0][0]: expected a woman from 1 to 1, found -0."},
+        {"json_largest_unsigned", InstanceFormat::Json, R"({"n": 18446744073709551615})", "f, \"n\": the number of people on each side must be a whole number from 1 to 119, found 18446744073709551615."},
+        {"json_fraction_in_names_as_written", InstanceFormat::Json, R"({"n": 1, "men_names": [1.50]})", "f, \"men_names\": entry 1 is 1.50, not a name in double quotes."},
+        {"json_utf16", InstanceFormat::Json, std::string("\xFF\xFE{\0", 4), "f is written in UTF-16 (it starts with a byte-order mark). Save it as plain text (ASCII or UTF-8) and run again."},
+        {"json_utf16_without_mark", InstanceFormat::Json, std::string("\n\0{\0", 4), "f, line 2: found a zero byte, so the file looks like UTF-16 text. Save it as plain text (ASCII or UTF-8) and run again."},
+        {"json_deep_lists_by_their_brackets", InstanceFormat::Json, R"({"n": 1, "men": [[1]], "women": [[1]], "source": )" + std::string(800000, '[') + std::string(800000, ']') + "}", "f, \"source\": expected text in double quotes, found [...]."},
+        {"json_long_text_cut", InstanceFormat::Json, R"({"n": 1, "men": [[")" + std::string(100, 'a') + R"("]], "women": [[1]]})", "f, men[0][0]: expected a woman from 1 to 1, found \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa...\"."},
+        {"json_long_number_cut", InstanceFormat::Json, R"({"n": 1)" + std::string(100, '0') + "}", "f, \"n\": the number of people on each side must be a whole number from 1 to 119, found 100000000000000000000000000000000000000000000000000000000000...."},
+        {"json_overflow_cut", InstanceFormat::Json, R"({"n": 1)" + std::string(400, '0') + "}", "f is not valid JSON: number overflow parsing '100000000000000000000000000000000000000000000000000000000000...'."},
+        {"json_beyond_the_values_of_the_largest_n", InstanceFormat::Json, "{\"n\": 1" + std::string(largestValuesBytes(MaxPeople), ' ') + "}", "f holds 1728309 bytes besides its text in double quotes, more than the 1728304 that the values of 119 people take."},
+        {"lists_utf16", InstanceFormat::Lists, std::string("\xFF\xFE" "3\0\n\0", 6), "f is written in UTF-16 (it starts with a byte-order mark). Save it as plain text (ASCII or UTF-8) and run again."},
+        {"lists_utf16_without_mark", InstanceFormat::Lists, std::string("3\0\n\0", 4), "f, value 1 (line 1): found a zero byte, so the file looks like UTF-16 text. Save it as plain text (ASCII or UTF-8) and run again."},
+        {"lists_bytes_as_written", InstanceFormat::Lists, "2\n1 \xC3\xA9\x01\n", "f, value 3 (line 2): expected a woman from 1 to 2 in man 1's list, found '\\xc3\\xa9\\x01'."},
+        {"lists_second_comma", InstanceFormat::Lists, "2\n1,,2\n", "f, value 3 (line 2): expected a whole number, found a second comma."},
         {"json_no_n", InstanceFormat::Json, R"({"men": [[1]]})", "f: the key \"n\" is missing; it holds the number of people on each side."},
         {"json_n_too_large", InstanceFormat::Json, R"({"n": 120})", "f, \"n\": the number of people on each side must be a whole number from 1 to 119, found 120."},
         {"json_no_women", InstanceFormat::Json, R"({"n": 1, "men": [[1]]})", "f: the key \"women\" is missing; it holds each woman's preference list."},
@@ -108,8 +166,10 @@ TEST(InstanceFormatTest, FilesThatCannotBeReadAreRefusedByName)
     const testing::TempFolder folder;
     const std::string missing = (folder.path() / "missing.json").string();
     EXPECT_TRUE(loadInstanceFile(missing, std::nullopt, MaxPeople).error().message.starts_with("Cannot find the data file '"));
-    EXPECT_EQ(loadInstanceFile(folder.path().string(), InstanceFormat::Lists, MaxPeople).error().message,
-              "'" + folder.path().string() + "' is a folder, not a data file.");
+    const auto lists = folder.path() / "folder.lists";
+    std::filesystem::create_directory(lists);
+    EXPECT_EQ(loadInstanceFile(lists.string(), InstanceFormat::Lists, MaxPeople).error().message,
+              "'" + lists.string() + "' is a folder, not a data file.");
 }
 
 // A large instance is written a megabyte at a time (so that n = 30000 never stands in memory

@@ -63,11 +63,21 @@ def test_written_files_are_the_instance_commands_and_read_back(cli, tmp_path, fo
     for path in (ours, theirs):
         read_men, read_women = stablematch.read_instance(path)
         assert (read_men == men).all() and (read_women == women).all()
-    # format= overrides the extension, both ways.
-    other = tmp_path / "named.dat"
-    stablematch.write_instance(other, men, women, format=format)
-    read_men, read_women = stablematch.read_instance(other, format=format)
+    # format= must be the extension's, both ways: a file written in another format would be
+    # read back as another instance by every reader. The console refuses the same.
+    read_men, read_women = stablematch.read_instance(ours, format=format)
     assert (read_men == men).all() and (read_women == women).all()
+    other = tmp_path / ("named.lists" if format == "ranks" else "named.dat")
+    with pytest.raises(ValueError) as refused:
+        stablematch.write_instance(other, men, women, format=format)
+    status, _, err = cli("instance", "--n", n, "--seed", seed, "--model", model, "--format", format, "--out", other)
+    assert (status, err) == (2, f"{refused.value} See stablematch-cli instance --help.\n")
+    assert not other.exists()
+    contradicting = "json" if format == "lists" else "lists"
+    with pytest.raises(ValueError) as refused:
+        stablematch.read_instance(ours, format=contradicting)
+    status, _, err = cli("analyse", "--format", contradicting, "--file", ours)
+    assert (status, err) == (2, f"{refused.value} See stablematch-cli analyse --help.\n")
 
 
 def test_lists_of_lists_and_any_integer_type_are_instances(tmp_path):
@@ -80,6 +90,8 @@ def test_lists_of_lists_and_any_integer_type_are_instances(tmp_path):
     pytest.param("bad.lists", "2\n1 2\n2 x\n1 2\n1 2\n", ValueError, id="lists_value_not_a_number"),
     pytest.param("bad.json", '{"n": 2, "men": [[1, 2], [2, 1]], "women": [[1, 2]]}', ValueError, id="json_too_few_lists"),
     pytest.param("bad.txt", "3\n1 2 3\n", ValueError, id="ranks_ends_early"),
+    pytest.param("twice.json", '{"n": 1, "men": [[1]],\n "women": [[1]], "men": [[1]]}', ValueError, id="json_key_twice"),
+    pytest.param("accent.lists", "2\n1 \u00e9\n", ValueError, id="lists_value_as_written"),
     pytest.param("big.txt", "30001\n", ValueError, id="n_beyond_30000"),
     pytest.param("missing.txt", None, OSError, id="no_such_file"),
     pytest.param("folder.json", "folder", OSError, id="a_folder"),
@@ -137,6 +149,12 @@ SAMPLE_WOMEN = [[1, 3, 2], [2, 3, 1], [1, 2, 3]]
                  "rank 1099511627776 in row 3 of the female matrix is outside 1 to 3.", id="rank_beyond_int"),
     pytest.param(SAMPLE_MEN, [[0, 1, 2], [2, 3, 1], [1, 2, 3]], ValueError,
                  "rank 0 in row 1 of the female matrix is outside 1 to 3.", id="ranks_from_0"),
+    pytest.param(SAMPLE_MEN, np.array([[1, 3, 2], [2, 3, 1], [1, 2, 2**63]], dtype=np.uint64), ValueError,
+                 "rank 9223372036854775808 in row 3 of the female matrix is outside 1 to 3.", id="unsigned_2_to_63"),
+    pytest.param(np.array([[2, 3, 1], [1, 2, 3], [2**32 + 3, 2, 1]], dtype=np.uint64), SAMPLE_WOMEN, ValueError,
+                 "rank 4294967299 in row 3 of the male matrix is outside 1 to 3.", id="unsigned_beyond_32_bits"),
+    pytest.param(np.array(SAMPLE_MEN, dtype=np.int8), np.array([[1, 3, 2], [2, 3, 1], [1, 2, 255]], dtype=np.uint8),
+                 ValueError, "rank 255 in row 3 of the female matrix is outside 1 to 3.", id="bytes_of_both_signs"),
 ])
 def test_matrices_that_are_no_instance_are_refused_by_every_function(tmp_path, men, women, error, message):
     calls = [lambda: stablematch.run(men, women), lambda: stablematch.analyse(men, women),
