@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Work that ends otherwise than planned keeps what was done: memory running out mid-run,
 # a signal during a merge, a signal once every instance is finished, runs killed outright
-# again and again under --resume, and Ctrl+C during an analysis that would run for ages.
+# again and again under --resume, and signals during each long part of an analysis.
 set -uo pipefail
 # shellcheck source=tests/support/checks.sh
 source "$(dirname "$0")/../support/checks.sh"
@@ -92,8 +92,10 @@ check "resumed after SIGKILL: took the $kept rows the killed run left" \
 check "resumed after SIGKILL: went further ($rows rows)" test "$rows" -gt "$kept"
 check "resumed after SIGKILL: the leftover is removed" test ! -e "$leftover"
 
-# analyse on an instance with 2^40 stable matchings and no useful cap: a signal ends the
-# enumeration, and the report says what was found, the count as a lower bound.
+# analyse: every long part looks at the stop, so a signal ends the part in progress within
+# moments, whichever it is; the report covers the parts finished and what the interrupted one
+# reached, a last line names it, and the status is 128 + the first signal. many.txt has 2^40
+# stable matchings, no useful cap and a swap method that needs no swap.
 awk 'BEGIN {
   n = 80; print n
   for (side = 0; side < 2; ++side)
@@ -107,21 +109,58 @@ awk 'BEGIN {
       print line
     }
 }' >many.txt
-while IFS='|' read -r signal format expected; do
+# Once analyse has its instance it handles the signals itself (their bits in SigCgt): the
+# times below count from there, whatever drawing the instance took.
+handling() { # waits (at most 60 s) until process $1 handles SIGHUP, SIGINT and SIGTERM
+  local caught
+  for _ in $(seq 6000); do
+    caught=$(awk '/^SigCgt/ { print $2 }' "/proc/$1/status" 2>/dev/null) || return 1
+    [[ -n $caught ]] && (((0x$caught & 0x4003) == 0x4003)) && return 0
+    sleep 0.01
+  done
+  return 1
+}
+# On the instance of n = 3000, seed 2, the parts before the swap method take about as long as
+# this run with --cycle-search 1 takes from there to its end; the swap method then looks for
+# its cycle for seconds (it starts at swap 62339), so a signal sent twice that time (and a
+# little more) after the instance is ready reaches the search, even on a busy machine.
+"$cli" analyse --n 3000 --seed 2 --max-swaps 1 --cycle-search 1 >/dev/null &
+pid=$!
+handling "$pid"
+start=$(date +%s%N)
+wait "$pid"
+beforeSwaps=$(awk -v ns=$(($(date +%s%N) - start)) 'BEGIN { printf "%.2f", 2 * ns / 1e9 + 0.3 }')
+dynamics=(--n 300 --seed 1 --dynamics roth-vande-vate --max-steps 1000000000)
+while IFS='|' read -r signals delay arguments expected said; do
+  [[ $delay == swaps ]] && delay=$beforeSwaps
   # shellcheck disable=SC2086
-  timeout 120 "$cli" analyse --file many.txt --cap 1000000000000000000 $format >analyse-out.txt 2>analyse-err.txt &
+  "$cli" analyse $arguments >analyse-out.txt 2>analyse-err.txt &
   pid=$!
-  sleep 2
-  kill -"$signal" "$pid"
+  handling "$pid"
+  sleep "$delay"
+  first=${signals%% *}
+  for signal in $signals; do kill -"$signal" "$pid" 2>/dev/null; done
+  # At most 3 s from the signals to the end (the first half second is when a run without
+  # the checks would still be in the same part).
+  for _ in $(seq 60); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+  ended=yes
+  kill -0 "$pid" 2>/dev/null && { ended=no; kill -KILL "$pid"; }
   wait "$pid"
   status=$?
-  check "analyse, SIG$signal${format:+ $format}: status 128 + signal ($status)" test "$status" -eq "$((128 + $(kill -l "$signal")))"
-  check "analyse, SIG$signal${format:+ $format}: the report with a lower bound" grep -q "$expected" analyse-out.txt
-  check "analyse, SIG$signal${format:+ $format}: said so" grep -q "Stopped by .*the count is a lower bound" analyse-err.txt
-done <<'TABLE'
-INT||Stable matchings: at least [0-9]* (the enumeration was interrupted there)
-TERM|--json|"interrupted": true
+  what="analyse ${arguments#--file }, SIG${signals// /, SIG}"
+  check "$what: ended within 3 s" test "$ended" = yes
+  check "$what: status 128 + SIG$first ($status)" test "$status" -eq "$((128 + $(kill -l "$first")))"
+  check "$what: the report with what was reached" grep -q "$expected" analyse-out.txt
+  check "$what: said so" grep -q "$said" analyse-err.txt
+  if [[ $arguments == *many.txt*--json ]]; then
+    check "$what: the count is not complete" grep -q '"complete": false' analyse-out.txt
+  fi
+done <<TABLE
+INT|2|--file many.txt --cap 1000000000000000000|Stable matchings: at least [0-9]* (the enumeration was interrupted there)|Stopped by Ctrl+C during the enumeration of stable matchings: it ended after [0-9]* stable matchings, so the count is a lower bound.
+TERM|2|--file many.txt --cap 1000000000000000000 --json|"interrupted": "enumeration"|Stopped by SIGTERM during the enumeration .*the count is a lower bound
+INT|0.5|${dynamics[*]}|Dynamics roth-vande-vate: [0-9]* steps, interrupted there ([0-9]* blocking pairs, [0-9]* single men left)|Stopped by Ctrl+C during the roth-vande-vate dynamics: the report covers what was done up to there.
+INT INT TERM|0.5|${dynamics[*]} --json|"stopped_by": "interrupted"|Stopped by Ctrl+C during the roth-vande-vate dynamics
+TERM|swaps|--n 3000 --seed 2|Cycle: no cycle within [0-9]* swaps (the search was interrupted there)|Stopped by SIGTERM during the swap method
+HUP|swaps|--n 3000 --seed 2 --max-swaps 0 --json|"stopped_by": "interrupted"|Stopped by SIGHUP during the swap method
 TABLE
-check "analyse, JSON: the count is not complete" grep -q '"complete": false' analyse-out.txt
-
 finish
