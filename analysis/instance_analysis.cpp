@@ -5,6 +5,7 @@
 #include "analysis/stable_enumeration.h"
 #include "analysis/stable_optima.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace stablematch {
@@ -55,31 +56,21 @@ void enumerateStableMatchings(const Instance& instance, const RotationPoset& pos
 bool placeSwapMethod(const Instance& instance, const RotationPoset& poset, StopToken stop, SwapMethodAnalysis& swap)
 {
     const Matching& final = swap.run.matching;
-    const MatchingCosts costs = matchingCosts(instance, final);
     std::vector<BlockingPair> blocking = blockingPairs(instance, final, stop);
+    std::optional<NearestStable> nearest;
+    if (!stop.requested() && !blocking.empty())
+        nearest = nearestStableMatching(poset, final, stop);
     if (stop.requested())
         return false;
-    swap.costs = costs;
+    swap.costs = matchingCosts(instance, final);
     swap.blockingPairs = std::move(blocking);
     swap.stable = swap.blockingPairs.empty();
-    if (swap.stable) {
-        if (const auto eliminated = closedSetOf(poset, final)) {
-            int count = 0;
-            for (const bool in : *eliminated)
-                count += in ? 1 : 0;
-            swap.rotationsFromMenOptimal = count;
-        }
-        return true;
+    if (nearest) {
+        swap.nearestStableDistance = nearest->distance;
+        swap.nearestStable = costed(instance, std::move(nearest->matching));
+    } else if (const auto eliminated = closedSetOf(poset, final)) {
+        swap.rotationsFromMenOptimal = static_cast<int>(std::count(eliminated->begin(), eliminated->end(), true));
     }
-    NearestStable nearest = nearestStableMatching(poset, final, stop);
-    if (stop.requested()) {
-        swap.stable = false;
-        swap.blockingPairs.clear();
-        swap.costs = {};
-        return false;
-    }
-    swap.nearestStableDistance = nearest.distance;
-    swap.nearestStable = costed(instance, std::move(nearest.matching));
     return true;
 }
 

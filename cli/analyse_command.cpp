@@ -79,9 +79,9 @@ both methods stand among them.
                     cycle (null or {start, period, period_steps}), cycle_search (null, or
                     {bound, note: "no cycle within H swaps"} when --cycle-search, or a
                     signal, stopped the search first), costs, blocking_pairs (a count),
-                    stable, nearest_stable (null or {matching, distance: the men with another
-                    partner}); the last four are null when a signal interrupted the swap
-                    method
+                    stable, nearest_stable (null or {matching, distance: the men with
+                    another partner}); the last four are null when a signal interrupted
+                    the swap method
   gale_shapley      matching, accepted_proposals, proposals (in all, accepted or not),
                     costs, is_men_optimal
   stable_matchings  count, complete, interrupted (a signal ended the enumeration: count is
