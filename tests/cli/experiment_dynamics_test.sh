@@ -89,6 +89,7 @@ for signal in INT TERM; do
     "$cli" "${stopped[@]}" --resume stopped.csv >out.txt 2>err.txt &
   fi
   pid=$!
+  handlingSignals "$pid"
   sleep 1
   kill -"$signal" "$pid"
   for _ in $(seq 60); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done # 3 s at most

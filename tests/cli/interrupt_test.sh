@@ -3,6 +3,8 @@
 # even while instances that take seconds are in progress, and --resume goes on from that CSV
 # to exactly the rows of a run never stopped.
 set -euo pipefail
+# shellcheck source=tests/support/checks.sh
+source "$(dirname "$0")/../support/checks.sh"
 cli=$1
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
@@ -28,6 +30,7 @@ grep -q "^  119 *$rows " "$folder/out.txt" || { echo "summary and CSV disagree";
 # within moments, leaving them undone, instead of finishing them first.
 "$cli" experiment --sizes 6000 --trials 2 --jobs 2 --csv "$folder/large.csv" >/dev/null 2>"$folder/err.txt" &
 pid=$!
+handlingSignals "$pid"
 sleep 0.5
 kill -INT "$pid"
 for _ in $(seq 40); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done # 2 s at most

@@ -109,24 +109,15 @@ awk 'BEGIN {
       print line
     }
 }' >many.txt
-# Once analyse has its instance it handles the signals itself (their bits in SigCgt): the
-# times below count from there, whatever drawing the instance took.
-handling() { # waits (at most 60 s) until process $1 handles SIGHUP, SIGINT and SIGTERM
-  local caught
-  for _ in $(seq 6000); do
-    caught=$(awk '/^SigCgt/ { print $2 }' "/proc/$1/status" 2>/dev/null) || return 1
-    [[ -n $caught ]] && (((0x$caught & 0x4003) == 0x4003)) && return 0
-    sleep 0.01
-  done
-  return 1
-}
+# Once analyse has its instance it handles the signals itself: the times below count from
+# there, whatever drawing the instance took.
 # On the instance of n = 3000, seed 2, the parts before the swap method take about as long as
 # this run with --cycle-search 1 takes from there to its end; the swap method then looks for
 # its cycle for seconds (it starts at swap 62339), so a signal sent twice that time (and a
 # little more) after the instance is ready reaches the search, even on a busy machine.
 "$cli" analyse --n 3000 --seed 2 --max-swaps 1 --cycle-search 1 >/dev/null &
 pid=$!
-handling "$pid"
+handlingSignals "$pid"
 start=$(date +%s%N)
 wait "$pid"
 beforeSwaps=$(awk -v ns=$(($(date +%s%N) - start)) 'BEGIN { printf "%.2f", 2 * ns / 1e9 + 0.3 }')
@@ -136,7 +127,7 @@ while IFS='|' read -r signals delay arguments expected said; do
   # shellcheck disable=SC2086
   "$cli" analyse $arguments >analyse-out.txt 2>analyse-err.txt &
   pid=$!
-  handling "$pid"
+  handlingSignals "$pid"
   sleep "$delay"
   first=${signals%% *}
   for signal in $signals; do kill -"$signal" "$pid" 2>/dev/null; done
