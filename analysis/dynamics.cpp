@@ -51,10 +51,11 @@ private:
 
 // The matching as the dynamics change it, with its blocking pairs kept up to date: a move
 // changes the partners of at most four people, so only their rows and columns are looked at
-// again (O(n) a move instead of O(n²)).
+// again (O(n) a move instead of O(n²)). Finding the first blocking pairs takes O(n²): a stop
+// requested meanwhile leaves them incomplete, and the state is then not to be used.
 class DynamicsState {
 public:
-    DynamicsState(const PreferenceLists& lists, const Matching& start)
+    DynamicsState(const PreferenceLists& lists, const Matching& start, StopToken stop)
         : m_lists(lists), m_n(lists.size()), m_wifeOf(toIndex(m_n + 1), 0), m_husbandOf(toIndex(m_n + 1), 0),
           m_blocking(toIndex(m_n) * toIndex(m_n)), m_blockingMen(toIndex(m_n + 1)),
           m_pairsOfMan(toIndex(m_n + 1), 0)
@@ -65,7 +66,7 @@ public:
             if (woman != 0)
                 m_husbandOf[toIndex(woman)] = man;
         }
-        for (int man = 1; man <= m_n; ++man)
+        for (int man = 1; man <= m_n && !stop.requested(); ++man)
             refreshMan(man);
     }
 
@@ -202,25 +203,32 @@ bool step(DynamicsState& state, DynamicsKind kind, DynamicsOrder order, std::mt1
     return true;
 }
 
-Matching greedyStart(const Instance& instance)
+Matching greedyStart(const Instance& instance, StopToken stop)
 {
-    const auto tables = tablesFor(instance);
-    greedyInitialMatching(*tables);
+    const auto tables = tablesFor(instance, stop);
+    greedyInitialMatching(*tables, stop);
     return currentMatching(*tables);
 }
 
 // With the First order the next matching depends on the matching alone. Brent's method: the
 // matching at each power of two is kept, and meeting it again gives the period; the first
 // step of the cycle is then found by running two copies the period apart from the start.
-long long cycleStartOf(const PreferenceLists& lists, const Matching& start, DynamicsKind kind, long long period)
+// Nothing when stopped first.
+std::optional<long long> cycleStartOf(const PreferenceLists& lists, const Matching& start, DynamicsKind kind,
+                                      long long period, StopToken stop)
 {
     std::mt19937_64 unused;
-    DynamicsState ahead(lists, start);
-    DynamicsState behind(lists, start);
-    for (long long i = 0; i < period; ++i)
+    DynamicsState ahead(lists, start, stop);
+    DynamicsState behind(lists, start, stop);
+    for (long long i = 0; i < period; ++i) {
+        if (stop.requested())
+            return std::nullopt;
         step(ahead, kind, DynamicsOrder::First, unused);
+    }
     long long at = 0;
     while (ahead.matching() != behind.matching()) {
+        if (stop.requested())
+            return std::nullopt;
         step(ahead, kind, DynamicsOrder::First, unused);
         step(behind, kind, DynamicsOrder::First, unused);
         ++at;
@@ -279,22 +287,30 @@ std::string stopName(DynamicsStop stop)
         return "limit";
     case DynamicsStop::Cycle:
         return "cycle";
+    case DynamicsStop::Stopped:
+        return "interrupted";
     }
     return {};
 }
 
 DynamicsResult runDynamics(const Instance& instance, DynamicsKind kind, const DynamicsOptions& options)
 {
-    const PreferenceLists lists(instance);
-    const Matching start = options.start ? *options.start : greedyStart(instance);
-    DynamicsState state(lists, start);
+    const StopToken stop = options.stop;
+    DynamicsResult result;
+    result.kind = kind;
+    result.stoppedBy = DynamicsStop::Stopped;
+    const PreferenceLists lists(instance, stop);
+    const Matching start = options.start ? *options.start : greedyStart(instance, stop);
+    if (stop.requested())
+        return result;
+    DynamicsState state(lists, start, stop);
+    if (stop.requested())
+        return result;
     // The instance's own seed may be given here too: the seed sequence, which the standard
     // fixes, gives each kind a stream of its own, unrelated to the draw of the instance.
     std::seed_seq sequence{static_cast<std::uint32_t>(options.seed), static_cast<std::uint32_t>(options.seed >> 32),
                            0x5eedu, static_cast<std::uint32_t>(kind)};
     std::mt19937_64 engine(sequence);
-    DynamicsResult result;
-    result.kind = kind;
     result.stoppedBy = DynamicsStop::Limit;
 
     const bool findCycle = options.order == DynamicsOrder::First;
@@ -308,15 +324,20 @@ DynamicsResult runDynamics(const Instance& instance, DynamicsKind kind, const Dy
         }
         if (options.maxSteps > 0 && result.steps >= options.maxSteps)
             break;
+        if (stop.requested()) {
+            result.stoppedBy = DynamicsStop::Stopped;
+            break;
+        }
         step(state, kind, options.order, engine);
         ++result.steps;
         if (!findCycle)
             continue;
         const Matching now = state.matching();
         if (now == kept) {
-            result.stoppedBy = DynamicsStop::Cycle;
             result.cyclePeriod = result.steps - keptAt;
-            result.cycleStart = cycleStartOf(lists, start, kind, result.cyclePeriod);
+            const std::optional<long long> cycleStart = cycleStartOf(lists, start, kind, result.cyclePeriod, stop);
+            result.stoppedBy = cycleStart ? DynamicsStop::Cycle : DynamicsStop::Stopped;
+            result.cycleStart = cycleStart.value_or(0);
             break;
         }
         if (result.steps == nextPower) {
@@ -371,7 +392,7 @@ DynamicsOutcome dynamicsOutcome(const Instance& instance, DynamicsKind kind, con
     DynamicsOutcome outcome;
     outcome.run = runDynamics(instance, kind, options);
     outcome.place = stablePlace(outcome.run.matching, outcome.run.stable, menOptimal, womenOptimal);
-    if (outcome.run.singles == 0)
+    if (outcome.run.singles == 0 && !outcome.run.matching.empty())
         outcome.costs = matchingCosts(instance, outcome.run.matching);
     return outcome;
 }

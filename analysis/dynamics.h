@@ -3,6 +3,7 @@
 #include "analysis/matching_costs.h"
 #include "engine/instance.h"
 #include "engine/problem.h"
+#include "engine/stop_token.h"
 
 #include <cstdint>
 #include <optional>
@@ -51,20 +52,25 @@ struct DynamicsOptions {
     // The matching to start from (the woman of each man, 0 for single); without it the
     // greedy matching the swap method starts from.
     std::optional<Matching> start;
+    // Looked at before every move and once per man while the blocking pairs are first found.
+    StopToken stop{};
 };
 
 enum class DynamicsStop {
     Stable, // no blocking pair is left
     Limit,  // maxSteps moves were made and the matching is not stable
     Cycle,  // (First order only) a matching came back: the dynamics never end
+    Stopped, // a stop request came first (DynamicsOptions::stop)
 };
 
-// "stable", "limit", "cycle": as the JSON and the CSV say it.
+// "stable", "limit", "cycle", "interrupted": as the JSON and the CSV say it.
 [[nodiscard]] std::string stopName(DynamicsStop stop);
 
 struct DynamicsResult {
     DynamicsKind kind = DynamicsKind::RandomSwap;
-    Matching matching;    // the woman of each man at the end, 0 for a single man
+    // The woman of each man at the end, 0 for a single man; with DynamicsStop::Stopped the
+    // matching reached, empty when the stop came before the first move could be made.
+    Matching matching;
     long long steps = 0;  // moves made
     bool stable = false;  // no blocking pair in matching (which is then perfect)
     DynamicsStop stoppedBy = DynamicsStop::Limit;
@@ -77,7 +83,8 @@ struct DynamicsResult {
 };
 
 // Runs one dynamics on a valid instance (each row of both matrices holds each rank 1..n once,
-// n >= 1). The same instance, kind and options give the same result.
+// n >= 1). The same instance, kind and options give the same result, unless a stop request
+// ends it (DynamicsStop::Stopped: steps, matching, blockingPairs and singles say where).
 [[nodiscard]] DynamicsResult runDynamics(const Instance& instance, DynamicsKind kind, const DynamicsOptions& options);
 
 // Where a stable matching stands among the stable matchings of its instance.
@@ -101,7 +108,7 @@ enum class StablePlace {
 struct DynamicsOutcome {
     DynamicsResult run;
     StablePlace place = StablePlace::NotStable;
-    std::optional<MatchingCosts> costs; // when the final matching is perfect
+    std::optional<MatchingCosts> costs; // when the final matching is perfect (and not empty)
 };
 
 // runDynamics, and where its final matching stands, given the instance's men- and

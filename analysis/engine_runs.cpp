@@ -21,18 +21,18 @@ void setMatching(PreferenceTables& tables, const Matching& matching)
         setWomanOf(tables, man, matching[static_cast<std::size_t>(man - 1)]);
 }
 
-std::unique_ptr<PreferenceTables> tablesFor(const Instance& instance)
+std::unique_ptr<PreferenceTables> tablesFor(const Instance& instance, StopToken stop)
 {
     auto tables = std::make_unique<PreferenceTables>();
-    applyInstance(*tables, instance);
+    applyInstance(*tables, instance, stop);
     return tables;
 }
 
-GaleShapleyRun galeShapleyOn(const Instance& instance)
+GaleShapleyRun galeShapleyOn(const Instance& instance, StopToken stop)
 {
-    auto tables = tablesFor(instance);
+    auto tables = tablesFor(instance, stop);
     GaleShapleyRun run;
-    const GaleShapleyCounts counts = runGaleShapleyCounted(*tables);
+    const GaleShapleyCounts counts = runGaleShapleyCounted(*tables, stop);
     run.acceptedProposals = counts.accepted;
     run.proposals = counts.proposals;
     run.matching = currentMatching(*tables);

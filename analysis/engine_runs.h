@@ -2,6 +2,7 @@
 
 #include "engine/instance.h"
 #include "engine/preference_tables.h"
+#include "engine/stop_token.h"
 
 #include <memory>
 
@@ -9,8 +10,8 @@ namespace stablematch {
 
 // Fresh working tables holding the instance, as a loaded file leaves them (maleWork holds a
 // copy of the male matrix, ready for the greedy matching). Expects an instance the engine's
-// tables can hold.
-[[nodiscard]] std::unique_ptr<PreferenceTables> tablesFor(const Instance& instance);
+// tables can hold. stop: see StopToken.
+[[nodiscard]] std::unique_ptr<PreferenceTables> tablesFor(const Instance& instance, StopToken stop = {});
 
 // Whether man has been examined by the swap loop in this run (pairTable row 1).
 [[nodiscard]] bool isExamined(const PreferenceTables& tables, int man);
@@ -27,8 +28,8 @@ struct GaleShapleyRun {
     int proposals = 0; // every proposal made, accepted or not
 };
 
-// The engine's Gale–Shapley on the instance, with men proposing.
-[[nodiscard]] GaleShapleyRun galeShapleyOn(const Instance& instance);
+// The engine's Gale–Shapley on the instance, with men proposing. stop: see StopToken.
+[[nodiscard]] GaleShapleyRun galeShapleyOn(const Instance& instance, StopToken stop = {});
 
 // The same instance with the roles of men and women exchanged.
 [[nodiscard]] Instance transposed(const Instance& instance);

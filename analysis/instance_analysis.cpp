@@ -5,6 +5,7 @@
 #include "analysis/stable_enumeration.h"
 #include "analysis/stable_optima.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace stablematch {
@@ -17,16 +18,21 @@ CostedMatching costed(const Instance& instance, Matching matching)
     return {std::move(matching), costs};
 }
 
-StableMatchingsAnalysis analyseStableMatchings(const Instance& instance, const RotationPoset& poset,
-                                               const AnalysisOptions& options)
+// The optima found from the rotations, whatever the count of stable matchings.
+void findStableOptima(const Instance& instance, const RotationPoset& poset, StopToken stop,
+                      StableMatchingsAnalysis& stable)
 {
-    StableMatchingsAnalysis stable;
     stable.rotations = poset.size();
     stable.menOptimal = costed(instance, poset.menOptimal);
     stable.womenOptimal = costed(instance, poset.womenOptimal);
-    stable.egalitarian = costed(instance, egalitarianStableMatching(poset));
-    stable.minimumRegret = costed(instance, minimumRegretStableMatching(instance, poset));
+    stable.egalitarian = costed(instance, egalitarianStableMatching(poset, stop));
+    stable.minimumRegret = costed(instance, minimumRegretStableMatching(instance, poset, stop));
+}
 
+// The count and the sex-equal matching: exact up to where the cap or the stop ended them.
+void enumerateStableMatchings(const Instance& instance, const RotationPoset& poset, const AnalysisOptions& options,
+                              StableMatchingsAnalysis& stable)
+{
     // Ties keep the matching met first, the men-optimal one being met first of all.
     Matching sexEqual = poset.menOptimal;
     int bestDifference = -1;
@@ -42,49 +48,78 @@ StableMatchingsAnalysis analyseStableMatchings(const Instance& instance, const R
         options.stop);
     stable.count = counted.count;
     stable.complete = counted.complete;
-    stable.stopped = !counted.complete && options.stop != nullptr && options.stop->load();
+    stable.stopped = !counted.complete && options.stop.requested();
     stable.sexEqual = costed(instance, std::move(sexEqual));
-    return stable;
 }
 
-SwapMethodAnalysis analyseSwapMethod(const Instance& instance, const RotationPoset& poset, SwapRunResult run)
+// Everything but the run; false when the stop came first (swap then holds the run only).
+bool placeSwapMethod(const Instance& instance, const RotationPoset& poset, StopToken stop, SwapMethodAnalysis& swap)
 {
-    SwapMethodAnalysis swap;
-    swap.run = std::move(run);
     const Matching& final = swap.run.matching;
+    std::vector<BlockingPair> blocking = blockingPairs(instance, final, stop);
+    std::optional<NearestStable> nearest;
+    if (!stop.requested() && !blocking.empty())
+        nearest = nearestStableMatching(poset, final, stop);
+    if (stop.requested())
+        return false;
     swap.costs = matchingCosts(instance, final);
-    swap.blockingPairs = blockingPairs(instance, final);
+    swap.blockingPairs = std::move(blocking);
     swap.stable = swap.blockingPairs.empty();
-    if (swap.stable) {
-        if (const auto eliminated = closedSetOf(poset, final)) {
-            int count = 0;
-            for (const bool in : *eliminated)
-                count += in ? 1 : 0;
-            swap.rotationsFromMenOptimal = count;
-        }
-    } else {
-        NearestStable nearest = nearestStableMatching(poset, final);
-        swap.nearestStableDistance = nearest.distance;
-        swap.nearestStable = costed(instance, std::move(nearest.matching));
+    if (nearest) {
+        swap.nearestStableDistance = nearest->distance;
+        swap.nearestStable = costed(instance, std::move(nearest->matching));
+    } else if (const auto eliminated = closedSetOf(poset, final)) {
+        swap.rotationsFromMenOptimal = static_cast<int>(std::count(eliminated->begin(), eliminated->end(), true));
     }
-    return swap;
+    return true;
 }
 
 } // namespace
 
+const char* partName(AnalysisPart part)
+{
+    switch (part) {
+    case AnalysisPart::GaleShapley:
+        return "Gale-Shapley";
+    case AnalysisPart::StableOptima:
+        return "the rotations and the stable optima";
+    case AnalysisPart::Enumeration:
+        return "the enumeration of stable matchings";
+    case AnalysisPart::SwapMethod:
+        return "the swap method";
+    }
+    return "";
+}
+
 StableAnalysis analyseStable(const Instance& instance, const AnalysisOptions& options)
 {
+    const StopToken stop = options.stop;
     StableAnalysis lattice;
-    GaleShapleyRun galeShapley = galeShapleyOn(instance);
-    lattice.galeShapley.isMenOptimal = isMenOptimal(instance, galeShapley.matching);
+    GaleShapleyRun galeShapley = galeShapleyOn(instance, stop);
+    const bool menOptimal = !stop.requested() && isMenOptimal(instance, galeShapley.matching, stop);
+    if (stop.requested()) {
+        lattice.interrupted = AnalysisPart::GaleShapley;
+        return lattice;
+    }
+    lattice.galeShapley.isMenOptimal = menOptimal;
     lattice.galeShapley.acceptedProposals = galeShapley.acceptedProposals;
     lattice.galeShapley.proposals = galeShapley.proposals;
     lattice.galeShapley.costs = matchingCosts(instance, galeShapley.matching);
     lattice.galeShapley.matching = std::move(galeShapley.matching);
 
     // Gale–Shapley's matching is the men-optimal one (checked above), where the lattice starts.
-    auto poset = std::make_shared<RotationPoset>(rotationPoset(instance, lattice.galeShapley.matching));
-    lattice.stableMatchings = analyseStableMatchings(instance, *poset, options);
+    auto poset = std::make_shared<RotationPoset>(rotationPoset(instance, lattice.galeShapley.matching, stop));
+    StableMatchingsAnalysis stable;
+    if (!stop.requested())
+        findStableOptima(instance, *poset, stop, stable);
+    if (stop.requested()) {
+        lattice.interrupted = AnalysisPart::StableOptima;
+        return lattice;
+    }
+    enumerateStableMatchings(instance, *poset, options, stable);
+    if (stable.stopped)
+        lattice.interrupted = AnalysisPart::Enumeration;
+    lattice.stableMatchings = std::move(stable);
     lattice.poset = std::move(poset);
     return lattice;
 }
@@ -97,15 +132,28 @@ InstanceAnalysis analyseInstance(const Instance& instance, const StableAnalysis&
     analysis.maxSwaps = maxSwaps;
     analysis.galeShapley = lattice.galeShapley;
     analysis.stableMatchings = lattice.stableMatchings;
-    analysis.swapMethod = analyseSwapMethod(instance, *lattice.poset, std::move(swapRun));
+    analysis.swapMethod.run = std::move(swapRun);
+    static_cast<void>(placeSwapMethod(instance, *lattice.poset, {}, analysis.swapMethod));
     return analysis;
 }
 
 InstanceAnalysis analyseInstance(const Instance& instance, int maxSwaps, const AnalysisOptions& options)
 {
+    const StopToken stop = options.stop;
+    InstanceAnalysis analysis;
+    analysis.n = instance.n;
+    analysis.maxSwaps = maxSwaps;
     // The stable matchings first: their lists are gone before the swap method's tables are built.
     StableAnalysis lattice = analyseStable(instance, options);
-    return analyseInstance(instance, lattice, runSwapMethod(instance, maxSwaps, options.cycleSearch), maxSwaps);
+    analysis.galeShapley = std::move(lattice.galeShapley);
+    analysis.stableMatchings = std::move(lattice.stableMatchings);
+    analysis.interrupted = lattice.interrupted;
+    if (analysis.interrupted)
+        return analysis;
+    analysis.swapMethod.run = runSwapMethod(instance, maxSwaps, options.cycleSearch, stop);
+    if (stop.requested() || !placeSwapMethod(instance, *lattice.poset, stop, analysis.swapMethod))
+        analysis.interrupted = AnalysisPart::SwapMethod;
+    return analysis;
 }
 
 } // namespace stablematch

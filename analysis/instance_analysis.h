@@ -3,8 +3,8 @@
 #include "analysis/matching_costs.h"
 #include "analysis/swap_cycle.h"
 #include "engine/instance.h"
+#include "engine/stop_token.h"
 
-#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -16,9 +16,9 @@ struct AnalysisOptions {
     // The enumeration of stable matchings stops after this many; the egalitarian and
     // minimum-regret optima do not depend on it.
     std::size_t maxStableMatchings = 100000;
-    // When given and it becomes true, the enumeration ends there, as if the cap were reached;
-    // everything else is still found exactly.
-    const std::atomic<bool>* stop = nullptr;
+    // Once requested, the part of the analysis in progress ends where it is and the parts
+    // after it are not started (see AnalysisPart).
+    StopToken stop{};
     // The swap method's cycle is looked for up to this many swaps (see runSwapMethod).
     int cycleSearch = DefaultCycleSearch;
 };
@@ -61,12 +61,29 @@ struct StableMatchingsAnalysis {
     CostedMatching sexEqual;      // over the enumerated matchings: all of them when complete
 };
 
+// The parts of an analysis, in the order they are found.
+enum class AnalysisPart {
+    GaleShapley,  // Gale–Shapley and the check that its matching is the men-optimal one
+    StableOptima, // the rotations, the women-optimal, egalitarian and minimum-regret matchings
+    Enumeration,  // the count of stable matchings and the sex-equal one among them
+    SwapMethod,   // the swap method's run and cycle, and where its final matching stands
+};
+
+// "Gale-Shapley", "the stable optima", ...: how a report names the part.
+[[nodiscard]] const char* partName(AnalysisPart part);
+
 struct InstanceAnalysis {
     int n = 0;
     int maxSwaps = 0;
     SwapMethodAnalysis swapMethod;
     GaleShapleyAnalysis galeShapley;
     StableMatchingsAnalysis stableMatchings;
+    // The part a stop request ended, if one did. The parts before it are complete and those
+    // after it hold their defaults. Of the part itself: an interrupted enumeration keeps its
+    // count (a lower bound, stableMatchings.stopped) and the sex-equal matching among those
+    // counted; an interrupted swap method keeps its run (see runSwapMethod) but not its costs,
+    // blocking pairs or nearest stable matching; the others keep nothing.
+    std::optional<AnalysisPart> interrupted;
 };
 
 struct RotationPoset;
@@ -76,14 +93,15 @@ struct RotationPoset;
 struct StableAnalysis {
     GaleShapleyAnalysis galeShapley;
     StableMatchingsAnalysis stableMatchings;
-    std::shared_ptr<const RotationPoset> poset;
+    std::shared_ptr<const RotationPoset> poset; // null when interrupted before it was complete
+    std::optional<AnalysisPart> interrupted;    // as InstanceAnalysis says
 };
 
 // The part of analyseInstance that does not depend on the swap method. Same expectations.
 [[nodiscard]] StableAnalysis analyseStable(const Instance& instance, const AnalysisOptions& options = {});
 
 // analyseInstance with the swap method's run taken as it was recorded, so that a front end
-// which has just run it does not run it again. lattice must be this instance's.
+// which has just run it does not run it again. lattice must be this instance's, not interrupted.
 [[nodiscard]] InstanceAnalysis analyseInstance(const Instance& instance, const StableAnalysis& lattice,
                                                SwapRunResult swapRun, int maxSwaps);
 
@@ -91,7 +109,8 @@ struct StableAnalysis {
 // the swap loop with the limit maxSwaps, any int) with its cycle, Gale–Shapley, and the
 // stable matchings with their optima, and where each method's final matching stands among
 // them. Expects a valid instance (each row of both matrices holds each rank 1..n once) with
-// n >= 1 that the engine's tables can hold.
+// n >= 1 that the engine's tables can hold. The parts are found in the order of AnalysisPart;
+// options.stop ends the analysis in the part in progress (InstanceAnalysis::interrupted).
 [[nodiscard]] InstanceAnalysis analyseInstance(const Instance& instance, int maxSwaps, const AnalysisOptions& options = {});
 
 } // namespace stablematch

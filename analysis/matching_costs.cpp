@@ -47,10 +47,10 @@ namespace {
 
 // Calls found(man, woman) for each blocking pair in order; stops when it returns false.
 template <typename Found>
-void forEachBlockingPair(const Instance& instance, const Matching& matching, Found found)
+void forEachBlockingPair(const Instance& instance, const Matching& matching, StopToken stop, Found found)
 {
     const Matching manOf = inverseOf(matching);
-    for (int man = 1; man <= instance.n; ++man) {
+    for (int man = 1; man <= instance.n && !stop.requested(); ++man) {
         const int ownRank = instance.maleRank(man, matching[static_cast<std::size_t>(man - 1)]);
         for (int woman = 1; woman <= instance.n; ++woman) {
             if (instance.maleRank(man, woman) >= ownRank)
@@ -64,20 +64,20 @@ void forEachBlockingPair(const Instance& instance, const Matching& matching, Fou
 
 } // namespace
 
-std::vector<BlockingPair> blockingPairs(const Instance& instance, const Matching& matching)
+std::vector<BlockingPair> blockingPairs(const Instance& instance, const Matching& matching, StopToken stop)
 {
     std::vector<BlockingPair> pairs;
-    forEachBlockingPair(instance, matching, [&](int man, int woman) {
+    forEachBlockingPair(instance, matching, stop, [&](int man, int woman) {
         pairs.push_back({man, woman});
         return true;
     });
     return pairs;
 }
 
-bool isStable(const Instance& instance, const Matching& matching)
+bool isStable(const Instance& instance, const Matching& matching, StopToken stop)
 {
     bool stable = true;
-    forEachBlockingPair(instance, matching, [&](int, int) { return stable = false; });
+    forEachBlockingPair(instance, matching, stop, [&](int, int) { return stable = false; });
     return stable;
 }
 

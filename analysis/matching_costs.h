@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/instance.h"
+#include "engine/stop_token.h"
 
 #include <vector>
 
@@ -30,8 +31,9 @@ struct BlockingPair {
 // The same read from the rank matrices of the engine's tables (rows and columns 1..tables.n),
 // for callers that keep no other copy of the instance.
 [[nodiscard]] MatchingCosts matchingCosts(const PreferenceTables& tables, const Matching& matching);
-// Every blocking pair, by man and then by woman.
-[[nodiscard]] std::vector<BlockingPair> blockingPairs(const Instance& instance, const Matching& matching);
-[[nodiscard]] bool isStable(const Instance& instance, const Matching& matching);
+// Every blocking pair, by man and then by woman. stop: see StopToken.
+[[nodiscard]] std::vector<BlockingPair> blockingPairs(const Instance& instance, const Matching& matching,
+                                                      StopToken stop = {});
+[[nodiscard]] bool isStable(const Instance& instance, const Matching& matching, StopToken stop = {});
 
 } // namespace stablematch

@@ -19,11 +19,11 @@ public:
         m_edges[to].push_back({from, m_edges[from].size() - 1, 0});
     }
 
-    void maximiseFlow(std::size_t source, std::size_t sink)
+    void maximiseFlow(std::size_t source, std::size_t sink, StopToken stop)
     {
-        while (levelGraph(source, sink)) {
+        while (!stop.requested() && levelGraph(source, sink)) {
             std::fill(m_next.begin(), m_next.end(), 0);
-            while (push(source, sink, Infinite) > 0) {
+            while (!stop.requested() && push(source, sink, Infinite) > 0) {
             }
         }
     }
@@ -95,7 +95,7 @@ private:
 // those edges gets an infinite capacity and a cut never separates them wrongly. The source
 // side of a minimum cut is then a closed set of the largest gain.
 std::vector<bool> minimumWeightClosure(const std::vector<std::int64_t>& weight,
-                                       const std::vector<std::vector<int>>& predecessors)
+                                       const std::vector<std::vector<int>>& predecessors, StopToken stop)
 {
     const std::size_t items = weight.size();
     const std::size_t source = items;
@@ -109,7 +109,7 @@ std::vector<bool> minimumWeightClosure(const std::vector<std::int64_t>& weight,
         for (const int before : predecessors[i])
             network.addEdge(i, static_cast<std::size_t>(before), FlowNetwork::Infinite);
     }
-    network.maximiseFlow(source, sink);
+    network.maximiseFlow(source, sink, stop);
     std::vector<bool> chosen = network.reachable(source);
     chosen.resize(items);
     return chosen;

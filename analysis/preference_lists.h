@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/instance.h"
+#include "engine/stop_token.h"
 
 #include <cstddef>
 #include <vector>
@@ -13,13 +14,17 @@ namespace stablematch {
 // tables are built (4 bytes a cell in all).
 class PreferenceLists {
 public:
-    // The instance's men and women as they are.
-    explicit PreferenceLists(const Instance& instance) : PreferenceLists(instance.n, instance.male, instance.female) {}
+    // The instance's men and women as they are. stop: see StopToken (womanAt and manAt are
+    // then incomplete).
+    explicit PreferenceLists(const Instance& instance, StopToken stop = {})
+        : PreferenceLists(instance.n, instance.male, instance.female, stop)
+    {
+    }
     // Men ranking by menRanks, women by womenRanks (both n × n, row by row): passing an
     // instance's female matrix first gives it with the roles of men and women exchanged.
-    PreferenceLists(int n, const RankMatrix& menRanks, const RankMatrix& womenRanks);
+    PreferenceLists(int n, const RankMatrix& menRanks, const RankMatrix& womenRanks, StopToken stop = {});
     // The lists keep references to the matrices: a temporary instance would leave them dangling.
-    explicit PreferenceLists(Instance&&) = delete;
+    explicit PreferenceLists(Instance&&, StopToken = {}) = delete;
 
     [[nodiscard]] int size() const { return m_n; }
     [[nodiscard]] int manRank(int man, int woman) const { return (*m_manRank)[at(man, woman)]; }

@@ -21,7 +21,7 @@ std::size_t slot(int person)
 //    after it) needs w to hold someone she prefers to m by then, so it comes after the
 //    rotation that first gave her such a partner (the one that "removes" the pair m, w).
 // These generate the whole order (Gusfield & Irving, section 3.3); O(n²) pairs are looked at.
-std::vector<std::vector<int>> precedence(const PreferenceLists& lists, const RotationSearch& search)
+std::vector<std::vector<int>> precedence(const PreferenceLists& lists, const RotationSearch& search, StopToken stop)
 {
     const int n = lists.size();
     const auto cells = static_cast<std::size_t>(n) * static_cast<std::size_t>(n);
@@ -29,7 +29,7 @@ std::vector<std::vector<int>> precedence(const PreferenceLists& lists, const Rot
     const auto pairSlot = [n](int man, int woman) {
         return slot(man) * static_cast<std::size_t>(n) + slot(woman);
     };
-    for (std::size_t r = 0; r < search.rotations.size(); ++r) {
+    for (std::size_t r = 0; r < search.rotations.size() && !stop.requested(); ++r) {
         const auto& pairs = search.rotations[r].pairs;
         for (std::size_t i = 0; i < pairs.size(); ++i) {
             const int woman = pairs[(i + 1) % pairs.size()][1];
@@ -41,7 +41,7 @@ std::vector<std::vector<int>> precedence(const PreferenceLists& lists, const Rot
     }
 
     std::vector<std::vector<int>> predecessors(search.rotations.size());
-    for (int man = 1; man <= n; ++man) {
+    for (int man = 1; man <= n && !stop.requested(); ++man) {
         const auto& chain = search.rotationsOfMan[slot(man)];
         const auto& partners = search.partnersOfMan[slot(man)];
         for (std::size_t j = 0; j < chain.size(); ++j) {
@@ -64,13 +64,13 @@ std::vector<std::vector<int>> precedence(const PreferenceLists& lists, const Rot
 
 } // namespace
 
-RotationPoset rotationPoset(const Instance& instance, const Matching& menOptimal)
+RotationPoset rotationPoset(const Instance& instance, const Matching& menOptimal, StopToken stop)
 {
-    const PreferenceLists lists(instance);
-    RotationSearch search = searchRotations(lists, menOptimal);
+    const PreferenceLists lists(instance, stop);
+    RotationSearch search = searchRotations(lists, menOptimal, stop);
     RotationPoset poset;
     poset.menOptimal = menOptimal;
-    poset.predecessors = precedence(lists, search);
+    poset.predecessors = precedence(lists, search, stop);
     poset.successors.resize(search.rotations.size());
     for (std::size_t r = 0; r < poset.predecessors.size(); ++r) {
         for (const int before : poset.predecessors[r])
@@ -120,12 +120,12 @@ std::optional<std::vector<bool>> closedSetOf(const RotationPoset& poset, const M
     return eliminated;
 }
 
-bool isMenOptimal(const Instance& instance, const Matching& matching)
+bool isMenOptimal(const Instance& instance, const Matching& matching, StopToken stop)
 {
-    if (!isStable(instance, matching))
+    if (!isStable(instance, matching, stop))
         return false;
-    const PreferenceLists womenFirst(instance.n, instance.female, instance.male);
-    return searchRotations(womenFirst, inverseOf(matching)).rotations.empty();
+    const PreferenceLists womenFirst(instance.n, instance.female, instance.male, stop);
+    return searchRotations(womenFirst, inverseOf(matching), stop).rotations.empty();
 }
 
 } // namespace stablematch

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/instance.h"
+#include "engine/stop_token.h"
 
 #include <array>
 #include <optional>
@@ -39,8 +40,8 @@ struct RotationPoset {
 };
 
 // Every rotation from menOptimal down to the women-optimal matching, with their order.
-// Expects a valid instance and its men-optimal matching. O(n²).
-[[nodiscard]] RotationPoset rotationPoset(const Instance& instance, const Matching& menOptimal);
+// Expects a valid instance and its men-optimal matching. O(n²). stop: see StopToken.
+[[nodiscard]] RotationPoset rotationPoset(const Instance& instance, const Matching& menOptimal, StopToken stop = {});
 
 // The stable matching of a closed set; eliminated[r] tells whether rotation r is in it.
 [[nodiscard]] Matching matchingOf(const RotationPoset& poset, const std::vector<bool>& eliminated);
@@ -50,7 +51,7 @@ struct RotationPoset {
 
 // Whether a matching is the men-optimal stable one: it is stable and, seen from the women's
 // side, no rotation is exposed in it, so no stable matching is better for any man. Does not
-// use Gale–Shapley, so it can check Gale–Shapley's result.
-[[nodiscard]] bool isMenOptimal(const Instance& instance, const Matching& matching);
+// use Gale–Shapley, so it can check Gale–Shapley's result. stop: see StopToken.
+[[nodiscard]] bool isMenOptimal(const Instance& instance, const Matching& matching, StopToken stop = {});
 
 } // namespace stablematch

@@ -11,8 +11,8 @@ std::size_t slot(int person)
 
 class Walk {
 public:
-    Walk(const PreferenceLists& lists, const Matching& start)
-        : m_lists(lists), m_n(lists.size()), m_partner(start), m_manOf(slot(m_n + 1), 0),
+    Walk(const PreferenceLists& lists, const Matching& start, StopToken stop)
+        : m_lists(lists), m_stop(stop), m_n(lists.size()), m_partner(start), m_manOf(slot(m_n + 1), 0),
           m_cursor(slot(m_n + 1), 0), m_stuck(slot(m_n + 1), false), m_onPath(slot(m_n + 1), false)
     {
         m_result.rotationsOfMan.resize(slot(m_n + 1));
@@ -28,6 +28,8 @@ public:
     {
         for (int first = 1; first <= m_n; ++first) {
             while (!m_stuck[slot(first)]) {
+                if (m_stop.requested())
+                    return std::move(m_result);
                 if (m_path.empty())
                     push(first);
                 const int woman = nextWoman(m_path.back());
@@ -108,6 +110,7 @@ private:
     }
 
     const PreferenceLists& m_lists;
+    StopToken m_stop;
     int m_n;
     Matching m_partner;
     std::vector<int> m_manOf;
@@ -120,9 +123,9 @@ private:
 
 } // namespace
 
-RotationSearch searchRotations(const PreferenceLists& lists, const Matching& start)
+RotationSearch searchRotations(const PreferenceLists& lists, const Matching& start, StopToken stop)
 {
-    return Walk(lists, start).run();
+    return Walk(lists, start, stop).run();
 }
 
 } // namespace stablematch

@@ -9,7 +9,7 @@ namespace {
 class Enumeration {
 public:
     Enumeration(const RotationPoset& poset, int menRankSum, int womenRankSum, std::size_t cap,
-                const std::function<void(const EnumeratedMatching&)>& visit, const std::atomic<bool>* stop)
+                const std::function<void(const EnumeratedMatching&)>& visit, StopToken stop)
         : m_poset(poset), m_visit(visit), m_cap(cap), m_stop(stop), m_matching(poset.menOptimal),
           m_men(menRankSum), m_women(womenRankSum)
     {
@@ -44,7 +44,7 @@ private:
         }
         std::sort(next.begin(), next.end());
         for (const int r : next) {
-            if (m_count >= m_cap || (m_stop != nullptr && m_stop->load(std::memory_order_relaxed))) {
+            if (m_count >= m_cap || m_stop.requested()) {
                 m_complete = false;
                 return;
             }
@@ -88,7 +88,7 @@ private:
     const RotationPoset& m_poset;
     const std::function<void(const EnumeratedMatching&)>& m_visit;
     std::size_t m_cap;
-    const std::atomic<bool>* m_stop;
+    StopToken m_stop;
     Matching m_matching;
     int m_men;
     int m_women;
@@ -102,7 +102,7 @@ private:
 
 EnumerationCount forEachStableMatching(const RotationPoset& poset, int menRankSum, int womenRankSum,
                                        std::size_t cap, const std::function<void(const EnumeratedMatching&)>& visit,
-                                       const std::atomic<bool>* stop)
+                                       StopToken stop)
 {
     return Enumeration(poset, menRankSum, womenRankSum, cap, visit, stop).run();
 }

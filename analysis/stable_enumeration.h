@@ -1,8 +1,8 @@
 #pragma once
 
 #include "analysis/rotation_poset.h"
+#include "engine/stop_token.h"
 
-#include <atomic>
 #include <cstddef>
 #include <functional>
 
@@ -23,12 +23,13 @@ struct EnumerationCount {
 };
 
 // Calls visit for each stable matching once, the men-optimal one first, until cap matchings
-// have been visited, or until stop (when given) becomes true. Each closed set of rotations is reached from a smaller one by adding an
+// have been visited, or until stop is requested: either way the count so far is exact and
+// complete is false. Each closed set of rotations is reached from a smaller one by adding an
 // exposed rotation numbered above every rotation already in it, which makes the path to each
 // set unique; the work per matching is bounded by the rotations exposed in it, not by their
 // total. menRankSum and womenRankSum start from the men-optimal matching's.
 EnumerationCount forEachStableMatching(const RotationPoset& poset, int menRankSum, int womenRankSum,
                                        std::size_t cap, const std::function<void(const EnumeratedMatching&)>& visit,
-                                       const std::atomic<bool>* stop = nullptr);
+                                       StopToken stop = {});
 
 } // namespace stablematch

@@ -37,25 +37,25 @@ std::vector<std::size_t> movesOf(const RotationPoset& poset, const std::vector<b
 
 } // namespace
 
-Matching egalitarianStableMatching(const RotationPoset& poset)
+Matching egalitarianStableMatching(const RotationPoset& poset, StopToken stop)
 {
     std::vector<std::int64_t> weight;
     weight.reserve(poset.rotations.size());
     for (const Rotation& rotation : poset.rotations)
         weight.push_back(rotation.menChange + rotation.womenChange);
-    return matchingOf(poset, minimumWeightClosure(weight, poset.predecessors));
+    return matchingOf(poset, minimumWeightClosure(weight, poset.predecessors, stop));
 }
 
 // A stable matching better than the best met so far must hold every rotation eliminated so
 // far: while the regret is a woman's, she has to move up, which only the rotation moving her
 // partner away (and its predecessors) does. Once a man gives the largest rank, every
 // matching holding the rotations eliminated so far leaves him at that rank or worse.
-Matching minimumRegretStableMatching(const Instance& instance, const RotationPoset& poset)
+Matching minimumRegretStableMatching(const Instance& instance, const RotationPoset& poset, StopToken stop)
 {
     std::vector<bool> eliminated(poset.rotations.size(), false);
     Matching best = poset.menOptimal;
     int bestRegret = instance.n + 1;
-    for (;;) {
+    while (!stop.requested()) {
         const std::vector<std::size_t> moves = movesOf(poset, eliminated);
         const Matching matching = matchingOf(poset, eliminated);
         int regret = 0;
@@ -83,9 +83,10 @@ Matching minimumRegretStableMatching(const Instance& instance, const RotationPos
         for (const int rotation : needed)
             eliminateWithPredecessors(poset, rotation, eliminated);
     }
+    return best;
 }
 
-NearestStable nearestStableMatching(const RotationPoset& poset, const Matching& target)
+NearestStable nearestStableMatching(const RotationPoset& poset, const Matching& target, StopToken stop)
 {
     std::vector<std::int64_t> weight(poset.rotations.size(), 0);
     for (std::size_t man = 0; man < target.size(); ++man) {
@@ -102,7 +103,7 @@ NearestStable nearestStableMatching(const RotationPoset& poset, const Matching& 
             ++weight[static_cast<std::size_t>(chain[keep])];
     }
     NearestStable nearest;
-    nearest.matching = matchingOf(poset, minimumWeightClosure(weight, poset.predecessors));
+    nearest.matching = matchingOf(poset, minimumWeightClosure(weight, poset.predecessors, stop));
     for (std::size_t man = 0; man < target.size(); ++man)
         nearest.distance += nearest.matching[man] != target[man] ? 1 : 0;
     return nearest;

@@ -12,7 +12,7 @@ namespace {
 
 SwapRunResult stateAt(const SwapHistory& history, int count, std::int64_t steps, SwapStop stoppedBy)
 {
-    return SwapRunResult{history.matchingAt(count), count, steps, stoppedBy, history.cycle, std::nullopt};
+    return SwapRunResult{history.matchingAt(count), count, steps, stoppedBy, history.cycle, std::nullopt, false};
 }
 
 std::int64_t stepsAt(const SwapHistory& history, int count)
@@ -52,9 +52,9 @@ SwapRunResult finalState(const SwapHistory& history, int maxSwaps)
 
 } // namespace
 
-SwapRunResult finishSwapRun(PreferenceTables& tables, int maxSwaps)
+SwapRunResult finishSwapRun(PreferenceTables& tables, int maxSwaps, StopToken stop)
 {
-    const SwapHistory history = recordSwapRun(tables, maxSwaps);
+    const SwapHistory history = recordSwapRun(tables, maxSwaps, AfterCycle::Stop, stop);
     SwapRunResult result = finalState(history, maxSwaps);
     // Unless the cycle cut the loop short, the tables already hold the final state.
     if (history.cycle)
@@ -62,14 +62,25 @@ SwapRunResult finishSwapRun(PreferenceTables& tables, int maxSwaps)
     return result;
 }
 
-SwapRunResult runSwapMethod(const Instance& instance, int maxSwaps, int cycleSearch)
+SwapRunResult runSwapMethod(const Instance& instance, int maxSwaps, int cycleSearch, StopToken stop)
 {
-    auto tables = tablesFor(instance);
-    greedyInitialMatching(*tables);
+    auto tables = tablesFor(instance, stop);
+    greedyInitialMatching(*tables, stop);
+    if (stop.requested())
+        return SwapRunResult{{}, 0, 0, SwapStop::Stopped, std::nullopt, std::nullopt, false};
     // A limit below zero never stops the loop: it runs until it ends or its cycle is found.
     const int bound = maxSwaps <= 0 ? -1 : std::max(maxSwaps, cycleSearch);
-    const SwapHistory history = recordSwapRun(*tables, bound);
+    const SwapHistory history = recordSwapRun(*tables, bound, AfterCycle::Stop, stop);
     tables.reset(); // the largest tables go before the matchings are rebuilt
+    if (history.stopped) {
+        // Past the limit only the search for the cycle was cut short.
+        if (maxSwaps < 1 || history.swapCount() < maxSwaps)
+            return stateAt(history, history.swapCount(), history.steps, SwapStop::Stopped);
+        SwapRunResult result = finalState(history, maxSwaps);
+        result.cycleSearchReached = history.swapCount();
+        result.cycleSearchStopped = true;
+        return result;
+    }
     SwapRunResult result = finalState(history, maxSwaps);
     // A swap is never a run's last step, so a run that stopped on its bound's swap was cut short.
     if (bound > 0 && history.swapCount() == bound && !history.cycle)

@@ -2,6 +2,7 @@
 
 #include "engine/instance.h"
 #include "engine/preference_tables.h"
+#include "engine/stop_token.h"
 
 #include <cstdint>
 #include <optional>
@@ -21,7 +22,7 @@ enum class SwapStop {
     NoSwapLeft, // the examination reached man 0
     Limit,      // the count equalled the limit after a step
     Never,      // the swaps cycle and a limit of 0 or below never stops them
-    Stopped,    // the user stopped the run after a step (only a front end that recorded it says so)
+    Stopped,    // the user stopped the run after a step (a front end that recorded it, or a stop request)
 };
 
 // The end of a swap run as runSwapAlgorithm would leave it. For SwapStop::Never the run has
@@ -37,6 +38,8 @@ struct SwapRunResult {
     // runSwapMethod) reached it with neither a cycle nor the end of the loop: whether the swaps
     // repeat is then not known.
     std::optional<int> cycleSearchReached;
+    // A stop request, not the bound, ended that search, at swap cycleSearchReached.
+    bool cycleSearchStopped = false;
 };
 
 // How many swaps runSwapMethod looks through for the cycle unless told otherwise: enough
@@ -50,8 +53,8 @@ inline constexpr int DefaultCycleSearch = 1000000;
 // full run leaves them: the final matching in pairTable row 2 and the examined flags in row
 // 1 (for SwapStop::Never, the matching at the cycle's start). cycle is set only when the
 // cycle was found before the limit stopped the loop. Expects what runSwapAlgorithm expects
-// (usually the tables as greedyInitialMatching leaves them) and n >= 1.
-[[nodiscard]] SwapRunResult finishSwapRun(PreferenceTables& tables, int maxSwaps);
+// (usually the tables as greedyInitialMatching leaves them) and n >= 1. stop: see StopToken.
+[[nodiscard]] SwapRunResult finishSwapRun(PreferenceTables& tables, int maxSwaps, StopToken stop = {});
 
 // The greedy matching and the swap loop on the instance, with the limit maxSwaps (any int).
 // Looks beyond the limit for a cycle, up to swap max(cycleSearch, maxSwaps), so cycle tells
@@ -59,7 +62,11 @@ inline constexpr int DefaultCycleSearch = 1000000;
 // earlier; when that bound is reached first, cycleSearchReached says so. A limit of 0 or
 // below has no final state without the cycle, so then the search has no bound. Expects a
 // valid instance with n >= 1 and cycleSearch >= 1.
+// A requested stop (see StopToken) leaves a result that says how far the run came: when the
+// loop had passed a positive limit, the limit's exact state with cycleSearchReached at the
+// swap where the search was stopped (and cycleSearchStopped); otherwise SwapStop::Stopped with the swaps, steps and
+// matching of that moment (the matching empty when the greedy matching was not finished).
 [[nodiscard]] SwapRunResult runSwapMethod(const Instance& instance, int maxSwaps,
-                                          int cycleSearch = DefaultCycleSearch);
+                                          int cycleSearch = DefaultCycleSearch, StopToken stop = {});
 
 } // namespace stablematch

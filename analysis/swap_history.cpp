@@ -52,14 +52,15 @@ Matching SwapHistory::matchingAt(int count) const
     return matching;
 }
 
-SwapHistory recordSwapRun(PreferenceTables& tables, int maxSwaps, AfterCycle after)
+SwapHistory recordSwapRun(PreferenceTables& tables, int maxSwaps, AfterCycle after, StopToken stop)
 {
     SwapHistory history;
     history.start = currentMatching(tables);
     RecordingObserver observer(history, after);
-    const SwapOutcome outcome = runSwapAlgorithm(tables, maxSwaps, observer);
+    const SwapOutcome outcome = runSwapAlgorithm(tables, maxSwaps, observer, stop);
     history.steps = outcome.steps;
     history.swapsMade = outcome.swapCount;
+    history.stopped = outcome.stopped;
     return history;
 }
 

@@ -3,6 +3,7 @@
 #include "analysis/swap_cycle.h"
 #include "engine/instance.h"
 #include "engine/preference_tables.h"
+#include "engine/stop_token.h"
 
 #include <array>
 #include <cstdint>
@@ -21,6 +22,7 @@ struct SwapHistory {
     std::int64_t steps = 0;                  // steps of the run
     int swapsMade = 0;                       // swaps of the run: more than recorded when it ran on past its cycle
     std::optional<SwapCycle> cycle;
+    bool stopped = false;                    // a stop request ended the loop (see runSwapAlgorithm)
 
     [[nodiscard]] int swapCount() const { return static_cast<int>(swaps.size()); }
     // The matching right after swap count (0: the start). Expects 0 <= count <= swapCount().
@@ -35,7 +37,9 @@ enum class AfterCycle {
 
 // Runs runSwapAlgorithm(tables, maxSwaps), recording every swap, and finds the step whose
 // swap brings back a post-swap matching seen since every man was examined. The tables are
-// left where the loop stopped.
-[[nodiscard]] SwapHistory recordSwapRun(PreferenceTables& tables, int maxSwaps, AfterCycle after = AfterCycle::Stop);
+// left where the loop stopped. A requested stop ends the loop as runSwapAlgorithm says; what
+// was recorded up to there is exact.
+[[nodiscard]] SwapHistory recordSwapRun(PreferenceTables& tables, int maxSwaps, AfterCycle after = AfterCycle::Stop,
+                                        StopToken stop = {});
 
 } // namespace stablematch

@@ -72,32 +72,39 @@ both methods stand among them.
 
 --json prints one object:
   n                 the instance's size
-  swap_method       matching, swaps, steps, stopped_by ("no swap left", "limit", or "never"
-                    for a cycle that a limit of 0 or below never stops: swaps and steps are
-                    then null and matching is the cycle's first), cycle (null or {start,
-                    period, period_steps}), cycle_search (null, or {bound, note: "no cycle
-                    within H swaps"} when --cycle-search stopped the search first), costs,
-                    blocking_pairs (a count), stable,
-                    nearest_stable (null or {matching, distance: the men with another
-                    partner})
+  interrupted       null, or the part a signal interrupted: gale_shapley, stable_optima,
+                    enumeration, swap_method or dynamics; the parts after it are null
+  swap_method       matching, swaps, steps, stopped_by ("no swap left", "limit",
+                    "interrupted", or "never" for a cycle that a limit of 0 or below never
+                    stops: swaps and steps are then null and matching is the cycle's first),
+                    cycle (null or {start, period, period_steps}), cycle_search (null, or
+                    {bound, note: "no cycle within H swaps"} when --cycle-search, or a
+                    signal, stopped the search first), costs, blocking_pairs (a count),
+                    stable, nearest_stable (null or {matching, distance: the men with
+                    another partner}); the last four are null when a signal interrupted
+                    the swap method
   gale_shapley      matching, accepted_proposals, proposals (in all, accepted or not),
                     costs, is_men_optimal
   stable_matchings  count, complete, interrupted (a signal ended the enumeration: count is
                     a lower bound), rotations, and men_optimal, women_optimal, egalitarian,
                     minimum_regret, sex_equal, each {matching, costs}
   dynamics          with --dynamics, one object per name: matching (0 for a single man),
-                    steps, stable, stopped_by, place, blocking_pairs, singles, costs (or
-                    null)
+                    steps, stable, stopped_by (stable, limit or interrupted), place,
+                    blocking_pairs, singles, costs (or null)
 A matching lists the woman of man 1..n; costs are {men, women, egalitarian, sex_equality,
 regret}.
 
 Costs: men and women are the rank sums of each side (1 is a first choice), egalitarian
 their sum, sex-equality their difference, regret the worst rank anyone gives their partner.
-Ctrl+C, SIGTERM or SIGHUP end the enumeration of stable matchings where it is: the report
-(text or JSON) is printed with what was found, the count marked as a lower bound ("at least",
-"complete": false, "interrupted": true), and the exit status is 128 plus the signal's number
-(130 for Ctrl+C). Problems go to standard error with exit status 1; a bad command line
-gives status 2.
+The parts are found in this order: Gale-Shapley, the rotations and the stable optima, the
+enumeration of stable matchings, the swap method, then each dynamics. Ctrl+C, SIGTERM or
+SIGHUP end the part in progress within a second, and the parts after it are not run: the
+report (text or JSON) is printed with the parts finished and what the interrupted one
+reached (an enumeration's count as a lower bound: "at least", "complete": false,
+"interrupted": true; the swap method's or a dynamics' steps so far), a last line names the
+part interrupted, and the exit status is 128 plus the signal's number (130 for Ctrl+C). A
+signal once every part is finished changes nothing. Problems go to standard error with exit
+status 1; a bad command line gives status 2.
 )";
 
 struct Options {
@@ -229,7 +236,7 @@ int runAnalyseCommand(const std::vector<std::string>& args, std::ostream& out, s
         err << instance.error().message << '\n';
         return 1;
     }
-    // A signal ends the enumeration, which may otherwise run for ages; the report follows.
+    // A signal ends the part in progress, which may otherwise run for ages; the report follows.
     const StopSignals signals;
     AnalyseSettings settings;
     settings.maxSwaps = options->maxSwaps;
@@ -238,7 +245,7 @@ int runAnalyseCommand(const std::vector<std::string>& args, std::ostream& out, s
     settings.dynamics = options->dynamics;
     settings.maxSteps = options->maxSteps;
     settings.dynamicsSeed = options->dynamicsSeed.value_or(options->seed.value_or(1));
-    settings.stop = &StopSignals::requested();
+    settings.stop = StopToken(StopSignals::requested());
     const AnalyseResult result = analyseWithDynamics(*instance, settings);
     const InstanceAnalysis& analysis = result.analysis;
     if (options->json) {
@@ -246,11 +253,19 @@ int runAnalyseCommand(const std::vector<std::string>& args, std::ostream& out, s
     } else {
         printAnalysisReport(out, analysis);
         printDynamicsReport(out, result.dynamics, options->maxSteps);
+        if (result.interrupted())
+            out << "\nInterrupted during " << result.interruptedPart() << ": nothing after it was run.\n";
     }
-    if (!analysis.stableMatchings.stopped)
+    // A signal counts only when it cut a part short: once every part is finished, a late one
+    // changes nothing.
+    if (!result.interrupted())
         return 0;
-    err << "Stopped by " << StopSignals::signalName() << ": the enumeration ended after "
-        << analysis.stableMatchings.count << " stable matchings, so the count is a lower bound.\n";
+    err << "Stopped by " << StopSignals::signalName() << " during " << result.interruptedPart();
+    if (analysis.stableMatchings.stopped)
+        err << ": it ended after " << analysis.stableMatchings.count
+            << " stable matchings, so the count is a lower bound.\n";
+    else
+        err << ": the report covers what was done up to there.\n";
     return StopSignals::exitStatus(1);
 }
 

@@ -10,9 +10,10 @@ namespace stablematch {
 // with the same --file, or --n and --seed, would use: the swap method's cycle, the costs of
 // each method's matching, and the stable matchings with their optima. A readable report, or
 // JSON with --json. args excludes the word "analyse". Ctrl+C, SIGTERM or SIGHUP end the
-// enumeration of stable matchings: the report is printed with the count as a lower bound.
+// analysis in the part in progress (within a second: every long loop looks at the request):
+// the report is printed with the parts finished, the part interrupted marked so.
 // Returns 0, 1 when the input is refused (the run's own messages on err), 2 for a bad
-// command line, 128 plus the signal's number when a signal ended the enumeration.
+// command line, 128 plus the signal's number when a signal interrupted a part.
 int runAnalyseCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace stablematch

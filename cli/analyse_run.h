@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace stablematch {
@@ -23,19 +23,26 @@ struct AnalyseSettings {
     std::vector<DynamicsKind> dynamics;
     long long maxSteps = DefaultMaxSteps;
     std::uint64_t dynamicsSeed = 1;
-    const std::atomic<bool>* stop = nullptr; // ends the enumeration of stable matchings (AnalysisOptions)
+    StopToken stop{}; // ends the part in progress; the parts after it are not started
 };
 
 struct AnalyseResult {
     InstanceAnalysis analysis;
-    std::vector<DynamicsOutcome> dynamics; // in the order asked for
+    std::vector<DynamicsOutcome> dynamics; // in the order asked for; an interrupted one is the last
+
+    // Whether a stop request ended a part of the analysis or a dynamics, and how a report
+    // names that part ("the swap method", "the roth-vande-vate dynamics"); empty when none.
+    [[nodiscard]] bool interrupted() const;
+    [[nodiscard]] std::string interruptedPart() const;
 };
 
 // The analysis of a valid instance (see analyseInstance), then each dynamics asked for,
-// placed among its stable matchings.
+// placed among its stable matchings. A stop request ends the part or the dynamics in
+// progress, and those after it are not started.
 [[nodiscard]] AnalyseResult analyseWithDynamics(const Instance& instance, const AnalyseSettings& settings);
 
-// What `analyse --json` prints: analysisJson, with "dynamics" (dynamicsJson) when any ran.
+// What `analyse --json` prints: analysisJson, with "dynamics" (dynamicsJson) when any ran;
+// "interrupted" is "dynamics" when a stop request ended one.
 [[nodiscard]] nlohmann::json analyseJson(const AnalyseResult& result);
 
 } // namespace stablematch

@@ -1,8 +1,12 @@
 #include "cli/analysis_report.h"
 
+#include <algorithm>
+#include <array>
 #include <iomanip>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace stablematch {
 
@@ -23,7 +27,7 @@ const char* stopName(SwapStop stop)
     case SwapStop::Never:
         return "never";
     case SwapStop::Stopped:
-        return "stopped";
+        return "interrupted";
     }
     return "";
 }
@@ -33,9 +37,46 @@ std::string noCycleWithin(int bound)
     return "no cycle within " + std::to_string(bound) + " swaps";
 }
 
-nlohmann::json swapJson(const SwapMethodAnalysis& swap)
+// What follows noCycleWithin when a stop request, not the bound, ended the search.
+std::string searchEnd(const SwapRunResult& run)
+{
+    return run.cycleSearchStopped ? " (the search was interrupted there)" : "";
+}
+
+// Whether a part of the analysis was finished, and whether it was at least begun.
+bool finished(const InstanceAnalysis& analysis, AnalysisPart part)
+{
+    return !analysis.interrupted || *analysis.interrupted > part;
+}
+bool begun(const InstanceAnalysis& analysis, AnalysisPart part)
+{
+    return !analysis.interrupted || *analysis.interrupted >= part;
+}
+
+const char* partKey(AnalysisPart part)
+{
+    switch (part) {
+    case AnalysisPart::GaleShapley:
+        return "gale_shapley";
+    case AnalysisPart::StableOptima:
+        return "stable_optima";
+    case AnalysisPart::Enumeration:
+        return "enumeration";
+    case AnalysisPart::SwapMethod:
+        return "swap_method";
+    }
+    return "";
+}
+
+// An interrupted swap method has its run (see runSwapMethod) and nothing after it.
+nlohmann::json swapJson(const SwapMethodAnalysis& swap, bool placed)
 {
     nlohmann::json json = swapRunJson(swap.run);
+    if (!placed) {
+        for (const char* key : {"costs", "blocking_pairs", "stable", "nearest_stable"})
+            json[key] = nullptr;
+        return json;
+    }
     json["costs"] = costsJson(swap.costs);
     json["blocking_pairs"] = swap.blockingPairs.size();
     json["stable"] = swap.stable;
@@ -45,33 +86,62 @@ nlohmann::json swapJson(const SwapMethodAnalysis& swap)
     return json;
 }
 
-void printCostRow(std::ostream& out, const std::string& name, const MatchingCosts& costs)
+using CostRow = std::pair<const char*, MatchingCosts>;
+
+// The table of costs, each column as wide as its widest figure needs (with two spaces before
+// it) and never narrower than its heading wants.
+void printCostTable(std::ostream& out, const std::vector<CostRow>& rows)
 {
-    out << "  " << std::left << std::setw(16) << name << std::right << std::setw(8) << costs.men << std::setw(8)
-        << costs.women << std::setw(13) << costs.egalitarian << std::setw(14) << costs.sexEquality << std::setw(8)
-        << costs.regret << '\n';
+    constexpr std::array<const char*, 5> headings{"men", "women", "egalitarian", "sex-equality", "regret"};
+    const auto figures = [](const MatchingCosts& costs) {
+        return std::array<int, 5>{costs.men, costs.women, costs.egalitarian, costs.sexEquality, costs.regret};
+    };
+    std::array<std::size_t, 5> widths{8, 8, 13, 14, 8};
+    for (const CostRow& row : rows) {
+        const std::array<int, 5> values = figures(row.second);
+        for (std::size_t column = 0; column < widths.size(); ++column)
+            widths[column] = std::max(widths[column], std::to_string(values[column]).size() + 2);
+    }
+    const auto width = [&](std::size_t column) { return static_cast<int>(widths[column]); };
+    out << "  " << std::left << std::setw(16) << "matching" << std::right;
+    for (std::size_t column = 0; column < headings.size(); ++column)
+        out << std::setw(width(column)) << headings[column];
+    out << '\n';
+    for (const auto& [name, costs] : rows) {
+        const std::array<int, 5> values = figures(costs);
+        out << "  " << std::left << std::setw(16) << name << std::right;
+        for (std::size_t column = 0; column < values.size(); ++column)
+            out << std::setw(width(column)) << values[column];
+        out << '\n';
+    }
 }
 
-void printSwapMethod(std::ostream& out, const SwapMethodAnalysis& swap, int maxSwaps)
+void printSwapMethod(std::ostream& out, const SwapMethodAnalysis& swap, int maxSwaps, bool placed)
 {
     const SwapRunResult& run = swap.run;
     out << "Swap method (limit " << maxSwaps << "): ";
+    if (run.stoppedBy == SwapStop::Stopped) {
+        if (run.steps == 0)
+            out << "interrupted before its first step\n";
+        else
+            out << "interrupted after " << run.swaps << " swaps in " << run.steps << " steps\n";
+        return;
+    }
     if (run.stoppedBy == SwapStop::Never)
         out << "never stops, its swaps repeat forever\n";
     else
         out << run.swaps << " swaps in " << run.steps << " steps, stopped by "
-            << (run.stoppedBy == SwapStop::Limit     ? "the limit"
-                : run.stoppedBy == SwapStop::Stopped ? "the user"
-                                                     : "having no swap left")
-            << '\n';
+            << (run.stoppedBy == SwapStop::Limit ? "the limit" : "having no swap left") << '\n';
     if (run.cycle)
         out << "  Cycle: from swap " << run.cycle->start << " the matchings repeat every " << run.cycle->period
             << " swaps (" << run.cycle->periodSteps << " steps)\n";
     else if (run.cycleSearchReached)
         out << "  Cycle: " << noCycleWithin(*run.cycleSearchReached)
-            << " (the search's bound; --cycle-search looks further)\n";
+            << (run.cycleSearchStopped ? searchEnd(run) : " (the search's bound; --cycle-search looks further)") << '\n';
     else
         out << "  Cycle: none\n";
+    if (!placed)
+        return;
     if (swap.stable) {
         out << "  Final matching: stable";
         if (swap.rotationsFromMenOptimal)
@@ -108,7 +178,7 @@ nlohmann::json swapRunJson(const SwapRunResult& run)
         json["cycle"] = {{"start", cycle->start}, {"period", cycle->period}, {"period_steps", cycle->periodSteps}};
     json["cycle_search"] = nullptr;
     if (const auto& bound = run.cycleSearchReached)
-        json["cycle_search"] = {{"bound", *bound}, {"note", noCycleWithin(*bound)}};
+        json["cycle_search"] = {{"bound", *bound}, {"note", noCycleWithin(*bound) + searchEnd(run)}};
     return json;
 }
 
@@ -116,51 +186,67 @@ nlohmann::json analysisJson(const InstanceAnalysis& analysis)
 {
     const GaleShapleyAnalysis& galeShapley = analysis.galeShapley;
     const StableMatchingsAnalysis& stable = analysis.stableMatchings;
-    return {{"n", analysis.n},
-            {"swap_method", swapJson(analysis.swapMethod)},
-            {"gale_shapley",
-             {{"matching", galeShapley.matching},
-              {"accepted_proposals", galeShapley.acceptedProposals},
-              {"proposals", galeShapley.proposals},
-              {"costs", costsJson(galeShapley.costs)},
-              {"is_men_optimal", galeShapley.isMenOptimal}}},
-            {"stable_matchings",
-             {{"count", stable.count},
-              {"complete", stable.complete},
-              {"interrupted", stable.stopped},
-              {"rotations", stable.rotations},
-              {"men_optimal", costedJson(stable.menOptimal)},
-              {"women_optimal", costedJson(stable.womenOptimal)},
-              {"egalitarian", costedJson(stable.egalitarian)},
-              {"minimum_regret", costedJson(stable.minimumRegret)},
-              {"sex_equal", costedJson(stable.sexEqual)}}}};
+    nlohmann::json json = {{"n", analysis.n}, {"interrupted", nullptr}, {"swap_method", nullptr},
+                           {"gale_shapley", nullptr}, {"stable_matchings", nullptr}};
+    if (analysis.interrupted)
+        json["interrupted"] = partKey(*analysis.interrupted);
+    if (begun(analysis, AnalysisPart::SwapMethod))
+        json["swap_method"] = swapJson(analysis.swapMethod, finished(analysis, AnalysisPart::SwapMethod));
+    if (finished(analysis, AnalysisPart::GaleShapley))
+        json["gale_shapley"] = {{"matching", galeShapley.matching},
+                                {"accepted_proposals", galeShapley.acceptedProposals},
+                                {"proposals", galeShapley.proposals},
+                                {"costs", costsJson(galeShapley.costs)},
+                                {"is_men_optimal", galeShapley.isMenOptimal}};
+    if (begun(analysis, AnalysisPart::Enumeration))
+        json["stable_matchings"] = {{"count", stable.count},
+                                    {"complete", stable.complete},
+                                    {"interrupted", stable.stopped},
+                                    {"rotations", stable.rotations},
+                                    {"men_optimal", costedJson(stable.menOptimal)},
+                                    {"women_optimal", costedJson(stable.womenOptimal)},
+                                    {"egalitarian", costedJson(stable.egalitarian)},
+                                    {"minimum_regret", costedJson(stable.minimumRegret)},
+                                    {"sex_equal", costedJson(stable.sexEqual)}};
+    return json;
 }
 
 void printAnalysisReport(std::ostream& out, const InstanceAnalysis& analysis)
 {
     const StableMatchingsAnalysis& stable = analysis.stableMatchings;
     out << "Instance: n = " << analysis.n << '\n';
-    printSwapMethod(out, analysis.swapMethod, analysis.maxSwaps);
-    out << "Gale-Shapley: " << analysis.galeShapley.acceptedProposals << " accepted proposals of "
-        << analysis.galeShapley.proposals << " in all, "
-        << (analysis.galeShapley.isMenOptimal ? "the men-optimal matching" : "NOT the men-optimal matching") << '\n';
-    if (stable.complete)
-        out << "Stable matchings: " << stable.count << " (all of them), " << stable.rotations << " rotations\n";
-    else
-        out << "Stable matchings: at least " << stable.count
-            << (stable.stopped ? " (the enumeration was interrupted there), " : " (the enumeration stopped there), ")
-            << stable.rotations << " rotations; the sex-equal one is the best of those enumerated\n";
+    if (begun(analysis, AnalysisPart::SwapMethod))
+        printSwapMethod(out, analysis.swapMethod, analysis.maxSwaps, finished(analysis, AnalysisPart::SwapMethod));
+    if (finished(analysis, AnalysisPart::GaleShapley))
+        out << "Gale-Shapley: " << analysis.galeShapley.acceptedProposals << " accepted proposals of "
+            << analysis.galeShapley.proposals << " in all, "
+            << (analysis.galeShapley.isMenOptimal ? "the men-optimal matching" : "NOT the men-optimal matching")
+            << '\n';
+    if (begun(analysis, AnalysisPart::Enumeration)) {
+        if (stable.complete)
+            out << "Stable matchings: " << stable.count << " (all of them), " << stable.rotations << " rotations\n";
+        else
+            out << "Stable matchings: at least " << stable.count
+                << (stable.stopped ? " (the enumeration was interrupted there), " : " (the enumeration stopped there), ")
+                << stable.rotations << " rotations; the sex-equal one is the best of those enumerated\n";
+    }
 
-    out << '\n'
-        << "  " << std::left << std::setw(16) << "matching" << std::right << std::setw(8) << "men" << std::setw(8)
-        << "women" << std::setw(13) << "egalitarian" << std::setw(14) << "sex-equality" << std::setw(8) << "regret"
-        << '\n';
-    printCostRow(out, "swap method", analysis.swapMethod.costs);
-    printCostRow(out, "Gale-Shapley", analysis.galeShapley.costs);
-    printCostRow(out, "women-optimal", stable.womenOptimal.costs);
-    printCostRow(out, "egalitarian", stable.egalitarian.costs);
-    printCostRow(out, "minimum regret", stable.minimumRegret.costs);
-    printCostRow(out, "sex-equal", stable.sexEqual.costs);
+    std::vector<CostRow> rows;
+    if (finished(analysis, AnalysisPart::SwapMethod))
+        rows.emplace_back("swap method", analysis.swapMethod.costs);
+    if (finished(analysis, AnalysisPart::GaleShapley))
+        rows.emplace_back("Gale-Shapley", analysis.galeShapley.costs);
+    if (finished(analysis, AnalysisPart::StableOptima)) {
+        rows.emplace_back("women-optimal", stable.womenOptimal.costs);
+        rows.emplace_back("egalitarian", stable.egalitarian.costs);
+        rows.emplace_back("minimum regret", stable.minimumRegret.costs);
+    }
+    if (begun(analysis, AnalysisPart::Enumeration))
+        rows.emplace_back("sex-equal", stable.sexEqual.costs);
+    if (!rows.empty()) {
+        out << '\n';
+        printCostTable(out, rows);
+    }
 }
 
 } // namespace stablematch

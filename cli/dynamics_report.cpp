@@ -30,7 +30,13 @@ void printDynamicsReport(std::ostream& out, const std::vector<DynamicsOutcome>& 
     for (const DynamicsOutcome& outcome : outcomes) {
         const DynamicsResult& run = outcome.run;
         out << '\n' << "Dynamics " << dynamicsName(run.kind) << ": " << run.steps << " steps, ";
-        if (run.stoppedBy == DynamicsStop::Stable)
+        if (run.stoppedBy == DynamicsStop::Stopped && run.matching.empty())
+            out << "interrupted before its first move\n";
+        else if (run.stoppedBy == DynamicsStop::Stopped)
+            out << "interrupted there (" << run.blockingPairs
+                << (run.blockingPairs == 1 ? " blocking pair" : " blocking pairs") << ", " << run.singles
+                << " single men left)\n";
+        else if (run.stoppedBy == DynamicsStop::Stable)
             out << "reached " << placePhrase(outcome.place) << '\n';
         else if (run.stoppedBy == DynamicsStop::Cycle)
             out << "its matchings repeat from step " << run.cycleStart << " every " << run.cyclePeriod << " steps\n";
@@ -57,14 +63,17 @@ nlohmann::json dynamicsJson(const std::vector<DynamicsOutcome>& outcomes)
                      {"egalitarian", outcome.costs->egalitarian},
                      {"sex_equality", outcome.costs->sexEquality},
                      {"regret", outcome.costs->regret}};
-        json[dynamicsName(run.kind)] = {{"matching", run.matching},
-                                        {"steps", run.steps},
-                                        {"stable", run.stable},
-                                        {"stopped_by", stopName(run.stoppedBy)},
-                                        {"place", placeName(outcome.place)},
-                                        {"blocking_pairs", run.blockingPairs},
-                                        {"singles", run.singles},
-                                        {"costs", costs}};
+        nlohmann::json& entry = json[dynamicsName(run.kind)];
+        entry = {{"matching", run.matching},
+                 {"steps", run.steps},
+                 {"stable", run.stable},
+                 {"stopped_by", stopName(run.stoppedBy)},
+                 {"place", placeName(outcome.place)},
+                 {"blocking_pairs", run.blockingPairs},
+                 {"singles", run.singles},
+                 {"costs", costs}};
+        if (run.matching.empty())
+            entry["matching"] = entry["blocking_pairs"] = entry["singles"] = nullptr;
     }
     return json;
 }

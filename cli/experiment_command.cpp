@@ -112,7 +112,11 @@ int runExperimentCommand(const std::vector<std::string>& args, std::ostream& out
         status = 1;
     } else if (stopped) {
         err << "Stopped by " << StopSignals::signalName() << ": the figures below cover the " << finished
-            << " instances finished.\n";
+            << " instances finished";
+        if (!options->csv.empty())
+            err << ", and " << options->csv << " holds their rows: --resume " << options->csv
+                << " goes on from there";
+        err << ". The instances in progress were left undone.\n";
     }
     const int written = finishExperimentOutput(*output, statistics.summaries(), out, err);
     if (written == 0 && output->csv) {

@@ -106,9 +106,10 @@ however their names are spelled. All this is checked before the first instance r
 Memory does not grow with --trials: rows go to the CSV as they are made and the summary
 keeps running figures only.
 
-Ctrl+C, SIGTERM or SIGHUP stop the experiment after the instances in progress; the summary,
-the CSV (whole rows only) and the plot then cover the instances finished, --resume goes on
-from that CSV, and the exit status is 128 plus the signal's number (130 for Ctrl+C). Once
+Ctrl+C, SIGTERM or SIGHUP stop the experiment within a second, leaving the instances in
+progress undone; the summary, the CSV (whole rows only) and the plot then cover the
+instances finished, --resume goes on from that CSV, and the exit status is 128 plus the
+signal's number (130 for Ctrl+C). Once
 every instance is finished a signal changes nothing: the files are finished and the status
 is 0. When memory runs out for every thread, the CSV keeps the instances finished, as after a
 stop, and --resume goes on from it (with fewer --jobs or smaller sizes); the status is 1.

@@ -28,7 +28,12 @@ StopSignals::StopSignals()
     firstSignal.store(0);
     struct sigaction action {};
     action.sa_handler = onStopSignal;
+    // The others wait while one is handled: without that, signals pending together (Ctrl+C,
+    // then SIGTERM at once) have their handlers run newest first, and the later would count
+    // as the first.
     sigemptyset(&action.sa_mask);
+    for (const int signal : Handled)
+        sigaddset(&action.sa_mask, signal);
     action.sa_flags = SA_RESTART;
     for (std::size_t i = 0; i < Handled.size(); ++i)
         ::sigaction(Handled[i], &action, &previous[i]);

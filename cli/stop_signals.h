@@ -6,9 +6,11 @@
 namespace stablematch {
 
 // While a StopSignals lives, Ctrl+C (SIGINT), SIGTERM and SIGHUP no longer end the program:
-// they ask the command in progress to stop, and it finishes what it must first (the line in
-// progress, whole CSV rows, files renamed into place). The handlers stay until the guard is
-// gone, so a second signal while files are being finished changes nothing. One at a time.
+// they ask the command in progress to stop (requested(), which every long loop looks at, so
+// the command acts within a second), and it finishes what it must first (the line in
+// progress, whole CSV rows, files renamed into place, the report of what was done). The
+// handlers stay until the guard is gone, so a second signal while that is finished changes
+// nothing: the first one names the stop and the exit status. One at a time.
 class StopSignals {
 public:
     StopSignals();

@@ -4,7 +4,7 @@
 
 namespace stablematch {
 
-int countBlockingPairs(const PreferenceTables& tables)
+int countBlockingPairs(const PreferenceTables& tables, StopToken stop)
 {
     const int n = tables.n;
     std::vector<int> manOf(static_cast<std::size_t>(n) + 1, 0);
@@ -12,7 +12,7 @@ int countBlockingPairs(const PreferenceTables& tables)
         manOf[static_cast<std::size_t>(womanOf(tables, man))] = man;
 
     int count = 0;
-    for (int man = 1; man <= n; ++man) {
+    for (int man = 1; man <= n && !stop.requested(); ++man) {
         const int ownRank = cell(tables.malePref, man, womanOf(tables, man));
         for (int woman = 1; woman <= n; ++woman) {
             if (cell(tables.malePref, man, woman) >= ownRank)

@@ -3,22 +3,26 @@
 namespace stablematch {
 
 namespace {
-GaleShapleyCounts runGaleShapleyWith(PreferenceTables& tables, ProposalObserver* observer);
+GaleShapleyCounts runGaleShapleyWith(PreferenceTables& tables, ProposalObserver* observer, StopToken stop);
 } // namespace
 
-int runGaleShapley(PreferenceTables& tables) { return runGaleShapleyCounted(tables).accepted; }
+int runGaleShapley(PreferenceTables& tables, StopToken stop) { return runGaleShapleyCounted(tables, stop).accepted; }
 
-GaleShapleyCounts runGaleShapleyCounted(PreferenceTables& tables) { return runGaleShapleyWith(tables, nullptr); }
+GaleShapleyCounts runGaleShapleyCounted(PreferenceTables& tables, StopToken stop)
+{
+    return runGaleShapleyWith(tables, nullptr, stop);
+}
 
 GaleShapleyCounts runGaleShapleyObserved(PreferenceTables& tables, ProposalObserver& observer)
 {
-    return runGaleShapleyWith(tables, &observer);
+    return runGaleShapleyWith(tables, &observer, {});
 }
 
 namespace {
 
 // The one loop behind every entry point; the observer, when there is one, only watches.
-GaleShapleyCounts runGaleShapleyWith(PreferenceTables& tables, ProposalObserver* observer)
+// The stop is looked at once per row of the set-up and once per man entering.
+GaleShapleyCounts runGaleShapleyWith(PreferenceTables& tables, ProposalObserver* observer, StopToken stop)
 {
     const int n = tables.n;
     const int noOne = n + 1;
@@ -27,6 +31,8 @@ GaleShapleyCounts runGaleShapleyWith(PreferenceTables& tables, ProposalObserver*
     // The women's lists are kept for the window's sizes only (see PreferenceTables).
     const bool womenListed = n <= MaxPeople;
     for (int i = 1; i <= n; ++i) {
+        if (stop.requested())
+            return {};
         for (int j = 1; j <= n; ++j)
             setCell(tables.maleWork, i, cell(tables.malePref, i, j), j);
         setCell(tables.maleWork, i, noOne, 1);
@@ -46,6 +52,8 @@ GaleShapleyCounts runGaleShapleyWith(PreferenceTables& tables, ProposalObserver*
 
     GaleShapleyCounts counts;
     for (int t = 0; t < n; ++t) {
+        if (stop.requested())
+            return counts;
         int p = t + 1;
         while (p != noOne) {
             ++counts.proposals;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/preference_tables.h"
+#include "engine/stop_token.h"
 
 namespace stablematch {
 
@@ -9,8 +10,8 @@ namespace stablematch {
 // man enters. Rebuilds maleWork (the men's lists with their proposal pointers in column
 // n + 1) and femaleList (the women's lists with the sentinel n + 1), and leaves the woman
 // of each man in pairTable rows 1 and 2. Returns the number of accepted proposals.
-// Expects each row of both matrices to hold each rank 1..n once.
-[[nodiscard]] int runGaleShapley(PreferenceTables& tables);
+// Expects each row of both matrices to hold each rank 1..n once. stop: see StopToken.
+[[nodiscard]] int runGaleShapley(PreferenceTables& tables, StopToken stop = {});
 
 struct GaleShapleyCounts {
     int accepted = 0;  // what runGaleShapley returns
@@ -18,7 +19,7 @@ struct GaleShapleyCounts {
 };
 
 // runGaleShapley, counting the proposals a woman turned down as well.
-[[nodiscard]] GaleShapleyCounts runGaleShapleyCounted(PreferenceTables& tables);
+[[nodiscard]] GaleShapleyCounts runGaleShapleyCounted(PreferenceTables& tables, StopToken stop = {});
 
 // One proposal as Gale–Shapley makes it. Ranks are the woman's (1 is her first choice).
 struct Proposal {

@@ -2,7 +2,7 @@
 
 namespace stablematch {
 
-void greedyInitialMatching(PreferenceTables& tables)
+void greedyInitialMatching(PreferenceTables& tables, StopToken stop)
 {
     const int n = tables.n;
     auto& examined = tables.pairTable[1];
@@ -13,7 +13,7 @@ void greedyInitialMatching(PreferenceTables& tables)
     // choice is deliberately carried over between men: with a malformed row (no value
     // below n + 1) a man takes the previous man's woman, as the program always did.
     int choice = 0;
-    for (int i = 1; i <= n; ++i) {
+    for (int i = 1; i <= n && !stop.requested(); ++i) {
         int best = n + 1;
         for (int j = 1; j <= n; ++j) {
             if (cell(tables.maleWork, i, j) < best) {

@@ -18,11 +18,11 @@ Instance instanceOf(const PreferenceTables& tables)
     return instance;
 }
 
-void applyInstance(PreferenceTables& tables, const Instance& instance)
+void applyInstance(PreferenceTables& tables, const Instance& instance, StopToken stop)
 {
     tables.makeRoomFor(instance.n);
     tables.n = instance.n;
-    for (int i = 1; i <= instance.n; ++i) {
+    for (int i = 1; i <= instance.n && !stop.requested(); ++i) {
         for (int j = 1; j <= instance.n; ++j) {
             setCell(tables.malePref, i, j, instance.maleRank(i, j));
             setCell(tables.maleWork, i, j, instance.maleRank(i, j));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/preference_tables.h"
+#include "engine/stop_token.h"
 
 #include <cstddef>
 #include <vector>
@@ -37,8 +38,8 @@ using Matching = std::vector<int>;
 [[nodiscard]] Instance instanceOf(const PreferenceTables& tables);
 
 // Replaces n, both rank matrices and the copy of the male matrix in maleWork, growing the
-// tables first when the instance is larger than any they held.
-void applyInstance(PreferenceTables& tables, const Instance& instance);
+// tables first when the instance is larger than any they held. stop: see StopToken.
+void applyInstance(PreferenceTables& tables, const Instance& instance, StopToken stop = {});
 
 // The matching in pairTable row 2.
 [[nodiscard]] Matching currentMatching(const PreferenceTables& tables);

@@ -15,9 +15,9 @@ namespace {
 // Each rank in turn goes to the first drawn column that holds none yet. Written without a
 // branch on whether the column is free (a draw that lands on a taken column stores what is
 // there again): that branch was mispredicted so often that it cost more than the draws.
-void fillRanks(Table& matrix, Table* copy, int n, RandomGenerator& generator)
+void fillRanks(Table& matrix, Table* copy, int n, RandomGenerator& generator, StopToken stop)
 {
-    for (int person = 1; person <= n; ++person) {
+    for (int person = 1; person <= n && !stop.requested(); ++person) {
         const std::span<Rank> row = matrix[static_cast<std::size_t>(person)];
         for (int rank = 1; rank <= n;) {
             Rank& column = row[static_cast<std::size_t>(drawColumnFromBits(n, generator.nextBits()))];
@@ -33,7 +33,7 @@ void fillRanks(Table& matrix, Table* copy, int n, RandomGenerator& generator)
 
 } // namespace
 
-void generateRandomInstance(PreferenceTables& tables, int n, RandomGenerator& generator)
+void generateRandomInstance(PreferenceTables& tables, int n, RandomGenerator& generator, StopToken stop)
 {
     tables.makeRoomFor(std::max(n, 0));
     tables.n = n;
@@ -43,9 +43,9 @@ void generateRandomInstance(PreferenceTables& tables, int n, RandomGenerator& ge
             setCell(tables.femalePref, i, j, 0);
         }
     }
-    fillRanks(tables.malePref, &tables.maleWork, n, generator);
+    fillRanks(tables.malePref, &tables.maleWork, n, generator, stop);
     generator.reseed();
-    fillRanks(tables.femalePref, nullptr, n, generator);
+    fillRanks(tables.femalePref, nullptr, n, generator, stop);
 }
 
 } // namespace stablematch

@@ -2,6 +2,7 @@
 
 #include "engine/preference_tables.h"
 #include "engine/random_generator.h"
+#include "engine/stop_token.h"
 
 #include <cstdint>
 
@@ -21,7 +22,7 @@ namespace stablematch {
 // person, ranks 1..n in turn go to a uniformly drawn column not yet holding a rank (draw
 // and retry). The male matrix is copied into maleWork; the generator is reseeded between
 // the male and the female matrix. Sets tables.n to n and grows the tables to hold n people;
-// with n < 1 no cell changes.
-void generateRandomInstance(PreferenceTables& tables, int n, RandomGenerator& generator);
+// with n < 1 no cell changes. stop: see StopToken.
+void generateRandomInstance(PreferenceTables& tables, int n, RandomGenerator& generator, StopToken stop = {});
 
 } // namespace stablematch

@@ -12,12 +12,12 @@ namespace {
 // has exactly one answer, so the lookups find what the scans would.
 class SwapIndex {
 public:
-    explicit SwapIndex(const PreferenceTables& tables)
+    SwapIndex(const PreferenceTables& tables, StopToken stop)
         : m_n(tables.n),
           m_womanAtRank(static_cast<std::size_t>(m_n + 1) * static_cast<std::size_t>(m_n + 1), 0),
           m_manOf(static_cast<std::size_t>(m_n + 1), 0)
     {
-        for (int man = 1; man <= m_n; ++man) {
+        for (int man = 1; man <= m_n && !stop.requested(); ++man) {
             for (int woman = 1; woman <= m_n; ++woman)
                 m_womanAtRank[slot(man, cell(tables.malePref, man, woman))] = static_cast<Rank>(woman);
             manOf(womanOf(tables, man)) = man;
@@ -66,15 +66,19 @@ private:
 // so a man examined before a swap is not looked at again until everyone has been: the loop
 // can end on a matching that still has a blocking pair, and on some instances it cycles
 // until the limit stops it.
-SwapOutcome runSwapAlgorithm(PreferenceTables& tables, int maxSwaps, SwapObserver& observer)
+SwapOutcome runSwapAlgorithm(PreferenceTables& tables, int maxSwaps, SwapObserver& observer, StopToken stop)
 {
     const int n = tables.n;
     auto& examined = tables.pairTable[1];
     auto& woman = tables.pairTable[2];
-    SwapIndex index(tables);
+    SwapIndex index(tables, stop);
     UnexaminedScan unexamined(tables);
 
     SwapOutcome outcome;
+    if (stop.requested()) {
+        outcome.stopped = true; // the index may be incomplete: no step is made with it
+        return outcome;
+    }
     int i = n;
     for (;;) {
         const int w = woman[static_cast<std::size_t>(i)];
@@ -116,6 +120,10 @@ SwapOutcome runSwapAlgorithm(PreferenceTables& tables, int maxSwaps, SwapObserve
         // hours of swapping.
         if (outcome.swapCount == maxSwaps || i == 0 || outcome.swapCount == std::numeric_limits<int>::max())
             return outcome;
+        if (stop.requested()) {
+            outcome.stopped = true;
+            return outcome;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/preference_tables.h"
+#include "engine/stop_token.h"
 
 #include <cstdint>
 
@@ -36,7 +37,7 @@ struct SwapOutcome {
     int swapCount = 0;
     std::int64_t steps = 0;    // men examined, one per step
     bool programEnded = false; // the observer asked to end the program mid-loop
-    bool stopped = false;      // the observer asked to stop the run after a step
+    bool stopped = false;      // the observer or the stop token stopped the run after a step (or before the first)
 };
 
 // Improves the greedy matching in pairTable row 2 one swap at a time, as described at the
@@ -45,6 +46,9 @@ struct SwapOutcome {
 // after every step, so a limit of 0 stops the loop after its first step if that step makes no
 // swap; once a swap is made, a limit of 0 or below is never reached. Expects a valid instance: each row of both matrices holds each rank 1..n
 // once and row 2 of pairTable is a perfect matching (as greedyInitialMatching leaves it).
-SwapOutcome runSwapAlgorithm(PreferenceTables& tables, int maxSwaps, SwapObserver& observer);
+// A requested stop (see StopToken) ends the loop like the observer's Stop, after the step in
+// progress unless that step ended the loop anyway; requested while the loop's index is
+// built, before the first step. Either way the tables and the outcome are exact up to there.
+SwapOutcome runSwapAlgorithm(PreferenceTables& tables, int maxSwaps, SwapObserver& observer, StopToken stop = {});
 
 } // namespace stablematch

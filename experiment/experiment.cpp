@@ -31,7 +31,10 @@ struct Shared {
     int running = 0;
     bool outOfMemory = false; // the last thread could not go on; the message is made later,
                               // on the calling thread, since making it needs memory too
-    std::atomic<bool> halt{false}; // no further instance is started
+    // No further instance is started, and those in progress are abandoned (runTrial's stop):
+    // set when the sink wants no more, when memory runs out, when the function is left, and
+    // by the calling thread within 50 ms of the caller's stop.
+    std::atomic<bool> halt{false};
     std::atomic<std::size_t> next{0};
 };
 
@@ -87,7 +90,12 @@ void work(const ExperimentPlan& plan, const std::atomic<bool>& stop, Shared& sha
                     break;
                 }
             }
-            TrialResult result = runTrial(*tables, plan.idAt(plan.alreadyDone + index), options);
+            TrialResult result = runTrial(*tables, plan.idAt(plan.alreadyDone + index), options, StopToken(shared.halt));
+            if (shared.halt.load()) {
+                // Cut short, or finished too late to be delivered: left undone either way.
+                taken.reset();
+                break;
+            }
             const std::lock_guard lock(shared.mutex);
             shared.ready.emplace(index, std::move(result));
             taken.reset();
@@ -202,6 +210,10 @@ Expected<std::size_t> runExperiment(const ExperimentPlan& plan, const std::atomi
         if (shared.running == 0 && (refused || shared.ready.empty() || shared.ready.begin()->first != shared.delivered))
             break;
         shared.changed.wait_for(lock, std::chrono::milliseconds(50));
+        if (stop.load() && !shared.halt.load()) {
+            shared.halt.store(true);
+            shared.changed.notify_all();
+        }
         if (progress && std::chrono::steady_clock::now() - lastProgress >= std::chrono::milliseconds(50)) {
             lastProgress = std::chrono::steady_clock::now();
             const std::size_t delivered = shared.delivered;

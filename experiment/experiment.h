@@ -63,8 +63,10 @@ using ResultSink = std::function<bool(const TrialResult&)>;
 // instance is only a number until a thread takes it, and results are handed to the sink as
 // soon as all before them are done, so memory does not grow with the number of instances.
 // progress is called on the calling thread every 50 ms with the number delivered, and once
-// at the end. Once stop becomes true no further instance is started; those in progress
-// finish and are delivered. Returns how many instances were delivered, or why the
+// at the end. Once stop becomes true no further instance is started, and those in progress
+// are abandoned within moments (every loop of a trial looks at the request): the instances
+// finished before them are delivered, the others are left undone, so that what was
+// delivered is always the first instances of the shard. Returns how many instances were delivered, or why the
 // experiment could not go on (memory ran out, in words that fit after "Stopped after N
 // instances: "); what was delivered before stays delivered.
 [[nodiscard]] Expected<std::size_t> runExperiment(const ExperimentPlan& plan, const std::atomic<bool>& stop,

@@ -69,13 +69,13 @@ std::vector<double> points(int n, int dimension, DrawSource& source)
 
 // Each row person's ranks of the column people by distance.
 void rankByDistance(RankMatrix& matrix, const std::vector<double>& rows, const std::vector<double>& columns,
-                    int dimension)
+                    int dimension, StopToken stop)
 {
     const auto d = static_cast<std::size_t>(dimension);
     const std::size_t n = rows.size() / d;
     std::vector<double> distance(n);
     std::vector<int> order(n);
-    for (std::size_t person = 0; person < n; ++person) {
+    for (std::size_t person = 0; person < n && !stop.requested(); ++person) {
         for (std::size_t other = 0; other < n; ++other) {
             double sum = 0;
             for (std::size_t k = 0; k < d; ++k) {
@@ -174,30 +174,31 @@ std::vector<int> masterListOrder(const std::vector<int>& master, double p, DrawS
     return order;
 }
 
-Instance euclideanInstance(const std::vector<double>& men, const std::vector<double>& women, int dimension)
+Instance euclideanInstance(const std::vector<double>& men, const std::vector<double>& women, int dimension,
+                           StopToken stop)
 {
     Instance instance;
     instance.n = static_cast<int>(men.size() / static_cast<std::size_t>(dimension));
-    rankByDistance(instance.male, men, women, dimension);
-    rankByDistance(instance.female, women, men, dimension);
+    rankByDistance(instance.male, men, women, dimension, stop);
+    rankByDistance(instance.female, women, men, dimension, stop);
     return instance;
 }
 
-Instance drawModelInstance(int n, const PreferenceModel& model, std::uint64_t seed)
+Instance drawModelInstance(int n, const PreferenceModel& model, std::uint64_t seed, StopToken stop)
 {
     DrawSource source(seed);
     if (model.kind == ModelKind::Euclidean) {
         const int dimension = static_cast<int>(model.parameter);
         std::vector<double> men = points(n, dimension, source);
         std::vector<double> women = points(n, dimension, source);
-        return euclideanInstance(men, women, dimension);
+        return euclideanInstance(men, women, dimension, stop);
     }
     Instance instance;
     instance.n = n;
     for (RankMatrix* side : {&instance.male, &instance.female}) {
         const std::vector<int> common = source.order(n);
         side->reserve(static_cast<std::size_t>(n) * static_cast<std::size_t>(n));
-        for (int person = 1; person <= n; ++person) {
+        for (int person = 1; person <= n && !stop.requested(); ++person) {
             if (model.kind == ModelKind::Mallows)
                 appendRanks(*side, mallowsOrder(common, model.parameter, source));
             else if (model.kind == ModelKind::MasterList)
@@ -209,23 +210,27 @@ Instance drawModelInstance(int n, const PreferenceModel& model, std::uint64_t se
     return instance;
 }
 
-void drawInstance(PreferenceTables& tables, int n, const PreferenceModel& model, std::uint64_t seed)
+void drawInstance(PreferenceTables& tables, int n, const PreferenceModel& model, std::uint64_t seed, StopToken stop)
 {
     if (model.kind == ModelKind::Uniform) {
         auto generator = RandomGenerator::reproducible(seed);
-        generateRandomInstance(tables, n, generator);
+        generateRandomInstance(tables, n, generator, stop);
         return;
     }
-    applyInstance(tables, drawModelInstance(n, model, seed));
+    const Instance instance = drawModelInstance(n, model, seed, stop);
+    if (!stop.requested())
+        applyInstance(tables, instance, stop);
 }
 
-Instance drawnInstance(int n, const PreferenceModel& model, std::uint64_t seed)
+Instance drawnInstance(int n, const PreferenceModel& model, std::uint64_t seed, StopToken stop)
 {
     if (model.kind != ModelKind::Uniform)
-        return drawModelInstance(n, model, seed);
+        return drawModelInstance(n, model, seed, stop);
     // The uniform model is the program's own draw into its tables.
     const auto tables = std::make_unique<PreferenceTables>();
-    drawInstance(*tables, n, model, seed);
+    drawInstance(*tables, n, model, seed, stop);
+    if (stop.requested())
+        return {};
     return instanceOf(*tables);
 }
 

@@ -39,15 +39,15 @@ std::optional<TrialCycle> trialCycle(const std::optional<SwapCycle>& cycle)
 
 // The swap loop on the greedy matching in tables, leaving the final matching there. Either
 // way the recording watches for the cycle in the same way, so both give the same cycle.
-void runSwaps(PreferenceTables& tables, const TrialOptions& options, TrialResult& result)
+void runSwaps(PreferenceTables& tables, const TrialOptions& options, TrialResult& result, StopToken stop)
 {
     if (options.everySwap) {
-        const SwapHistory history = recordSwapRun(tables, options.maxSwaps, AfterCycle::RunOn);
+        const SwapHistory history = recordSwapRun(tables, options.maxSwaps, AfterCycle::RunOn, stop);
         result.swapCount = history.swapsMade;
         result.steps = history.steps;
         result.cycle = trialCycle(history.cycle);
     } else {
-        const SwapRunResult run = finishSwapRun(tables, options.maxSwaps);
+        const SwapRunResult run = finishSwapRun(tables, options.maxSwaps, stop);
         result.swapCount = run.swaps;
         result.steps = run.steps;
         result.cycle = trialCycle(run.cycle);
@@ -56,24 +56,28 @@ void runSwaps(PreferenceTables& tables, const TrialOptions& options, TrialResult
 }
 
 TrialLattice latticeOf(const Instance& instance, const Matching& menOptimal, const Matching& swapMatching,
-                       bool swapStable, std::size_t cap)
+                       bool swapStable, std::size_t cap, StopToken stop)
 {
-    const RotationPoset poset = rotationPoset(instance, menOptimal);
+    const RotationPoset poset = rotationPoset(instance, menOptimal, stop);
+    if (stop.requested())
+        return {};
     const MatchingCosts start = matchingCosts(instance, menOptimal);
     TrialOptima optima;
     optima.optimumSexEquality = std::abs(start.men - start.women);
-    const EnumerationCount counted =
-        forEachStableMatching(poset, start.men, start.women, cap, [&](const EnumeratedMatching& found) {
+    const EnumerationCount counted = forEachStableMatching(
+        poset, start.men, start.women, cap,
+        [&](const EnumeratedMatching& found) {
             optima.optimumSexEquality = std::min(optima.optimumSexEquality, std::abs(found.menRankSum - found.womenRankSum));
-        });
+        },
+        stop);
     TrialLattice lattice;
     lattice.stableMatchings = counted.count;
     lattice.complete = counted.complete;
-    lattice.optimumEgalitarian = matchingCosts(instance, egalitarianStableMatching(poset)).egalitarian;
+    lattice.optimumEgalitarian = matchingCosts(instance, egalitarianStableMatching(poset, stop)).egalitarian;
     optima.womenOptimalCosts = matchingCosts(instance, poset.womenOptimal);
-    optima.optimumRegret = matchingCosts(instance, minimumRegretStableMatching(instance, poset)).regret;
+    optima.optimumRegret = matchingCosts(instance, minimumRegretStableMatching(instance, poset, stop)).regret;
     optima.rotations = poset.size();
-    optima.nearestStableDistance = swapStable ? 0 : nearestStableMatching(poset, swapMatching).distance;
+    optima.nearestStableDistance = swapStable ? 0 : nearestStableMatching(poset, swapMatching, stop).distance;
     lattice.optima = optima;
     return lattice;
 }
@@ -99,23 +103,33 @@ std::uint64_t trialSeed(std::uint64_t experimentSeed, int n, int trial)
     return splitmix64(splitmix64(experimentSeed) + instance);
 }
 
-TrialResult runTrial(PreferenceTables& tables, const TrialId& which, const TrialOptions& options)
+// Each part leaves the tables incomplete when the stop came during it, so the next part is
+// not started on them.
+TrialResult runTrial(PreferenceTables& tables, const TrialId& which, const TrialOptions& options, StopToken stop)
 {
     TrialResult result;
     result.model = which.model;
     result.n = which.n;
     result.trial = which.trial;
     result.seed = trialSeed(which.experimentSeed, which.n, which.trial);
-    drawInstance(tables, which.n, which.model, result.seed);
+    drawInstance(tables, which.n, which.model, result.seed, stop);
+    if (stop.requested())
+        return result;
 
     const double start = threadSeconds();
-    greedyInitialMatching(tables);
+    greedyInitialMatching(tables, stop);
+    if (stop.requested())
+        return result;
     const Matching greedy = options.dynamics.empty() ? Matching{} : currentMatching(tables);
-    runSwaps(tables, options, result);
-    result.blockingPairs = countBlockingPairs(tables);
+    runSwaps(tables, options, result, stop);
+    result.blockingPairs = countBlockingPairs(tables, stop);
+    if (stop.requested())
+        return result;
     const Matching swapMatching = currentMatching(tables);
 
-    const GaleShapleyCounts counts = runGaleShapleyCounted(tables);
+    const GaleShapleyCounts counts = runGaleShapleyCounted(tables, stop);
+    if (stop.requested())
+        return result;
     result.seconds = threadSeconds() - start;
     result.galeShapleyCount = counts.accepted;
     result.galeShapleyProposals = counts.proposals;
@@ -130,10 +144,10 @@ TrialResult runTrial(PreferenceTables& tables, const TrialId& which, const Trial
     const Instance instance = instanceOf(tables);
     if (options.lattice)
         result.lattice =
-            latticeOf(instance, galeShapleyMatching, swapMatching, result.blockingPairs == 0, options.latticeCap);
-    if (!options.dynamics.empty())
+            latticeOf(instance, galeShapleyMatching, swapMatching, result.blockingPairs == 0, options.latticeCap, stop);
+    if (!options.dynamics.empty() && !stop.requested())
         result.dynamics = runTrialDynamics(tables, instance, greedy, galeShapleyMatching, options.dynamics, result.seed,
-                                           options.maxSteps);
+                                           options.maxSteps, stop);
     return result;
 }
 

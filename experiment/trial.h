@@ -2,6 +2,7 @@
 
 #include "analysis/matching_costs.h"
 #include "engine/preference_tables.h"
+#include "engine/stop_token.h"
 #include "experiment/preference_model.h"
 #include "experiment/trial_dynamics.h"
 
@@ -98,7 +99,10 @@ struct TrialId {
 // then runs Gale–Shapley, and with options.lattice the stable matchings. A cycling instance
 // is finished from its cycle (see finishSwapRun) unless options.everySwap asks for every
 // swap: the result is the same either way. With options.dynamics each of them runs too
-// (runTrialDynamics, seeded with the instance's seed). tables is scratch space.
-[[nodiscard]] TrialResult runTrial(PreferenceTables& tables, const TrialId& which, const TrialOptions& options);
+// (runTrialDynamics, seeded with the instance's seed). tables is scratch space. stop: see
+// StopToken; every part of the trial looks at it, so a stopped trial ends within moments
+// (its result is then to be dropped).
+[[nodiscard]] TrialResult runTrial(PreferenceTables& tables, const TrialId& which, const TrialOptions& options,
+                                   StopToken stop = {});
 
 } // namespace stablematch

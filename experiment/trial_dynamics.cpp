@@ -6,12 +6,15 @@
 namespace stablematch {
 
 std::vector<TrialDynamics> runTrialDynamics(PreferenceTables& tables, const Instance& instance, const Matching& start,
-    const Matching& menOptimal, std::span<const DynamicsKind> kinds, std::uint64_t seed, long long maxSteps)
+    const Matching& menOptimal, std::span<const DynamicsKind> kinds, std::uint64_t seed, long long maxSteps,
+    StopToken stop)
 {
     // The scratch tables take the transposed instance rather than a second set of tables being
     // made: at large n they are the biggest thing a thread holds.
-    applyInstance(tables, transposed(instance));
-    static_cast<void>(runGaleShapley(tables));
+    applyInstance(tables, transposed(instance), stop);
+    static_cast<void>(runGaleShapley(tables, stop));
+    if (stop.requested())
+        return {};
     const Matching womenOptimal = inverseOf(currentMatching(tables));
 
     std::vector<TrialDynamics> runs;
@@ -20,7 +23,10 @@ std::vector<TrialDynamics> runTrialDynamics(PreferenceTables& tables, const Inst
         options.seed = seed;
         options.maxSteps = maxSteps;
         options.start = start;
+        options.stop = stop;
         const DynamicsOutcome outcome = dynamicsOutcome(instance, kind, options, menOptimal, womenOptimal);
+        if (stop.requested())
+            return runs;
         TrialDynamics run;
         run.kind = kind;
         run.steps = outcome.run.steps;

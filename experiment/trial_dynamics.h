@@ -3,6 +3,7 @@
 #include "analysis/dynamics.h"
 #include "engine/instance.h"
 #include "engine/preference_tables.h"
+#include "engine/stop_token.h"
 
 #include <cstdint>
 #include <optional>
@@ -41,9 +42,9 @@ struct TrialDynamics {
 // --seed` gives the dynamics when --dynamics-seed is not given, so that analyse repeats the row.
 // Each kind draws a stream of its own from that seed (see runDynamics). The final matchings are
 // placed against menOptimal and the women-optimal stable matching, which Gale–Shapley with the
-// women proposing finds in tables: their contents are lost.
+// women proposing finds in tables: their contents are lost. stop: see StopToken.
 [[nodiscard]] std::vector<TrialDynamics> runTrialDynamics(PreferenceTables& tables, const Instance& instance,
     const Matching& start, const Matching& menOptimal, std::span<const DynamicsKind> kinds, std::uint64_t seed,
-    long long maxSteps);
+    long long maxSteps, StopToken stop = {});
 
 } // namespace stablematch

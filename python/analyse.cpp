@@ -3,6 +3,7 @@
 #include "experiment/plan_options.h"
 #include "python/bindings.h"
 #include "python/conversions.h"
+#include "python/interrupts.h"
 
 #include <limits>
 #include <string>
@@ -46,10 +47,10 @@ py::object analyse(py::handle men, py::handle women, const py::int_& maxSwaps, c
     settings.maxSteps = taken(readMaxSteps(textOf(maxSteps)));
     settings.dynamicsSeed = taken(readDynamicsSeed(textOf(dynamicsSeed)));
     nlohmann::json json;
-    {
-        const py::gil_scoped_release released;
+    runInterruptibly([&](StopToken stop) {
+        settings.stop = stop;
         json = analyseJson(analyseWithDynamics(instance, settings));
-    }
+    });
     return pythonOf(json);
 }
 
@@ -64,15 +65,17 @@ void defineAnalyse(py::module_& module)
                R"(analyse(men, women, max_swaps=100, cap=100000, dynamics=None, max_steps=1000000, dynamics_seed=1) -> dict
 
 What `stablematch-cli analyse --json` prints for the instance, made by the same code, as a
-dict: n; swap_method (its matching, swaps, steps, stopped_by, cycle, costs, blocking_pairs,
-stable, nearest_stable); gale_shapley (matching, accepted_proposals, costs, is_men_optimal);
-stable_matchings (count, complete, interrupted, and the men_optimal, women_optimal,
-egalitarian, minimum_regret and sex_equal ones, each with matching and costs); with dynamics
+dict: n; interrupted (always None here, since Ctrl+C raises); swap_method (its matching,
+swaps, steps, stopped_by, cycle, costs, blocking_pairs, stable, nearest_stable);
+gale_shapley (matching, accepted_proposals, costs, is_men_optimal); stable_matchings (count,
+complete, interrupted, and the men_optimal, women_optimal, egalitarian, minimum_regret and
+sex_equal ones, each with matching and costs); with dynamics
 (a list of names or one text: "random-swap", "roth-vande-vate", "best-response") also
 "dynamics", keyed by name. Every matching is a numpy array (the woman of man 1..n, 0 for
 single); everything else is as json.loads gives it. The options are analyse's: --max-swaps,
 --cap, --dynamics, --max-steps and --dynamics-seed (which defaults to 1 here, as for a file).
-Raises ValueError with the console's message for a value it refuses.)");
+Raises ValueError with the console's message for a value it refuses, and KeyboardInterrupt
+within a second of Ctrl+C.)");
 }
 
 } // namespace stablematch::python

@@ -1,6 +1,8 @@
 #include "cli/drawn_instance.h"
+#include "experiment/model_draws.h"
 #include "python/bindings.h"
 #include "python/conversions.h"
+#include "python/interrupts.h"
 
 #include <string>
 #include <utility>
@@ -20,10 +22,7 @@ py::tuple draw(const py::int_& n, const py::int_& seed, const std::string& model
             raiseValueError(read.error());
     }
     Instance instance;
-    {
-        const py::gil_scoped_release released;
-        instance = drawnInstance(options);
-    }
+    runInterruptibly([&](StopToken stop) { instance = drawnInstance(*options.n, options.model, *options.seed, stop); });
     return matricesOf(instance);
 }
 
@@ -39,7 +38,7 @@ The instance that `stablematch-cli instance --n N --seed SEED --model MODEL` wri
 seed and model ran: two n x n numpy int32 arrays of ranks from 1 (men[i, j] is the rank man
 i + 1 gives woman j + 1). n is 1 to 10000, seed 0 to 2**64 - 1, model "uniform",
 "mallows:PHI", "masterlist:P" or "euclidean:D". Raises ValueError with the console's message
-for a value it refuses.)");
+for a value it refuses, and KeyboardInterrupt within a second of Ctrl+C.)");
 }
 
 } // namespace stablematch::python

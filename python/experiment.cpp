@@ -145,8 +145,8 @@ the table pandas.read_csv gives of the CSV. sizes is a list of n or a text as --
 it; model one model or a sweep as --model takes it ("mallows:0.2,0.5"); cap stops the count
 of stable matchings that lattice asks for. The rows are the same
 for any jobs (threads). Raises ValueError with the console's message for a value it refuses,
-MemoryError when the largest instances would not fit, and KeyboardInterrupt on Ctrl+C (after
-the instances in progress).)");
+MemoryError when the largest instances would not fit, and KeyboardInterrupt within a second of
+Ctrl+C (the instances in progress are left undone).)");
 }
 
 } // namespace stablematch::python

@@ -6,6 +6,7 @@
 #include "experiment/plan_options.h"
 #include "python/bindings.h"
 #include "python/conversions.h"
+#include "python/interrupts.h"
 
 #include <limits>
 #include <string>
@@ -23,12 +24,13 @@ py::object run(py::handle men, py::handle women, const py::int_& maxSwaps)
     if (!limit)
         raiseValueError(limit.error());
     nlohmann::json json;
-    {
-        const py::gil_scoped_release released;
-        const SwapRunResult swapRun = runSwapMethod(instance, *limit);
-        const GaleShapleyRun galeShapley = galeShapleyOn(instance);
+    runInterruptibly([&](StopToken stop) {
+        const SwapRunResult swapRun = runSwapMethod(instance, *limit, DefaultCycleSearch, stop);
+        const GaleShapleyRun galeShapley = galeShapleyOn(instance, stop);
+        if (stop.requested())
+            return;
         nlohmann::json swap = swapRunJson(swapRun);
-        const std::size_t blocking = blockingPairs(instance, swapRun.matching).size();
+        const std::size_t blocking = blockingPairs(instance, swapRun.matching, stop).size();
         swap["costs"] = costsJson(matchingCosts(instance, swapRun.matching));
         swap["blocking_pairs"] = blocking;
         swap["stable"] = blocking == 0;
@@ -38,7 +40,7 @@ py::object run(py::handle men, py::handle women, const py::int_& maxSwaps)
                  {{"matching", galeShapley.matching},
                   {"accepted_proposals", galeShapley.acceptedProposals},
                   {"costs", costsJson(matchingCosts(instance, galeShapley.matching))}}}};
-    }
+    });
     return pythonOf(json);
 }
 
@@ -57,7 +59,8 @@ left", "limit" or "never"), cycle (None or {start, period, period_steps}: the sw
 from swap start every period swaps, looked for beyond the limit too), costs, blocking_pairs,
 stable}; gale_shapley {matching, accepted_proposals (the count a run prints), costs}. costs
 are {men, women, egalitarian, sex_equality, regret}; matchings numpy arrays (the woman of man
-1..n). Cheaper than analyse, which also finds every stable matching.)");
+1..n). Cheaper than analyse, which also finds every stable matching. Raises KeyboardInterrupt
+within a second of Ctrl+C.)");
 }
 
 } // namespace stablematch::python

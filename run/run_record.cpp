@@ -32,7 +32,7 @@ Matching RunRecord::matchingAt(int count) const
 
 SwapRunResult RunRecord::swapRun() const
 {
-    return SwapRunResult{current, swapCount, steps, swapStop, cycle, std::nullopt};
+    return SwapRunResult{current, swapCount, steps, swapStop, cycle, std::nullopt, false};
 }
 
 } // namespace stablematch

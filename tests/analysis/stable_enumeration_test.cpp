@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <set>
 
 namespace stablematch {
@@ -70,6 +71,30 @@ INSTANTIATE_TEST_SUITE_P(
                       BlockRow{"cap_zero", 2, 0, 0, false},
                       BlockRow{"forty_blocks_capped", 40, 100000, 100000, false}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// A stop requested while a matching is visited ends the enumeration there, as a signal then
+// would: that many were counted, and the count is a lower bound unless it was the last one.
+TEST(StableEnumeration, StopEndsItAtTheMatchingInProgress)
+{
+    const Instance instance = testing::blockInstance(10);
+    const Matching menOptimal = galeShapleyOn(instance).matching;
+    const RotationPoset poset = rotationPoset(instance, menOptimal);
+    for (const std::size_t at : {std::size_t{1}, std::size_t{100}, std::size_t{1024}}) {
+        SCOPED_TRACE(at);
+        std::atomic<bool> flag{false};
+        std::size_t visits = 0;
+        const EnumerationCount counted = forEachStableMatching(
+            poset, 0, 0, 100000,
+            [&](const EnumeratedMatching&) {
+                if (++visits == at)
+                    flag.store(true);
+            },
+            StopToken(flag));
+        EXPECT_EQ(counted.count, at);
+        EXPECT_EQ(visits, at);
+        EXPECT_EQ(counted.complete, at == 1024);
+    }
+}
 
 // Larger instances, where no brute force reaches: every matching visited is stable, none twice.
 TEST(StableEnumeration, LargeInstancesGiveDistinctStableMatchings)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <map>
 #include <optional>
@@ -29,6 +30,23 @@ public:
         allExamined.push_back(all);
     }
     Verdict stepEnded(int /*swapCount*/) override { return Verdict::Continue; }
+};
+
+// Requests the stop during swap `at`, as a signal arriving then would.
+class StoppingObserver final : public SwapObserver {
+public:
+    StoppingObserver(std::atomic<bool>& flag, int at) : m_flag(flag), m_at(at) {}
+
+    void swapped(const PreferenceTables& /*tables*/, int swapCount) override
+    {
+        if (swapCount == m_at)
+            m_flag.store(true);
+    }
+    Verdict stepEnded(int /*swapCount*/) override { return Verdict::Continue; }
+
+private:
+    std::atomic<bool>& m_flag;
+    int m_at;
 };
 
 struct FullRun {
@@ -226,6 +244,34 @@ TEST_P(SwapCycleTest, SearchStopsAtItsBound)
     }
     EXPECT_EQ(exact.cycle->start, unlimited.cycle->start) << "the default bound is not reached at these sizes";
     EXPECT_FALSE(exact.cycleSearchReached);
+}
+
+// A stop requested during the step of swap k ends the loop right after that step, where a
+// limit of k would have ended it; one requested during the step that reaches the limit leaves
+// the limit's outcome; one requested before the loop makes no step.
+TEST_P(SwapCycleTest, StopEndsTheLoopAfterTheStepInProgress)
+{
+    const Instance& instance = GetParam().instance;
+    constexpr int limit = 40; // these instances cycle, so the limit is reached
+    for (const int at : {0, 1, 7, limit}) {
+        SCOPED_TRACE(at);
+        std::atomic<bool> flag{at == 0};
+        StoppingObserver observer(flag, at);
+        auto tables = tablesFor(instance);
+        greedyInitialMatching(*tables);
+        const Matching greedy = currentMatching(*tables);
+        const SwapOutcome outcome = runSwapAlgorithm(*tables, limit, observer, StopToken(flag));
+        EXPECT_EQ(outcome.stopped, at < limit);
+        EXPECT_EQ(outcome.swapCount, at);
+        if (at == 0) {
+            EXPECT_EQ(outcome.steps, 0);
+            EXPECT_EQ(currentMatching(*tables), greedy);
+            continue;
+        }
+        const FullRun limited = fullRun(instance, at);
+        EXPECT_EQ(outcome.steps, limited.outcome.steps);
+        EXPECT_EQ(currentMatching(*tables), currentMatching(*limited.tables));
+    }
 }
 
 // A run that ends by itself after S swaps: a bound of S cannot tell (the loop has not ended

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <sstream>
+#include <vector>
 
 namespace stablematch {
 namespace {
@@ -23,8 +25,9 @@ TEST(AnalysisJson, HoldsEveryFieldOnACyclingFixture)
     const nlohmann::json json = analysisJson(analysis);
     const std::set<std::string> costKeys{"men", "women", "egalitarian", "sex_equality", "regret"};
 
-    EXPECT_EQ(keysOf(json), (std::set<std::string>{"n", "swap_method", "gale_shapley", "stable_matchings"}));
+    EXPECT_EQ(keysOf(json), (std::set<std::string>{"n", "interrupted", "swap_method", "gale_shapley", "stable_matchings"}));
     EXPECT_EQ(json["n"], 8);
+    EXPECT_TRUE(json["interrupted"].is_null());
 
     const auto& swap = json["swap_method"];
     EXPECT_EQ(keysOf(swap), (std::set<std::string>{"matching", "swaps", "steps", "stopped_by", "cycle", "cycle_search",
@@ -106,6 +109,163 @@ TEST(AnalysisReport, ShowsCountsCycleAndCostTable)
     for (const char* name : {"  swap method ", "  women-optimal ", "  egalitarian ", "  minimum regret ", "  sex-equal "})
         EXPECT_NE(text.find(name), std::string::npos) << name;
 }
+
+// Figures of 8 digits and more (a women's rank sum from about n = 4000) keep two spaces before
+// them: every column grows to its widest figure and stays right-aligned under its heading.
+TEST(AnalysisReport, SizesTheCostColumnsToTheirFigures)
+{
+    InstanceAnalysis analysis = analyseInstance(testing::fixtureInstance("cycling_8.txt"), 32767);
+    analysis.swapMethod.costs = {295254, 17794119, 18089373, 17498865, 3999};
+    analysis.galeShapley.costs = {1234567890, 7, 1234567897, 1234567883, 12};
+    std::ostringstream out;
+    printAnalysisReport(out, analysis);
+    std::istringstream lines(out.str());
+    std::string line;
+    while (std::getline(lines, line) && !line.starts_with("  matching"))
+        continue;
+    const std::string heading = line;
+    // Where each heading ends: the figures below it must end there too.
+    std::vector<std::size_t> ends;
+    for (std::size_t at = 16 + 2; at < heading.size(); ++at) {
+        if (heading[at] != ' ' && (at + 1 == heading.size() || heading[at + 1] == ' '))
+            ends.push_back(at);
+    }
+    ASSERT_EQ(ends.size(), 5u) << heading;
+    int rows = 0;
+    while (std::getline(lines, line) && !line.empty()) {
+        ++rows;
+        SCOPED_TRACE(line);
+        EXPECT_EQ(line.size(), heading.size());
+        for (const std::size_t end : ends) {
+            ASSERT_LT(end, line.size());
+            EXPECT_NE(line[end], ' ');
+            if (end + 1 < line.size()) {
+                EXPECT_EQ(line[end + 1], ' ');
+            }
+        }
+        // Two spaces at least before every figure.
+        std::istringstream words(line.substr(18));
+        std::string word;
+        std::size_t from = 18;
+        while (words >> word) {
+            const std::size_t at = line.find(word, from);
+            EXPECT_EQ(line.substr(at - 2, 2), "  ") << word;
+            from = at + word.size();
+        }
+    }
+    EXPECT_EQ(rows, 6);
+    EXPECT_NE(out.str().find("  swap method           295254  17794119     18089373      17498865    3999\n"), std::string::npos)
+        << out.str();
+}
+
+// An interrupted analysis reports the parts it finished and what the interrupted one reached,
+// and nothing of the parts after it; the JSON says which part it was and leaves the rest null.
+struct InterruptedRow {
+    const char* name;
+    std::function<void(InstanceAnalysis&)> interrupt;
+    std::vector<std::string> shown;
+    std::vector<std::string> hidden;
+    std::vector<std::pair<std::string, nlohmann::json>> json; // JSON pointer, value
+};
+
+void PrintTo(const InterruptedRow& row, std::ostream* out) { *out << row.name; }
+
+class InterruptedReportTest : public ::testing::TestWithParam<InterruptedRow> {};
+
+TEST_P(InterruptedReportTest, ShowsWhatWasReachedAndNothingAfter)
+{
+    InstanceAnalysis analysis = analyseInstance(testing::fixtureInstance("cycling_8.txt"), 32767);
+    GetParam().interrupt(analysis);
+    std::ostringstream out;
+    printAnalysisReport(out, analysis);
+    const std::string text = out.str();
+    for (const std::string& line : GetParam().shown)
+        EXPECT_NE(text.find(line), std::string::npos) << "missing: " << line << " in:\n" << text;
+    for (const std::string& line : GetParam().hidden)
+        EXPECT_EQ(text.find(line), std::string::npos) << "shown: " << line << " in:\n" << text;
+    const nlohmann::json json = analysisJson(analysis);
+    EXPECT_EQ(keysOf(json), (std::set<std::string>{"n", "interrupted", "swap_method", "gale_shapley", "stable_matchings"}));
+    for (const auto& [pointer, value] : GetParam().json)
+        EXPECT_EQ(json.at(nlohmann::json::json_pointer(pointer)), value) << pointer;
+}
+
+SwapRunResult stoppedRun(int swaps, std::int64_t steps)
+{
+    return SwapRunResult{Matching{1, 2, 3, 4, 5, 6, 7, 8}, swaps, steps, SwapStop::Stopped, std::nullopt, std::nullopt,
+                         false};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, InterruptedReportTest,
+    ::testing::Values(
+        InterruptedRow{"during_gale_shapley",
+                       [](InstanceAnalysis& a) { a.interrupted = AnalysisPart::GaleShapley; },
+                       {"Instance: n = 8\n"},
+                       {"Swap method", "Gale-Shapley", "Stable matchings", "  matching "},
+                       {{"/interrupted", "gale_shapley"},
+                        {"/swap_method", nullptr},
+                        {"/gale_shapley", nullptr},
+                        {"/stable_matchings", nullptr}}},
+        InterruptedRow{"during_the_stable_optima",
+                       [](InstanceAnalysis& a) { a.interrupted = AnalysisPart::StableOptima; },
+                       {"Gale-Shapley: ", "  Gale-Shapley  "},
+                       {"Swap method", "Stable matchings", "  women-optimal", "  swap method ", "  sex-equal   "},
+                       {{"/interrupted", "stable_optima"},
+                        {"/swap_method", nullptr},
+                        {"/gale_shapley/is_men_optimal", true},
+                        {"/stable_matchings", nullptr}}},
+        InterruptedRow{"during_the_enumeration",
+                       [](InstanceAnalysis& a) {
+                           a.interrupted = AnalysisPart::Enumeration;
+                           a.stableMatchings.count = 3;
+                           a.stableMatchings.complete = false;
+                           a.stableMatchings.stopped = true;
+                       },
+                       {"Stable matchings: at least 3 (the enumeration was interrupted there), 3 rotations",
+                        "  women-optimal", "  minimum regret", "  sex-equal   "},
+                       {"Swap method", "  swap method "},
+                       {{"/interrupted", "enumeration"},
+                        {"/swap_method", nullptr},
+                        {"/stable_matchings/count", 3},
+                        {"/stable_matchings/interrupted", true}}},
+        InterruptedRow{"during_the_swap_run",
+                       [](InstanceAnalysis& a) {
+                           a.interrupted = AnalysisPart::SwapMethod;
+                           a.swapMethod.run = stoppedRun(5, 9);
+                       },
+                       {"Swap method (limit 32767): interrupted after 5 swaps in 9 steps\n", "  sex-equal   "},
+                       {"  Cycle:", "  Final matching", "  swap method "},
+                       {{"/interrupted", "swap_method"},
+                        {"/swap_method/stopped_by", "interrupted"},
+                        {"/swap_method/swaps", 5},
+                        {"/swap_method/costs", nullptr},
+                        {"/swap_method/stable", nullptr}}},
+        InterruptedRow{"before_the_first_swap",
+                       [](InstanceAnalysis& a) {
+                           a.interrupted = AnalysisPart::SwapMethod;
+                           a.swapMethod.run = stoppedRun(0, 0);
+                       },
+                       {"Swap method (limit 32767): interrupted before its first step\n"},
+                       {"  Cycle:", "  swap method "},
+                       {{"/swap_method/steps", 0}, {"/swap_method/blocking_pairs", nullptr}}},
+        InterruptedRow{"during_the_search_for_the_cycle",
+                       [](InstanceAnalysis& a) {
+                           a.interrupted = AnalysisPart::SwapMethod;
+                           a.swapMethod.run.cycle.reset();
+                           a.swapMethod.run.cycleSearchReached = 1234;
+                           a.swapMethod.run.cycleSearchStopped = true;
+                       },
+                       {"stopped by the limit\n  Cycle: no cycle within 1234 swaps (the search was interrupted there)\n"},
+                       {"  Final matching", "  swap method "},
+                       {{"/swap_method/stopped_by", "limit"},
+                        {"/swap_method/cycle_search/note", "no cycle within 1234 swaps (the search was interrupted there)"},
+                        {"/swap_method/nearest_stable", nullptr}}},
+        InterruptedRow{"not_interrupted",
+                       [](InstanceAnalysis&) {},
+                       {"  Final matching", "  swap method ", "  sex-equal   "},
+                       {"interrupted"},
+                       {{"/interrupted", nullptr}}}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace stablematch

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # experiment --dynamics through the real program: the dynamics' columns in the header and the
 # rows, their table in the summary, two shards merged into the single run's CSV, a run killed
-# outright resumed to exactly the rows of a run never stopped; and the CSVs written before
+# outright resumed to exactly the rows of a run never stopped, signals acted on at once while
+# the dynamics run; and the CSVs written before
 # --dynamics existed (tests/fixtures/experiment_before_dynamics, made by the program of that
 # time) still merged and resumed, row for row.
 set -uo pipefail
@@ -76,6 +77,33 @@ head -4 "$before/part1.csv" >old-part.csv
 "$cli" "${old[@]}" --shard 1/2 --resume old-part.csv >/dev/null 2>err.txt
 check "a part written before --dynamics: resumed" grep -q "2 of 3 instances were done" err.txt
 check "a part written before --dynamics: finished as it was begun" sameRows "$before/part1.csv" old-part.csv
+
+# Ctrl+C while the dynamics of n = 300 run with no useful step limit: within moments the run
+# ends, the rows finished (those of n = 5) are kept, the instances in progress are left undone
+# and it says so; --resume then goes on, and a SIGTERM there acts as fast.
+stopped=(experiment --sizes 5,300 --trials 4 --seed 7 --dynamics roth-vande-vate --max-steps 1000000000 --jobs 2)
+for signal in INT TERM; do
+  if [[ $signal == INT ]]; then
+    "$cli" "${stopped[@]}" --csv stopped.csv >out.txt 2>err.txt &
+  else
+    "$cli" "${stopped[@]}" --resume stopped.csv >out.txt 2>err.txt &
+  fi
+  pid=$!
+  handlingSignals "$pid"
+  sleep 1
+  kill -"$signal" "$pid"
+  for _ in $(seq 60); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done # 3 s at most
+  ended=yes
+  kill -0 "$pid" 2>/dev/null && { ended=no; kill -KILL "$pid"; }
+  wait "$pid"
+  status=$?
+  check "SIG$signal during the dynamics: ended within 3 s" test "$ended" = yes
+  check "SIG$signal during the dynamics: status 128 + signal ($status)" test "$status" -eq "$((128 + $(kill -l "$signal")))"
+  check "SIG$signal during the dynamics: the 4 rows of n = 5 kept" test "$(tail -n +3 stopped.csv | cut -d, -f3 | sort | uniq -c | tr -s ' ')" = " 4 5"
+  check "SIG$signal during the dynamics: said so" \
+    grep -q "Stopped by .*: the figures below cover the 4 instances finished, and stopped.csv holds their rows: --resume stopped.csv goes on from there. The instances in progress were left undone." err.txt
+done
+check "--resume after the stop: took the 4 rows" grep -q "Resuming stopped.csv: 4 of 8 instances were done." err.txt
 
 "$cli" experiment --max-steps 50 >/dev/null 2>err.txt
 check "--max-steps without --dynamics: status 2" test $? -eq 2

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Work that ends otherwise than planned keeps what was done: memory running out mid-run,
 # a signal during a merge, a signal once every instance is finished, runs killed outright
-# again and again under --resume, and Ctrl+C during an analysis that would run for ages.
+# again and again under --resume, and signals during each long part of an analysis.
 set -uo pipefail
 # shellcheck source=tests/support/checks.sh
 source "$(dirname "$0")/../support/checks.sh"
@@ -92,8 +92,11 @@ check "resumed after SIGKILL: took the $kept rows the killed run left" \
 check "resumed after SIGKILL: went further ($rows rows)" test "$rows" -gt "$kept"
 check "resumed after SIGKILL: the leftover is removed" test ! -e "$leftover"
 
-# analyse on an instance with 2^40 stable matchings and no useful cap: a signal ends the
-# enumeration, and the report says what was found, the count as a lower bound.
+# analyse: every long part looks at the stop, so a signal ends the part in progress within
+# moments, whichever it is, and the parts after it are not run; the report covers the parts
+# finished and what the interrupted one reached, a last line names it, and the status is
+# 128 + the first signal. many.txt has 2^40 stable matchings, no useful cap and a swap method
+# that needs no swap.
 awk 'BEGIN {
   n = 80; print n
   for (side = 0; side < 2; ++side)
@@ -107,21 +110,78 @@ awk 'BEGIN {
       print line
     }
 }' >many.txt
-while IFS='|' read -r signal format expected; do
+# The instance of n = 2920, seed 3 (whose swap method looks for its cycle for seconds, up to
+# swap 173771) with many.txt's pairs as people 2921 to 3000, each side ranking its own part
+# first: 2^40 times as many stable matchings as that instance, so the enumeration runs on,
+# and a swap method that takes seconds after it.
+"$cli" instance --n 2920 --seed 3 --out part.txt
+pairsLast=$(seq -s ' ' 2921 3000)
+{
+  echo 3000
+  for side in 0 1; do
+    sed -n "$((2 + side * 2920)),$((1 + (side + 1) * 2920))p" part.txt | sed "s/\$/ $pairsLast/"
+    awk -v side=$side 'BEGIN {
+      for (i = 1; i <= 80; ++i) {
+        partner = i % 2 ? i + 1 : i - 1; line = ""; rank = 3
+        for (j = 1; j <= 2920; ++j)
+          line = line (j + 80) " "
+        for (j = 1; j <= 80; ++j) {
+          r = (j == (side ? partner : i)) ? 1 : (j == (side ? i : partner)) ? 2 : rank++
+          line = line r (j < 80 ? " " : "")
+        }
+        print line
+      }
+    }'
+  done
+} >pairs-and-more.txt
+# Once analyse has its instance it handles the signals itself: times count from there,
+# whatever loading or drawing the instance took. before ARGS... prints a delay that reaches
+# the part after those the run with ARGS goes through (the slow part cut to nothing): twice
+# that run's time and a little more, so that it holds on a busy machine too.
+before() {
+  "$cli" analyse "$@" >/dev/null &
+  local pid=$! start
+  handlingSignals "$pid"
+  start=$(date +%s%N)
+  wait "$pid"
+  awk -v ns=$(($(date +%s%N) - start)) 'BEGIN { printf "%.2f", 2 * ns / 1e9 + 0.3 }'
+}
+# On n = 3000, seed 2 the swap method looks for its cycle for seconds (up to swap 62339).
+beforeSwaps=$(before --n 3000 --seed 2 --max-swaps 1 --cycle-search 1)
+beforeEnumeration=$(before --file pairs-and-more.txt --cap 1 --max-swaps 1 --cycle-search 1)
+dynamics=(--n 300 --seed 1 --dynamics roth-vande-vate --max-steps 1000000000)
+while IFS='|' read -r signals delay arguments expected said; do
+  [[ $delay == swaps ]] && delay=$beforeSwaps
+  [[ $delay == enumeration ]] && delay=$beforeEnumeration
   # shellcheck disable=SC2086
-  timeout 120 "$cli" analyse --file many.txt --cap 1000000000000000000 $format >analyse-out.txt 2>analyse-err.txt &
+  "$cli" analyse $arguments >analyse-out.txt 2>analyse-err.txt &
   pid=$!
-  sleep 2
-  kill -"$signal" "$pid"
+  handlingSignals "$pid"
+  sleep "$delay"
+  first=${signals%% *}
+  for signal in $signals; do kill -"$signal" "$pid" 2>/dev/null; done
+  # At most 3 s from the signals to the end (the first half second is when a run without
+  # the checks would still be in the same part).
+  for _ in $(seq 60); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+  ended=yes
+  kill -0 "$pid" 2>/dev/null && { ended=no; kill -KILL "$pid"; }
   wait "$pid"
   status=$?
-  check "analyse, SIG$signal${format:+ $format}: status 128 + signal ($status)" test "$status" -eq "$((128 + $(kill -l "$signal")))"
-  check "analyse, SIG$signal${format:+ $format}: the report with a lower bound" grep -q "$expected" analyse-out.txt
-  check "analyse, SIG$signal${format:+ $format}: said so" grep -q "Stopped by .*the count is a lower bound" analyse-err.txt
-done <<'TABLE'
-INT||Stable matchings: at least [0-9]* (the enumeration was interrupted there)
-TERM|--json|"interrupted": true
+  what="analyse ${arguments#--file }, SIG${signals// /, SIG}"
+  check "$what: ended within 3 s" test "$ended" = yes
+  check "$what: status 128 + SIG$first ($status)" test "$status" -eq "$((128 + $(kill -l "$first")))"
+  check "$what: the report with what was reached" grep -q "$expected" analyse-out.txt
+  check "$what: said so" grep -q "$said" analyse-err.txt
+  if [[ $arguments == *many.txt*--json ]]; then
+    check "$what: the count is not complete" grep -q '"complete": false' analyse-out.txt
+  fi
+done <<TABLE
+INT|2|--file many.txt --cap 1000000000000000000|Stable matchings: at least [0-9]* (the enumeration was interrupted there)|Stopped by Ctrl+C during the enumeration of stable matchings: it ended after [0-9]* stable matchings, so the count is a lower bound.
+TERM|2|--file many.txt --cap 1000000000000000000 --json|"interrupted": "enumeration"|Stopped by SIGTERM during the enumeration .*the count is a lower bound
+TERM|enumeration|--file pairs-and-more.txt --cap 1000000000000000000|Interrupted during the enumeration of stable matchings: nothing after it was run.|Stopped by SIGTERM during the enumeration .*the count is a lower bound
+INT|0.5|${dynamics[*]}|Dynamics roth-vande-vate: [0-9]* steps, interrupted there ([0-9]* blocking pairs, [0-9]* single men left)|Stopped by Ctrl+C during the roth-vande-vate dynamics: the report covers what was done up to there.
+INT INT TERM|0.5|${dynamics[*]} --json|"stopped_by": "interrupted"|Stopped by Ctrl+C during the roth-vande-vate dynamics
+TERM|swaps|--n 3000 --seed 2|Cycle: no cycle within [0-9]* swaps (the search was interrupted there)|Stopped by SIGTERM during the swap method
+HUP|swaps|--n 3000 --seed 2 --max-swaps 0 --json|"stopped_by": "interrupted"|Stopped by SIGHUP during the swap method
 TABLE
-check "analyse, JSON: the count is not complete" grep -q '"complete": false' analyse-out.txt
-
 finish

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <set>
 #include <sstream>
 #include <tuple>
@@ -87,6 +88,27 @@ TEST(Experiment, StopsWhenAskedOrWhenTheSinkRefuses)
     ASSERT_TRUE(done);
     EXPECT_EQ(taken, 10u) << "nothing is delivered after the sink refused";
     EXPECT_EQ(*done, 10u);
+}
+
+// A stop while instances that would run for long are in progress (the dynamics at n = 300,
+// with a step limit they take tens of seconds to reach) ends them at once: the instances
+// finished before are delivered and those in progress are left undone, not delivered late.
+TEST(Experiment, AStopLeavesTheInstancesInProgressUndone)
+{
+    ExperimentPlan plan{{5, 300}, 2, 100, 1, 2};
+    plan.dynamics = {DynamicsKind::RothVandeVate};
+    plan.maxSteps = 3000000;
+    std::atomic<bool> stop{false};
+    std::vector<int> sizes;
+    const Expected<std::size_t> done = runExperiment(plan, stop, [&](const TrialResult& r) {
+        sizes.push_back(r.n);
+        if (sizes.size() == 2)
+            stop.store(true); // both n = 5 ones are in; those of n = 300 have begun
+        return true;
+    });
+    ASSERT_TRUE(done);
+    EXPECT_EQ(*done, 2u);
+    EXPECT_EQ(sizes, (std::vector<int>{5, 5}));
 }
 
 TEST(Experiment, JoinsItsThreadsWhenTheSinkThrows)

@@ -1,4 +1,10 @@
-"""The module as a whole: its version is the console program's, and its help names every function."""
+"""The module as a whole: its version is the console program's, its help names every function,
+and Ctrl+C interrupts every long call."""
+
+import subprocess
+import sys
+
+import pytest
 
 import stablematch
 
@@ -11,3 +17,36 @@ def test_version_is_the_consoles(cli):
 def test_every_function_explains_itself():
     for name in ("draw", "read_instance", "write_instance", "run", "analyse", "experiment"):
         assert getattr(stablematch, name).__doc__.startswith(name + "(")
+
+
+# Each call that can run for long, in a process of its own that sends itself SIGINT from a timer
+# thread half a second in, as Ctrl+C would: the call raises KeyboardInterrupt within moments
+# (every long loop looks for it while Python's lock is released), not once its work is done.
+@pytest.mark.parametrize("prepare, call", [
+    pytest.param("men, women = stablematch.draw(300, 1)",
+                 "stablematch.analyse(men, women, dynamics='roth-vande-vate', max_steps=3000000)",
+                 id="analyse_during_the_dynamics"),
+    pytest.param("men, women = stablematch.draw(3000, 2)", "stablematch.run(men, women, max_swaps=0)",
+                 id="run_whose_swaps_never_stop"),
+    pytest.param("pass", "stablematch.experiment(sizes=[6000], trials=2, jobs=2)",
+                 id="experiment_of_large_instances"),
+    pytest.param("pass", "stablematch.draw(8000, 1)", id="draw_of_a_large_instance"),
+])
+def test_ctrl_c_raises_keyboard_interrupt_within_moments(prepare, call):
+    script = ("import os, signal, threading, time, stablematch\n"
+              f"{prepare}\n"
+              "sent = []\n"
+              "def interrupt():\n"
+              "    sent.append(time.monotonic())\n"
+              "    os.kill(os.getpid(), signal.SIGINT)\n"
+              "threading.Timer(0.5, interrupt).start()\n"
+              "try:\n"
+              f"    {call}\n"
+              "    print('finished')\n"
+              "except KeyboardInterrupt:\n"
+              "    print(f'interrupted after {time.monotonic() - sent[0]:.2f} s')\n")
+    done = subprocess.run([sys.executable, "-c", script], capture_output=True, text=True, timeout=120)
+    assert done.returncode == 0, done.stderr
+    words = done.stdout.split()
+    assert words[0] == "interrupted", done.stdout
+    assert float(words[2]) < 2, done.stdout
