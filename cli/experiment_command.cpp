@@ -85,12 +85,12 @@ int runExperimentCommand(const std::vector<std::string>& args, std::ostream& out
 
     const ExperimentPlan& plan = options->plan;
     const std::size_t planned = plan.shardInstanceCount();
-    if (plan.alreadyDone > 0)
+    if (plan.alreadyDone > 0 || carried.cutRowLeftOut)
         err << "Resuming " << options->csv << ": " << plan.alreadyDone << " of " << planned
             << " instances were done"
             << (carried.takenFrom != options->csv ? " (taken from " + carried.takenFrom + ", which a killed run left)"
                                                   : std::string())
-            << ".\n";
+            << (carried.cutRowLeftOut ? "; its last row was cut short, and that instance runs again" : "") << ".\n";
     ProgressReport progress(err, errIsTerminal, planned - plan.alreadyDone);
     std::size_t finished = plan.alreadyDone;
     const auto takeResult = [&](const TrialResult& result) {

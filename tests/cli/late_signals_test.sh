@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Work that ends otherwise than planned keeps what was done: memory running out mid-run,
 # a signal during a merge, a signal once every instance is finished, runs killed outright
-# again and again under --resume, and Ctrl+C during an analysis that would run for ages.
+# again and again under --resume, a second run started on a live run's CSV, and Ctrl+C
+# during an analysis that would run for ages.
 set -uo pipefail
 # shellcheck source=tests/support/checks.sh
 source "$(dirname "$0")/../support/checks.sh"
@@ -91,6 +92,36 @@ check "resumed after SIGKILL: took the $kept rows the killed run left" \
   grep -q "Resuming killed.csv: $kept of 100000 instances were done (taken from .*\.killed\.csv\.tmp" resume-err.txt
 check "resumed after SIGKILL: went further ($rows rows)" test "$rows" -gt "$kept"
 check "resumed after SIGKILL: the leftover is removed" test ! -e "$leftover"
+
+# A second run on a CSV that a live run is writing (--resume, --csv, a merge onto it) is
+# refused, naming the live run's temporary file, which it leaves alone; the live run then
+# ends as if alone, every row it made in its CSV.
+live=(experiment --sizes 119 --trials 100000 --max-swaps 32767 --jobs 1)
+"$cli" "${live[@]}" --csv live.csv >/dev/null 2>live-err.txt &
+pid=$!
+whenExists ".live.csv.tmp*"
+sleep 0.5
+temporary=$(compgen -G '.live.csv.tmp*')
+while IFS='|' read -r name args; do
+  # shellcheck disable=SC2086
+  "$cli" $args >/dev/null 2>second-err.txt
+  check "$name beside a live run: status 1" test $? -eq 1
+  check "$name beside a live run: said so" \
+    grep -qF "live.csv: another run is writing this CSV now (into ./$temporary). Let that run finish" second-err.txt
+  check "$name beside a live run: left no file of its own" test "$(compgen -G '.live.csv.tmp*')" = "$temporary"
+done <<TABLE
+--resume|${live[*]} --resume live.csv
+--csv|${live[*]} --csv live.csv
+merge|experiment merge part1.csv part2.csv --csv live.csv
+TABLE
+kill -TERM "$pid"
+wait "$pid"
+status=$?
+rows=$(($(wc -l <live.csv) - 2))
+check "the live run beside them: status 143 ($status)" test "$status" -eq 143
+check "the live run beside them: its $rows rows are in its CSV" \
+  grep -q "Stopped by SIGTERM: the figures below cover the $rows instances finished" live-err.txt
+check "the live run beside them: no temporary file left" test -z "$(compgen -G '.live.csv.tmp*')"
 
 # analyse on an instance with 2^40 stable matchings and no useful cap: a signal ends the
 # enumeration, and the report says what was found, the count as a lower bound.
