@@ -115,6 +115,8 @@ int runExperimentCommand(const std::vector<std::string>& args, std::ostream& out
             << " instances finished.\n";
     }
     const int written = finishExperimentOutput(*output, statistics.summaries(), out, err);
+    if (written != 0 && output->csv && output->csv->kept())
+        err << "--resume " << options->csv << " takes the whole rows kept there and goes on, once the problem above is mended.\n";
     if (written == 0 && output->csv) {
         // Their rows are in the CSV now.
         std::error_code ignored;

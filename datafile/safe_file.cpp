@@ -125,7 +125,7 @@ SafeFile::SafeFile(std::filesystem::path path, std::filesystem::path temporary, 
 SafeFile::SafeFile(SafeFile&& other) noexcept
     : m_path(std::move(other.m_path)), m_temporary(std::move(other.m_temporary)), m_fd(other.m_fd),
       m_lockFd(other.m_lockFd), m_ifCommitFails(other.m_ifCommitFails), m_committed(other.m_committed),
-      m_error(std::move(other.m_error))
+      m_kept(other.m_kept), m_error(std::move(other.m_error))
 {
     other.m_fd = -1;
     other.m_lockFd = -1;
@@ -182,7 +182,8 @@ std::unexpected<Problem> SafeFile::commitFailed(std::string message)
     if (m_ifCommitFails == IfCommitFails::Keep) {
         m_committed = true; // keep the temporary file: it holds the work
         struct stat folder {};
-        if (::access(m_temporary.c_str(), F_OK) == 0)
+        m_kept = ::access(m_temporary.c_str(), F_OK) == 0;
+        if (m_kept)
             message += " What was written is kept in " + m_temporary.string() + ".";
         else if (::stat(folderNameOf(m_path).c_str(), &folder) == 0 && S_ISDIR(folder.st_mode))
             message += " Its temporary file " + m_temporary.string()
@@ -214,6 +215,12 @@ Expected<void> SafeFile::write(std::string_view text)
 
 Expected<void> SafeFile::commit()
 {
+    if (!m_error.empty() && m_fd >= 0) {
+        // A write failed (a full disk, say): what was written before it is kept when asked.
+        ::close(m_fd);
+        m_fd = -1;
+        return commitFailed(m_error);
+    }
     if (!m_error.empty())
         return fail(m_error);
     if (m_fd < 0)

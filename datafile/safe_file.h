@@ -45,8 +45,11 @@ public:
 
     // Appends to the temporary file. After a failure every later call fails the same way.
     [[nodiscard]] Expected<void> write(std::string_view text);
-    // Syncs the temporary file and gives it the target's name.
+    // Syncs the temporary file and gives it the target's name. After a failed write it fails
+    // the same way, and with IfCommitFails::Keep keeps what was written before it.
     [[nodiscard]] Expected<void> commit();
+    // Whether commit failed and kept the temporary file (IfCommitFails::Keep).
+    [[nodiscard]] bool kept() const { return m_kept; }
     // The temporary file's path, where the content stands until commit.
     [[nodiscard]] const std::filesystem::path& temporaryPath() const { return m_temporary; }
 
@@ -62,6 +65,7 @@ private:
     int m_lockFd = -1; // holds the lock from open until the file has its name or is removed
     IfCommitFails m_ifCommitFails;
     bool m_committed = false; // or kept: the temporary file is not to be removed
+    bool m_kept = false;
     std::string m_error; // the first failure, repeated by every later call
 };
 

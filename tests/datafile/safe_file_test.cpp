@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -160,6 +162,41 @@ TEST(SafeFile, LocksItsTemporaryFileWhileItLives)
     ASSERT_TRUE(file->commit());
     EXPECT_FALSE(isBeingWritten(path)) << "the lock goes once the file has its name";
     EXPECT_EQ(temporaryFilesOf(path), std::vector<std::filesystem::path>{left});
+}
+
+// A write that fails (a file-size limit stands in for a full disk) fails the commit the same
+// way; what was written before it is kept when asked, and the message says where.
+TEST(SafeFile, KeepsWhatWasWrittenBeforeAWriteFailed)
+{
+    for (const auto ifFails : {SafeFile::IfCommitFails::Keep, SafeFile::IfCommitFails::Remove}) {
+        TempFolder folder;
+        Expected<SafeFile> file = SafeFile::open(folder.path() / "runs.csv", ifFails);
+        ASSERT_TRUE(file);
+        const auto temporary = file->temporaryPath();
+        ASSERT_TRUE(file->write("n,trial\n5,0\n"));
+        const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit small{16, limit.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        const Expected<void> written = file->write("6,1\n7,2\n");
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, ignored);
+        ASSERT_FALSE(written);
+        const Expected<void> committed = file->commit();
+        ASSERT_FALSE(committed);
+        EXPECT_TRUE(committed.error().message.starts_with(written.error().message)) << committed.error().message;
+        EXPECT_EQ(file->kept(), ifFails == SafeFile::IfCommitFails::Keep);
+        file = fail("dropped");
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "runs.csv"));
+        if (ifFails == SafeFile::IfCommitFails::Keep) {
+            EXPECT_TRUE(committed.error().message.ends_with(" What was written is kept in " + temporary.string() + "."))
+                << committed.error().message;
+            EXPECT_EQ(readWholeFile(temporary), "n,trial\n5,0\n6,1\n");
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(temporary));
+        }
+    }
 }
 
 // A temporary file that something else removed: the message says so, and does not blame the
