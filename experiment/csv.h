@@ -29,7 +29,8 @@ inline constexpr std::string_view ExperimentLineStart = "# stablematch-cli exper
 
 // The columns of a file. Files written before model_parameter and the stable optima's
 // columns (wo_*, optimum_regret, optimum_sex_equality, rotations, nearest_stable_distance)
-// existed have the first layout; they are read, resumed and merged in it.
+// existed have the first layout; they are read and resumed in it, and merged in it or, beside
+// parts of the current layout, in that one (see rewritesWhole).
 enum class CsvLayout { First, Current };
 
 // Whether rows read in layout `from` for plan are written in layout `to` with no figure left
