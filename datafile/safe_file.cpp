@@ -254,7 +254,9 @@ std::vector<std::filesystem::path> temporaryFilesOf(const std::filesystem::path&
     for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
         const std::string name = entry->path().filename().string();
-        if (name.size() == prefix.size() + SuffixLength && name.starts_with(prefix) && entry->is_regular_file(error))
+        // The writer makes plain files only: a link by that name is someone else's.
+        if (name.size() == prefix.size() + SuffixLength && name.starts_with(prefix)
+            && entry->symlink_status(error).type() == std::filesystem::file_type::regular)
             found.push_back(entry->path());
     }
     return found;

@@ -70,7 +70,8 @@ private:
 };
 
 // The temporary files that SafeFiles for path made beside it and that are still there (those
-// of live writers, and those writers killed outright left), in no particular order.
+// of live writers, and those writers killed outright left), in no particular order: the
+// plain files by such a name, not links.
 [[nodiscard]] std::vector<std::filesystem::path> temporaryFilesOf(const std::filesystem::path& path);
 
 // Whether a live SafeFile, in this process or another, holds the lock on temporary; false for

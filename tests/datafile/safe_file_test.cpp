@@ -150,6 +150,7 @@ TEST(SafeFile, LocksItsTemporaryFileWhileItLives)
     const std::string left = folder.write(".runs.csv.tmpabc123", "rows of a killed run\n");
     folder.write(".runs.csv.tmpabc12", "not one of its names\n");
     folder.write(".other.csv.tmpabc123", "another file's\n");
+    std::filesystem::create_symlink(left, folder.path() / ".runs.csv.tmplink00");
     Expected<SafeFile> file = SafeFile::open(path);
     ASSERT_TRUE(file);
     std::vector<std::filesystem::path> found = temporaryFilesOf(path);
