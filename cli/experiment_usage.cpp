@@ -114,6 +114,8 @@ from that CSV, and the exit status is 128 plus the signal's number (130 for Ctrl
 every instance is finished a signal changes nothing: the files are finished and the status
 is 0. When memory runs out for every thread, the CSV keeps the instances finished, as after a
 stop, and --resume goes on from it (with fewer --jobs or smaller sizes); the status is 1.
+When the disk fills up, the rows written are kept in the temporary file the message names,
+and --resume goes on from them once there is room.
 merge stops the same way on a signal, leaving no file and the earlier --csv as it was.
 Problems with the files give status 1, a bad command line 2.
 )";
