@@ -85,12 +85,12 @@ int runExperimentCommand(const std::vector<std::string>& args, std::ostream& out
 
     const ExperimentPlan& plan = options->plan;
     const std::size_t planned = plan.shardInstanceCount();
-    if (plan.alreadyDone > 0)
+    if (plan.alreadyDone > 0 || carried.cutRowLeftOut)
         err << "Resuming " << options->csv << ": " << plan.alreadyDone << " of " << planned
             << " instances were done"
             << (carried.takenFrom != options->csv ? " (taken from " + carried.takenFrom + ", which a killed run left)"
                                                   : std::string())
-            << ".\n";
+            << (carried.cutRowLeftOut ? "; its last row was cut short, and that instance runs again" : "") << ".\n";
     ProgressReport progress(err, errIsTerminal, planned - plan.alreadyDone);
     std::size_t finished = plan.alreadyDone;
     const auto takeResult = [&](const TrialResult& result) {
@@ -119,6 +119,8 @@ int runExperimentCommand(const std::vector<std::string>& args, std::ostream& out
         err << ". The instances in progress were left undone.\n";
     }
     const int written = finishExperimentOutput(*output, statistics.summaries(), out, err);
+    if (written != 0 && output->csv && output->csv->kept())
+        err << "--resume " << options->csv << " takes the whole rows kept there and goes on, once the problem above is mended.\n";
     if (written == 0 && output->csv) {
         // Their rows are in the CSV now.
         std::error_code ignored;

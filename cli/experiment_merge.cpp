@@ -63,21 +63,37 @@ std::string wholeExperimentLines(const std::vector<ExperimentCsvReader>& parts, 
     return experimentLine(whole) + csvHeader(whole, layout);
 }
 
-// The layout of the merged file: the parts', or the first layout when any part has it (the
-// newer parts' extra columns are then left out, as no row of the older ones has them).
-CsvLayout mergedLayout(const std::vector<ExperimentCsvReader>& parts)
+// The layout of the merged file: the current one when any part has it, else the first. No
+// column of any part is dropped and none is left empty in some rows only, so a part whose
+// rows the layout cannot hold whole (one of the first layout beside current ones, in an
+// experiment with --lattice: its rows lack the stable optima) is refused, saying how to run
+// it again.
+Expected<CsvLayout> mergedLayout(const std::vector<ExperimentCsvReader>& parts)
 {
-    const bool anyFirst = std::any_of(parts.begin(), parts.end(),
-                                      [](const ExperimentCsvReader& part) { return part.layout() == CsvLayout::First; });
-    return anyFirst ? CsvLayout::First : CsvLayout::Current;
+    const auto current = std::find_if(parts.begin(), parts.end(),
+                                      [](const ExperimentCsvReader& part) { return part.layout() == CsvLayout::Current; });
+    if (current == parts.end())
+        return CsvLayout::First;
+    for (const ExperimentCsvReader& part : parts) {
+        if (rewritesWhole(part.layout(), CsvLayout::Current, part.plan()))
+            continue;
+        const std::string& line = part.experimentLine();
+        return fail(part.name() + " has the columns of an earlier stablematch-cli, without the stable optima's (wo_men to "
+                    "nearest_stable_distance) that " + current->name()
+                    + " has, and a merge neither drops columns nor leaves them empty in some rows. Run that part "
+                      "again with this stablematch-cli, into a new file (its rows are the same, with those columns), "
+                      "and merge that file in its place:\n  "
+                    + line.substr(2, line.size() - 3) + " --csv NEW.csv");
+    }
+    return CsvLayout::Current;
 }
 
 // Writes the parts' rows in plan order: the instance at place i of the whole experiment is
 // the next row of shard i mod N, as written, or rewritten in the merged layout. A stop
 // request ends it, and then nothing is to be kept.
-Expected<void> joinRows(std::vector<ExperimentCsvReader>& parts, SafeFile& csv, ExperimentStatistics& statistics)
+Expected<void> joinRows(std::vector<ExperimentCsvReader>& parts, CsvLayout layout, SafeFile& csv,
+                        ExperimentStatistics& statistics)
 {
-    const CsvLayout layout = mergedLayout(parts);
     ExperimentPlan whole = parts.front().plan();
     whole.shard = Shard{};
     const std::size_t total = whole.instanceCount();
@@ -85,13 +101,15 @@ Expected<void> joinRows(std::vector<ExperimentCsvReader>& parts, SafeFile& csv, 
         if (StopSignals::requested().load())
             return fail("Stopped by " + StopSignals::signalName() + ": nothing was written.");
         ExperimentCsvReader& part = parts[place % parts.size()];
-        Expected<std::optional<ExperimentCsvReader::Row>> row = part.next();
+        Expected<std::optional<ExperimentCsvReader::Row>> row = part.next(true);
         if (!row)
             return std::unexpected(row.error());
         if (!*row)
             return fail(part.name() + " ends after " + std::to_string(part.rowsRead()) + " of its "
-                        + std::to_string(part.plan().shardInstanceCount())
-                        + " rows: its run was stopped. Finish it with --resume " + part.name() + " and merge again.");
+                        + std::to_string(part.plan().shardInstanceCount()) + " rows"
+                        + (part.cutShort() ? " and a row cut short: its run was stopped or the file was cut."
+                                           : ": its run was stopped.")
+                        + " Finish it with --resume " + part.name() + " and merge again.");
         const std::string text = part.layout() == layout ? (*row)->text : csvRow((*row)->result, layout);
         if (Expected<void> written = csv.write(text); !written)
             return written;
@@ -124,10 +142,12 @@ int runMergeCommand(const std::vector<std::string>& args, std::ostream& out, std
     for (const std::string& part : options->parts)
         request.inputs.push_back({"part", part});
     Expected<std::vector<ExperimentCsvReader>> parts = openParts(options->parts);
+    const Expected<CsvLayout> layout = parts ? mergedLayout(*parts) : std::unexpected(parts.error());
     Expected<ExperimentOutput> output =
-        parts ? openExperimentOutput(request, wholeExperimentLines(*parts, mergedLayout(*parts))) : std::unexpected(parts.error());
+        layout ? openExperimentOutput(request, wholeExperimentLines(*parts, *layout)) : std::unexpected(layout.error());
     ExperimentStatistics statistics(parts ? parts->front().plan().maxSwaps : DefaultMaxSwaps);
-    const Expected<void> joined = output ? joinRows(*parts, *output->csv, statistics) : std::unexpected(output.error());
+    const Expected<void> joined = output ? joinRows(*parts, *layout, *output->csv, statistics)
+                                         : std::unexpected(output.error());
     if (!joined) {
         err << joined.error().message << (StopSignals::signalNumber() != 0 ? " Any earlier " + options->csv + " is unchanged." : "")
             << '\n';

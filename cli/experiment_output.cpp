@@ -36,6 +36,14 @@ Expected<ExperimentOutput> openExperimentOutput(const OutputRequest& request, co
         Expected<SafeFile> csv = SafeFile::open(request.csv, request.ifCommitFails);
         if (!csv)
             return std::unexpected(csv.error());
+        // Checked with this run's own temporary file in place, so that of two runs started
+        // at once on one file neither misses the other.
+        for (const std::filesystem::path& other : temporaryFilesOf(request.csv)) {
+            if (other.filename() != csv->temporaryPath().filename() && isBeingWritten(other))
+                return fail(request.csvOption + " " + request.csv + ": another run is writing this CSV now (into "
+                            + other.string() + "). Let that run finish, or stop it with Ctrl+C (its rows are kept), "
+                              "before starting another on this file.");
+        }
         if (Expected<void> written = csv->write(firstLines); !written)
             return std::unexpected(written.error());
         output.csv.emplace(std::move(*csv));

@@ -36,8 +36,9 @@ struct ExperimentOutput {
 
 // Checks all that can be checked before any work (the plot's type and name, each output's
 // folder, no two files the same: see checkOutputFiles), then opens the CSV through the safe
-// writer with firstLines (the experiment line and the header) written. The JSON summary
-// names the command in firstLines' first line.
+// writer with firstLines (the experiment line and the header) written. A CSV that another
+// live run is writing is refused, so that two runs never race for one file (nor --resume
+// takes a live run's rows). The JSON summary names the command in firstLines' first line.
 [[nodiscard]] Expected<ExperimentOutput> openExperimentOutput(const OutputRequest& request, const std::string& firstLines);
 
 // The one way a command ends its output: the CSV takes its name, the plot is drawn and the

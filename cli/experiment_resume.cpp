@@ -3,6 +3,7 @@
 #include "cli/experiment_csv_file.h"
 #include "experiment/csv.h"
 
+#include <optional>
 #include <system_error>
 
 namespace stablematch {
@@ -11,30 +12,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The temporary files the safe writer may have left for path: ".NAME.tmp" and six letters.
+// The temporary files that writers of path killed outright left: not own, nor one a live
+// run is writing.
 std::vector<fs::path> leftoversOf(const std::string& path, const fs::path& own)
 {
-    const fs::path target(path);
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : ".";
-    const std::string prefix = "." + target.filename().string().substr(0, 200) + ".tmp";
     std::vector<fs::path> found;
-    std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
-        if (name.size() == prefix.size() + 6 && name.starts_with(prefix) && entry->is_regular_file(error)
-            && !fs::equivalent(entry->path(), own, error))
-            found.push_back(entry->path());
+    for (const fs::path& temporary : temporaryFilesOf(path)) {
+        if (temporary.filename() != own.filename() && !isBeingWritten(temporary))
+            found.push_back(temporary);
     }
     return found;
 }
 
 // Rows of a leftover of this experiment that can be used, reading no further than the
-// first that cannot; nothing when it is of another experiment.
-std::size_t usableRows(const fs::path& leftover, const std::string& line, CsvLayout layout)
+// first that cannot; none for an empty file (its writer was killed before writing), and
+// nothing at all when it is another experiment's.
+std::optional<std::size_t> usableRows(const fs::path& leftover, const std::string& line, CsvLayout layout)
 {
+    std::error_code error;
+    if (fs::file_size(leftover, error) == 0 && !error)
+        return 0;
     Expected<ExperimentCsvReader> reader = openExperimentCsv(leftover.string());
     if (!reader || reader->experimentLine() != line || reader->layout() != layout)
-        return 0;
+        return std::nullopt;
     for (;;) {
         const Expected<std::optional<ExperimentCsvReader::Row>> row = reader->next(true);
         if (!row || !*row)
@@ -42,12 +42,13 @@ std::size_t usableRows(const fs::path& leftover, const std::string& line, CsvLay
     }
 }
 
-// Copies the rows of source into csv, the statistics with them; a leftover's cut last row
-// (or first unusable one) ends it, any problem in a committed file is refused.
+// Copies the whole rows of source into csv, the statistics with them (none: counts them
+// only). A cut last row ends it; so does a leftover's first unusable row, while any problem
+// in a committed file is refused.
 Expected<std::size_t> copyRows(ExperimentCsvReader& source, bool leftover, SafeFile& csv, ExperimentStatistics* statistics)
 {
     for (;;) {
-        Expected<std::optional<ExperimentCsvReader::Row>> row = source.next(leftover);
+        Expected<std::optional<ExperimentCsvReader::Row>> row = source.next(true);
         if (!row && !leftover)
             return std::unexpected(row.error());
         if (!row || !*row)
@@ -78,12 +79,13 @@ Expected<CarriedRows> carryOverRows(const std::string& path, const ExperimentPla
     CarriedRows carried;
     std::size_t best = 0;
     for (const fs::path& leftover : leftoversOf(path, csv.temporaryPath())) {
-        const std::size_t rows = usableRows(leftover, expected, layout);
-        if (rows == 0)
+        const std::optional<std::size_t> rows = usableRows(leftover, expected, layout);
+        if (!rows)
             continue;
+        // Even one without a row is this experiment's, and goes once the new CSV has its name.
         carried.leftovers.push_back(leftover);
-        if (rows > best) {
-            best = rows;
+        if (*rows > best) {
+            best = *rows;
             carried.takenFrom = leftover.string();
         }
     }
@@ -116,6 +118,7 @@ Expected<CarriedRows> carryOverRows(const std::string& path, const ExperimentPla
     if (!copied)
         return std::unexpected(copied.error());
     carried.count = *copied;
+    carried.cutRowLeftOut = carried.takenFrom == path && source->cutShort();
     return carried;
 }
 

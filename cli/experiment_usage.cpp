@@ -88,7 +88,8 @@ RUN does but without the transcript, and prints a summary per size (and model).
                     run's CSV, same options): those are kept and not run again. A FILE that
                     does not exist yet is started. The whole rows of a temporary file that
                     a killed run of the same experiment left beside FILE (".FILE.tmp...")
-                    are taken too when it got further, and it is removed once they are safe
+                    are taken too when it got further, and it is removed once they are safe;
+                    a FILE that a live run is writing is refused, with --csv as well
   --plot FILE       also draw the figures against n (a --model sweep: against its
                     parameter), as .png or .svg
   --summary-json FILE  also write the summary as JSON: the experiment's command and, per
@@ -97,7 +98,8 @@ RUN does but without the transcript, and prints a summary per size (and model).
 
 merge reads the CSVs of all N shards of one experiment (in any order), checks that they
 belong to the same experiment and that every shard is there once and complete, writes the
-single run's CSV to --csv and prints the summary (and draws --plot).
+single run's CSV to --csv and prints the summary (and draws --plot). Rows read back by merge
+and --resume are checked column by column and the columns against each other.
 
 FILE must be a regular file or not exist yet, in a folder that exists and can be written:
 the program never writes through a symbolic link, nor to a folder, device, pipe or socket.
@@ -113,6 +115,8 @@ signal's number (130 for Ctrl+C). Once
 every instance is finished a signal changes nothing: the files are finished and the status
 is 0. When memory runs out for every thread, the CSV keeps the instances finished, as after a
 stop, and --resume goes on from it (with fewer --jobs or smaller sizes); the status is 1.
+When the disk fills up, the rows written are kept in the temporary file the message names,
+and --resume goes on from them once there is room.
 merge stops the same way on a signal, leaving no file and the earlier --csv as it was.
 Problems with the files give status 1, a bad command line 2.
 )";
@@ -123,6 +127,9 @@ Joins the CSVs of the N shards of one experiment (`experiment --shard K/N --csv 
 in any order, into the CSV of the whole experiment, row for row what one run without --shard
 writes (but the seconds), prints the summary and draws --plot (.png or .svg). The parts must
 name the same experiment in their first line, and every shard must be there once, complete.
+Parts written before the newer columns merge in their own columns; beside current parts they
+are written in the current ones when nothing is missing (without --lattice), and refused
+with --lattice, where their rows lack the stable optima. No column is ever dropped.
 --csv and --plot must be files other than the parts and each other. Ctrl+C, SIGTERM or
 SIGHUP stop it with status 128 plus the signal's number, writing nothing.
 )";

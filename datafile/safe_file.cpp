@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <optional>
 #include <random>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +16,8 @@ namespace {
 
 // Longer names are cut for the temporary file, so that any name the system allows works.
 constexpr std::size_t LongestStem = 200;
+// The random letters after ".tmp".
+constexpr std::size_t SuffixLength = 6;
 
 // The name the working folder had, when it was removed while the program stood in it (the
 // system then cannot tell the current folder); nothing while it exists.
@@ -58,7 +61,7 @@ int createTemporary(const std::filesystem::path& path, mode_t mode, std::filesys
     std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string suffix;
-        for (int i = 0; i < 6; ++i)
+        for (std::size_t i = 0; i < SuffixLength; ++i)
             suffix.push_back(Letters[random() % (sizeof Letters - 1)]);
         temporary = folder / ("." + stem + ".tmp" + suffix);
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
@@ -112,16 +115,20 @@ Expected<void> checkWritableTarget(const std::filesystem::path& path)
     return {};
 }
 
-SafeFile::SafeFile(std::filesystem::path path, std::filesystem::path temporary, int fd, IfCommitFails ifCommitFails)
-    : m_path(std::move(path)), m_temporary(std::move(temporary)), m_fd(fd), m_ifCommitFails(ifCommitFails)
+SafeFile::SafeFile(std::filesystem::path path, std::filesystem::path temporary, int fd, int lockFd,
+                   IfCommitFails ifCommitFails)
+    : m_path(std::move(path)), m_temporary(std::move(temporary)), m_fd(fd), m_lockFd(lockFd),
+      m_ifCommitFails(ifCommitFails)
 {
 }
 
 SafeFile::SafeFile(SafeFile&& other) noexcept
     : m_path(std::move(other.m_path)), m_temporary(std::move(other.m_temporary)), m_fd(other.m_fd),
-      m_ifCommitFails(other.m_ifCommitFails), m_committed(other.m_committed), m_error(std::move(other.m_error))
+      m_lockFd(other.m_lockFd), m_ifCommitFails(other.m_ifCommitFails), m_committed(other.m_committed),
+      m_kept(other.m_kept), m_error(std::move(other.m_error))
 {
     other.m_fd = -1;
+    other.m_lockFd = -1;
     other.m_committed = true; // the moved-from object owns no temporary file any more
 }
 
@@ -131,6 +138,9 @@ SafeFile::~SafeFile()
         ::close(m_fd);
     if (!m_committed)
         ::unlink(m_temporary.c_str());
+    // Only now, with the file gone (or kept for the user), may a later run take it.
+    if (m_lockFd >= 0)
+        ::close(m_lockFd);
 }
 
 Expected<SafeFile> SafeFile::open(const std::filesystem::path& path, IfCommitFails ifCommitFails)
@@ -151,7 +161,13 @@ Expected<SafeFile> SafeFile::open(const std::filesystem::path& path, IfCommitFai
         ::unlink(temporary.c_str());
         return cannotWrite(path, std::strerror(error));
     }
-    return SafeFile(path, temporary, fd, ifCommitFails);
+    // The lock is held through a descriptor of its own, so that it outlasts the closing of fd
+    // in commit until the file has its name. Blocking: only a reader's momentary shared lock
+    // (isBeingWritten) can be in the way. A file system without locks still gets its file.
+    const int lockFd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    while (lockFd >= 0 && ::flock(lockFd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    return SafeFile(path, temporary, fd, lockFd, ifCommitFails);
 }
 
 std::unexpected<Problem> SafeFile::failure(int error)
@@ -165,8 +181,13 @@ std::unexpected<Problem> SafeFile::commitFailed(std::string message)
 {
     if (m_ifCommitFails == IfCommitFails::Keep) {
         m_committed = true; // keep the temporary file: it holds the work
-        if (::access(m_temporary.c_str(), F_OK) == 0)
+        struct stat folder {};
+        m_kept = ::access(m_temporary.c_str(), F_OK) == 0;
+        if (m_kept)
             message += " What was written is kept in " + m_temporary.string() + ".";
+        else if (::stat(folderNameOf(m_path).c_str(), &folder) == 0 && S_ISDIR(folder.st_mode))
+            message += " Its temporary file " + m_temporary.string()
+                       + " was removed by another program while this one ran, and what was written went with it.";
         else
             message += " The folder " + folderNameOf(m_path)
                        + " was removed while the program ran, and what was written there went with it.";
@@ -194,6 +215,12 @@ Expected<void> SafeFile::write(std::string_view text)
 
 Expected<void> SafeFile::commit()
 {
+    if (!m_error.empty() && m_fd >= 0) {
+        // A write failed (a full disk, say): what was written before it is kept when asked.
+        ::close(m_fd);
+        m_fd = -1;
+        return commitFailed(m_error);
+    }
     if (!m_error.empty())
         return fail(m_error);
     if (m_fd < 0)
@@ -213,7 +240,42 @@ Expected<void> SafeFile::commit()
     if (std::rename(m_temporary.c_str(), m_path.c_str()) != 0)
         return commitFailed(cannotWriteMessage(m_path, std::strerror(errno)));
     m_committed = true;
+    ::close(m_lockFd);
+    m_lockFd = -1;
     return {};
+}
+
+std::vector<std::filesystem::path> temporaryFilesOf(const std::filesystem::path& path)
+{
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    const std::string prefix = "." + path.filename().string().substr(0, LongestStem) + ".tmp";
+    std::vector<std::filesystem::path> found;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        // The writer makes plain files only: a link by that name is someone else's.
+        if (name.size() == prefix.size() + SuffixLength && name.starts_with(prefix)
+            && entry->symlink_status(error).type() == std::filesystem::file_type::regular)
+            found.push_back(entry->path());
+    }
+    return found;
+}
+
+bool isBeingWritten(const std::filesystem::path& temporary)
+{
+    // A file its owner made write-only is opened for writing: the lock is the same.
+    int fd = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    int locked = 0;
+    while ((locked = ::flock(fd, LOCK_SH | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    const bool held = locked != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
 }
 
 Expected<void> writeFileSafely(const std::filesystem::path& path, std::string_view content)

@@ -1,6 +1,7 @@
 #include "experiment/csv.h"
 
 #include "experiment/plan_options.h"
+#include "experiment/row_agreement.h"
 #include "text/number_text.h"
 #include "text/quoted_text.h"
 
@@ -275,16 +276,21 @@ TrialDynamics readDynamics(RowReader& read, std::size_t k, DynamicsKind kind, co
     if ((d.place == StablePlace::NotStable) == d.stable || (!d.stable && place != placeName(StablePlace::NotStable)))
         read.complain(at(DynamicsColumn::Place), d.stable ? "only, men-optimal, women-optimal or other" + since
                                                           : quotedText(placeName(StablePlace::NotStable)) + since);
-    if (d.stable && lattice && (lattice->stableMatchings == 1) != (d.place == StablePlace::Only))
-        read.complain(at(DynamicsColumn::Place), lattice->stableMatchings == 1
-                                                     ? std::string("only, since stable_matchings is 1")
-                                                     : "men-optimal, women-optimal or other, since stable_matchings is "
-                                                           + std::to_string(lattice->stableMatchings));
+    // A count stopped at a cap of 1 does not tell one stable matching from many.
+    const bool one = lattice && lattice->complete && lattice->stableMatchings == 1;
+    if (d.stable && lattice && one != (d.place == StablePlace::Only))
+        read.complain(at(DynamicsColumn::Place),
+                      one ? std::string("only, since stable_matchings is 1")
+                          : "men-optimal, women-optimal or other, since stable_matchings is "
+                                + std::to_string(lattice->stableMatchings) + (lattice->complete ? "" : " or more"));
     const int cells = n * n;
     d.blockingPairs = d.stable ? read.whole(at(DynamicsColumn::BlockingPairs), 0, 0, since.substr(2))
                                : read.whole(at(DynamicsColumn::BlockingPairs), 1, cells);
+    // A random swap's move marries the two left behind to each other, so everyone stays married.
     d.singles = d.stable ? read.whole(at(DynamicsColumn::Singles), 0, 0, since.substr(2))
-                         : read.whole(at(DynamicsColumn::Singles), 0, n);
+                : kind == DynamicsKind::RandomSwap
+                    ? read.whole(at(DynamicsColumn::Singles), 0, 0, "a random swap leaves nobody single")
+                    : read.whole(at(DynamicsColumn::Singles), 0, n);
     const bool perfect = d.singles == 0;
     const std::string when = perfect ? "since nobody is single" : "since someone is single";
     const bool menOptimal = d.place == StablePlace::MenOptimal || d.place == StablePlace::Only;
@@ -354,6 +360,11 @@ Expected<ExperimentPlan> readExperimentLine(std::string_view line)
     if (experimentLine(plan) != std::string(line) + '\n')
         return fail(unknown);
     return plan;
+}
+
+bool rewritesWhole(CsvLayout from, CsvLayout to, const ExperimentPlan& plan)
+{
+    return from == to || (from == CsvLayout::First && !plan.lattice);
 }
 
 std::string csvHeader(CsvLayout layout) { return csvHeader(ExperimentPlan{}, layout); }
@@ -482,6 +493,8 @@ Expected<TrialResult> readCsvRow(std::string_view row, const ExperimentPlan& pla
     r.seconds = read.seconds(Column::Seconds);
     if (read.problem())
         return std::unexpected(*read.problem());
+    if (Expected<void> agrees = checkRowAgreement(r, plan); !agrees)
+        return std::unexpected(agrees.error());
     return r;
 }
 

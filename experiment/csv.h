@@ -29,8 +29,16 @@ inline constexpr std::string_view ExperimentLineStart = "# stablematch-cli exper
 
 // The columns of a file. Files written before model_parameter and the stable optima's
 // columns (wo_*, optimum_regret, optimum_sex_equality, rotations, nearest_stable_distance)
-// existed have the first layout; they are read, resumed and merged in it.
+// existed have the first layout; they are read and resumed in it, and merged in it or, beside
+// parts of the current layout, in that one (see rewritesWhole).
 enum class CsvLayout { First, Current };
+
+// Whether rows read in layout `from` for plan are written in layout `to` with no figure left
+// out and none made up: always in their own layout; from the first layout to the current one
+// only without --lattice, where the newer columns hold model_parameter (made from the model)
+// and the optima's (empty without --lattice); never from the current layout to the first,
+// which would drop its newer columns.
+[[nodiscard]] bool rewritesWhole(CsvLayout from, CsvLayout to, const ExperimentPlan& plan);
 
 [[nodiscard]] std::string csvHeader(CsvLayout layout = CsvLayout::Current);
 // The header of the plan's rows: with --dynamics each dynamics adds seven columns, named
@@ -50,10 +58,10 @@ enum class CsvLayout { First, Current };
 // lattice columns exactly when the plan has --lattice (stable_matchings up to its --cap),
 // costs consistent with each other, a finite time that is not negative; each dynamics'
 // columns as readDynamics in csv.cpp says (steps within --max-steps, place agreeing with
-// stable and the lattice, costs exactly when nobody is single). A row of the first
-// layout has no TrialLattice::optima. The problem names
-// the column and quotes the value: "column swaps: expected a whole number from 0 to 100
-// (the swap limit), found '-7'".
+// stable and the lattice, costs exactly when nobody is single); then the columns against
+// each other (checkRowAgreement). A row of the first layout has no TrialLattice::optima.
+// The problem names the column and quotes the value: "column swaps: expected a whole number
+// from 0 to 100 (the swap limit), found '-7'", or the columns that disagree and why.
 [[nodiscard]] Expected<TrialResult> readCsvRow(std::string_view row, const ExperimentPlan& plan,
                                                CsvLayout layout = CsvLayout::Current);
 

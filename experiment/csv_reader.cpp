@@ -73,6 +73,7 @@ Expected<std::optional<ExperimentCsvReader::Row>> ExperimentCsvReader::next(bool
     case LineEnd::TooLong:
         return problem("the row, " + quotedText(row.text) + ", is longer than any row this stablematch-cli writes");
     case LineEnd::EndOfFile:
+        m_cutShort = !row.text.empty();
         if (row.text.empty() || wholeRowsOnly)
             return std::nullopt;
         return problem("the row ends without a line feed: the file was cut short");

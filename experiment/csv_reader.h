@@ -40,8 +40,11 @@ public:
 
     // The next row, which must be the instance at that place of the plan's shard; nothing
     // after the last row. A last row without its line feed is refused, unless
-    // wholeRowsOnly: then it is taken as the end (what a killed run leaves).
+    // wholeRowsOnly: then it is taken as the end (what a killed run leaves), and cutShort
+    // says so.
     [[nodiscard]] Expected<std::optional<Row>> next(bool wholeRowsOnly = false);
+    // Whether next ended at a last row without its line feed, which it left out.
+    [[nodiscard]] bool cutShort() const { return m_cutShort; }
 
 private:
     ExperimentCsvReader(std::unique_ptr<std::istream> in, std::string name) : m_in(std::move(in)), m_name(std::move(name)) {}
@@ -53,6 +56,7 @@ private:
     ExperimentPlan m_plan;
     CsvLayout m_layout = CsvLayout::Current;
     std::size_t m_rows = 0;
+    bool m_cutShort = false;
 };
 
 } // namespace stablematch

@@ -82,17 +82,45 @@ check "current layout: the earlier columns agree" test "$same" -eq 1
 check "current layout: a stable swap matching is at distance 0" \
   test "$(paste -d, <(column new.csv blocking_pairs) <(column new.csv nearest_stable_distance) | grep -c '^0,[^0]')" -eq 0
 
-# A part of the first layout merged with one of the current layout: the first layout, whole.
+# A part of the first layout merged with one of the current layout, in either order, without
+# --lattice: the current layout, the older rows with model_parameter made from their model and
+# the optima's columns empty, as without --lattice they always are: the single run's CSV.
 "$cli" experiment --model mallows:0.5 --sizes 5 --trials 4 --seed 3 --jobs 1 --shard 2/2 --csv part2.csv >/dev/null 2>&1
-"$cli" experiment merge "$fixtures/experiment_first_layout_shard1.csv" part2.csv --csv merged.csv >out.txt 2>err.txt
-check "merge across layouts: status 0" test $? -eq 0
-check "merge across layouts: the first layout's header" cmp -s <(sed -n 2p merged.csv) <(sed -n 2p "$first")
 "$cli" experiment --model mallows:0.5 --sizes 5 --trials 4 --seed 3 --jobs 1 --csv single.csv >/dev/null 2>&1
-same=1
-for name in $(sed -n 2p merged.csv | tr ',' ' '); do
-  [[ $name == seconds ]] && continue
-  cmp -s <(column merged.csv "$name") <(column single.csv "$name") || { same=0; echo "differs: $name"; }
+for order in "$fixtures/experiment_first_layout_shard1.csv part2.csv" "part2.csv $fixtures/experiment_first_layout_shard1.csv"; do
+  name="merge across layouts, $([[ $order == part2* ]] && echo "current part first" || echo "older part first")"
+  # shellcheck disable=SC2086
+  "$cli" experiment merge $order --csv merged.csv >out.txt 2>err.txt
+  check "$name: status 0" test $? -eq 0
+  check "$name: the current layout's header" cmp -s <(head -2 merged.csv) <(head -2 single.csv)
+  check "$name: the single run's rows" cmp -s <(withoutTime merged.csv) <(withoutTime single.csv)
 done
-check "merge across layouts: the single run's figures" test "$same" -eq 1
+
+# With --lattice the older rows lack the stable optima: the mix is refused, in either order,
+# naming the older part and the command that writes it again, and nothing is written. (The
+# older parts are the first layout fixture's two shards: its rows at even and at odd places.)
+for k in 1 2; do
+  { sed -n 1p "$first" | sed "s|\$| --shard $k/2|"; sed -n 2p "$first"; awk -v k="$k" 'NR > 2 && NR % 2 == k % 2' "$first"; } >"old$k.csv"
+done
+"$cli" experiment --sizes 4,6 --trials 3 --seed 5 --lattice --jobs 1 --shard 2/2 --csv new2.csv >/dev/null 2>&1
+for order in "old1.csv new2.csv" "new2.csv old1.csv"; do
+  name="merge across layouts with --lattice, $order"
+  # shellcheck disable=SC2086
+  "$cli" experiment merge $order --csv lattice-merged.csv >out.txt 2>err.txt
+  check "$name: status 1" test $? -eq 1
+  check "$name: said why" grep -qF "old1.csv has the columns of an earlier stablematch-cli, without the stable optima's (wo_men to nearest_stable_distance) that new2.csv has" err.txt
+  check "$name: said how to go on" grep -qxF "  stablematch-cli experiment --model uniform --sizes 4,6 --trials 3 --max-swaps 100 --seed 5 --lattice --shard 1/2 --csv NEW.csv" err.txt
+  check "$name: nothing written" test ! -e lattice-merged.csv
+done
+# Run again as the message says, the part merges with the newer one into the single run's CSV.
+"$cli" experiment --model uniform --sizes 4,6 --trials 3 --max-swaps 100 --seed 5 --lattice --shard 1/2 --csv new1.csv >/dev/null 2>&1
+"$cli" experiment merge new1.csv new2.csv --csv lattice-merged.csv >/dev/null 2>&1
+check "merge across layouts with --lattice: the part run again merges" test $? -eq 0
+check "merge across layouts with --lattice: its older columns are the earlier version's" \
+  cmp -s <(withoutTime old1.csv) <(tail -n +3 new1.csv | cut -d, -f1,3-28)
+"$cli" experiment merge old1.csv old2.csv --csv old-merged.csv >/dev/null 2>&1
+check "merge of the first layout's parts alone, with --lattice: status 0" test $? -eq 0
+check "merge of the first layout's parts alone, with --lattice: the whole fixture, in its columns" \
+  cmp -s <(withoutTime old-merged.csv) <(withoutTime "$first")
 
 finish

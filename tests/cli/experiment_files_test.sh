@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The files an experiment and a merge read and write, as a careless or hostile user names
 # them: two outputs that are one file, a merge onto its own part, folders that are missing or
-# go away, folders and junk given as parts, and rows with impossible values. Each is refused
-# before any work with a message that names the thing, and no file the user had changes.
+# go away, folders and junk given as parts, and rows with impossible values or columns that
+# disagree. Each is refused before any work with a message that names the thing, and no file
+# the user had changes.
 set -uo pipefail
 # shellcheck source=tests/support/checks.sh
 source "$(dirname "$0")/../support/checks.sh"
@@ -109,6 +110,37 @@ time of 1e308|3|s/,[^,]*$/,1e308/|seconds: expected a time in seconds from 0 to 
 negative swaps|4|s/^\([^,]*,[^,]*,[^,]*,[^,]*,[^,]*\),[^,]*,/\1,-7,/|swaps: expected a whole number from 0 to 100 (the swap limit), found '-7'
 INT_MAX in a rank sum|3|s/^\(\([^,]*,\)\{15\}\)[^,]*,/\12147483647,/|swap_men: expected a whole number from
 lattice columns without --lattice|3|s/,,,,,,,,,,,,,\([^,]*\)$/,1,1,20,,,,,,,,,,\1/|stable_matchings: expected an empty field, since the experiment has no --lattice
+TABLE
+# Rows whose columns each lie within their domain but disagree with each other (edited by
+# hand, say): refused by merge and by --resume, naming the file, the line, the columns and why.
+tampered=(experiment --sizes 8,119 --trials 30 --max-swaps 32767 --dynamics roth-vande-vate,best-response --max-steps 500 --jobs 2)
+for k in 1 2; do "$cli" "${tampered[@]}" --shard "$k/2" --csv "t$k.csv" >/dev/null 2>&1; done
+# t2.csv with column $2 set to $3 in its first row that meets the awk condition $1 (columns
+# by name: $c["swaps"]), written to bad.csv; prints that row's line number.
+spoil() {
+  awk -F, -v OFS=, -v column="$2" -v value="$3" '
+    NR == 2 { for (i = 1; i <= NF; i++) c[$i] = i }
+    NR > 2 && !line && ('"$1"') { $c[column] = value; line = NR }
+    { print >"bad.csv" }
+    END { print line }' t2.csv
+}
+while IFS='|' read -r name condition column value columns why; do
+  line=$(spoil "$condition" "$column" "$value")
+  check "$name: t2.csv has such a row" test -n "$line"
+  "$cli" experiment merge t1.csv bad.csv --csv m5.csv >/dev/null 2>err.txt
+  check "$name: merge refuses it" grep -qF "bad.csv, line $line: columns $columns" err.txt
+  check "$name: merge says why" grep -qF "disagree: $why." err.txt
+  check "$name: merge writes nothing" test ! -e m5.csv
+  cp bad.csv resumed.csv
+  "$cli" "${tampered[@]}" --shard 2/2 --resume resumed.csv >/dev/null 2>err.txt
+  check "$name: --resume refuses it" grep -qF "resumed.csv, line $line: columns $columns" err.txt
+  check "$name: --resume leaves the file" cmp -s bad.csv resumed.csv
+done <<'TABLE'
+same_as_gs set to 1 on another stable matching|$c["blocking_pairs"] == 0 && $c["same_as_gs"] == 0|same_as_gs|1|same_as_gs (1), swap_men (|the swap method's matching is Gale–Shapley's, so it costs the same
+blocking_pairs set to 0 on swaps that repeat|$c["cycles"] == 1|blocking_pairs|0|cycles (1) and blocking_pairs (0)|swaps that repeat never reach a stable matching
+a dynamics' place moved off the men-optimal matching|$c["roth-vande-vate_place"] == "men-optimal"|roth-vande-vate_place|other|roth-vande-vate_place (other), roth-vande-vate_cost_men (|a stable matching as good for the men as Gale–Shapley's is the men-optimal one
+a dynamics' steps from a stable start|$c["swaps"] == 0 && $c["blocking_pairs"] == 0|roth-vande-vate_steps|7|roth-vande-vate_steps (7), swaps (0) and blocking_pairs (0)|the dynamics start where the swap method does, and make no step exactly when the swap method ends there without a swap on a stable matching
+a dynamics' steps set to 0 after moves|$c["swaps"] > 0 && $c["best-response_steps"] > 0|best-response_steps|0|best-response_steps (0), swaps (|the dynamics start where the swap method does, and make no step exactly when the swap method ends there without a swap on a stable matching
 TABLE
 # Rows of a run with a smaller limit under the line of one with a larger limit.
 "$cli" experiment --sizes 40 --trials 4 --max-swaps 2 --csv limit2.csv >/dev/null 2>&1

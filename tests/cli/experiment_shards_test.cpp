@@ -103,6 +103,9 @@ TEST_P(MergeRefusal, ExplainsAndWritesNothing)
     } else if (name == "PartCutShort") {
         const std::string text = readWholeFile(parts[1]);
         folder.write("part2.csv", text.substr(0, text.rfind('\n', text.size() - 2) + 1));
+    } else if (name == "PartCutInARow") {
+        const std::string text = readWholeFile(parts[1]);
+        folder.write("part2.csv", text.substr(0, text.rfind('\n', text.size() - 2) + 9));
     } else if (name == "NotAnExperimentsCsv") {
         files[0] = folder.write("notes.csv", "a,b\n1,2\n");
     }
@@ -121,6 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
                                                   "--model masterlist:0,0.5 --sizes 4,30 --trials 11 --max-swaps 2000 --seed 5 --shard 1/3\n"},
                       BadMerge{"PartCutShort", "part2.csv ends after 14 of its 15 rows: its run was stopped. Finish it "
                                                "with --resume "},
+                      BadMerge{"PartCutInARow", "part2.csv ends after 14 of its 15 rows and a row cut short: its run "
+                                                "was stopped or the file was cut. Finish it with --resume "},
                       BadMerge{"NotAnExperimentsCsv", "notes.csv is not an experiment's CSV: its first line, 'a,b', it "
                                                       "does not name an experiment as this stablematch-cli writes it."}),
     [](const ::testing::TestParamInfo<BadMerge>& row) { return std::string(row.param.name); });
@@ -141,12 +146,30 @@ TEST_F(ShardedExperiment, ResumeGoesOnFromTheRowsAnInterruptedRunLeft)
     for (int line = 0; line < 11; ++line)
         end = text.find('\n', end) + 1;
     const std::string resumed = folder.write("resumed.csv", text.substr(0, end));
+    // What runs killed outright left beside it: files of this experiment without a row go
+    // once the rows are safe, as those with rows do; another experiment's file stays.
+    const std::string empty = folder.write(".resumed.csv.tmpempty1", "");
+    const std::string header = folder.write(".resumed.csv.tmphead01", text.substr(0, text.find('\n', text.find('\n') + 1) + 1));
+    const std::string another = folder.write(".resumed.csv.tmpother1", readWholeFile(whole));
     const Console console = experiment(with({"--shard", "2/3", "--resume", resumed}));
     ASSERT_EQ(console.status, 0) << console.err;
+    EXPECT_FALSE(std::filesystem::exists(empty));
+    EXPECT_FALSE(std::filesystem::exists(header));
+    EXPECT_TRUE(std::filesystem::exists(another));
     EXPECT_NE(console.err.find("Resuming " + resumed + ": 9 of 15 instances were done."), std::string::npos);
     EXPECT_NE(console.err.find("6 of 6 instances"), std::string::npos) << console.err;
     EXPECT_EQ(withoutTime(readWholeFile(resumed)), withoutTime(text));
     EXPECT_EQ(readWholeFile(resumed).substr(0, end), text.substr(0, end)) << "the earlier rows are kept as they were";
+
+    // A copy cut in the middle of a row: the whole rows are kept, the cut one runs again.
+    const std::string cut = folder.write("cut.csv", text.substr(0, end + 9));
+    const Console fromCut = experiment(with({"--shard", "2/3", "--resume", cut}));
+    ASSERT_EQ(fromCut.status, 0) << fromCut.err;
+    EXPECT_NE(fromCut.err.find("Resuming " + cut + ": 9 of 15 instances were done; its last row was cut short, and "
+                               "that instance runs again."),
+              std::string::npos)
+        << fromCut.err;
+    EXPECT_EQ(withoutTime(readWholeFile(cut)), withoutTime(text));
 
     // A finished file has nothing left to run; a file of another shard is refused.
     EXPECT_EQ(experiment(with({"--shard", "2/3", "--resume", resumed})).status, 0);

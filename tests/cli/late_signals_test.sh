@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Work that ends otherwise than planned keeps what was done: memory running out mid-run,
 # a signal during a merge, a signal once every instance is finished, runs killed outright
-# again and again under --resume, and signals during each long part of an analysis.
+# again and again under --resume, a disk that fills up, a second run started on a live run's
+# CSV, and signals during each long part of an analysis.
 set -uo pipefail
 # shellcheck source=tests/support/checks.sh
 source "$(dirname "$0")/../support/checks.sh"
@@ -15,21 +16,29 @@ whenExists() { # waits (at most 60 s) until a file matching the pattern exists
 # Memory running out for every thread after many instances: the finished rows are kept as
 # after a stop, and --resume goes on from them. The limit is lowered once the run is under
 # way, past the check made before it (a sanitizer's shadow memory needs far more room).
+# With --dynamics the limit lets an instance of n = 4000 run the swap method (about 150 MB)
+# but not its dynamics (about 480 MB in all), so that memory runs out in the middle of them.
 if [[ -z ${SANITIZED:-} ]]; then
-  echo "earlier" >oom.csv
-  "$cli" experiment --sizes 5,4000 --trials 100000 --jobs 2 --csv oom.csv >oom-out.txt 2>oom-err.txt &
-  pid=$!
-  sleep 0.5
-  size=$(awk '/^VmSize/ { print $2 }' "/proc/$pid/status")
-  prlimit --pid "$pid" --as=$(((size + 30000) * 1024)) # far less than one instance of n = 4000
-  wait "$pid"
-  status=$?
-  rows=$(($(wc -l <oom.csv) - 2))
-  check "out of memory mid-run: status 1 ($status)" test "$status" -eq 1
-  check "out of memory mid-run: the finished rows are kept ($rows)" test "$rows" -eq 100000
-  check "out of memory mid-run: says how many and how to go on" \
-    grep -q "Stopped after $rows of 200000 instances: not enough memory for another instance of the experiment. oom.csv holds the $rows finished instances: --resume oom.csv goes on from there" oom-err.txt
-  check "out of memory mid-run: the summary covers them" grep -q "^    5 *100000 " oom-out.txt
+  while IFS='|' read -r name trials extra options; do
+    echo "earlier" >oom.csv
+    # shellcheck disable=SC2086
+    "$cli" experiment --sizes 5,4000 --trials "$trials" $options --csv oom.csv >oom-out.txt 2>oom-err.txt &
+    pid=$!
+    sleep 0.5
+    size=$(awk '/^VmSize/ { print $2 }' "/proc/$pid/status")
+    prlimit --pid "$pid" --as=$(((size + extra) * 1024))
+    wait "$pid"
+    status=$?
+    rows=$(($(wc -l <oom.csv) - 2))
+    check "$name: status 1 ($status)" test "$status" -eq 1
+    check "$name: the finished rows are kept ($rows)" test "$rows" -eq "$trials"
+    check "$name: says how many and how to go on" \
+      grep -q "Stopped after $rows of $((2 * trials)) instances: not enough memory for another instance of the experiment. oom.csv holds the $rows finished instances: --resume oom.csv goes on from there" oom-err.txt
+    check "$name: the summary covers them" grep -q "^    5 *$trials " oom-out.txt
+  done <<'TABLE'
+out of memory mid-run|100000|30000|--jobs 2
+out of memory in the dynamics|50000|250000|--jobs 1 --dynamics random-swap,roth-vande-vate --max-steps 100
+TABLE
 
   # analyse has no --jobs to advise (a file of n = 10000 asks for 400 MB before its values).
   printf '10000\n1 2 3\n' >large.txt
@@ -91,6 +100,55 @@ check "resumed after SIGKILL: took the $kept rows the killed run left" \
   grep -q "Resuming killed.csv: $kept of 100000 instances were done (taken from .*\.killed\.csv\.tmp" resume-err.txt
 check "resumed after SIGKILL: went further ($rows rows)" test "$rows" -gt "$kept"
 check "resumed after SIGKILL: the leftover is removed" test ! -e "$leftover"
+
+# A disk that fills up during the run (a file-size limit stands in for it): the rows written
+# are kept in the temporary file, which the message names, and --resume, once there is room,
+# goes on from their whole rows to exactly the rows of a run never stopped.
+filling=(experiment --sizes 5,10 --trials 20000 --jobs 2)
+"$cli" "${filling[@]}" --csv room.csv >/dev/null 2>&1
+(trap '' XFSZ && ulimit -f 200 && exec "$cli" "${filling[@]}" --csv full.csv) >/dev/null 2>full-err.txt
+status=$?
+kept=$(compgen -G '.full.csv.tmp*')
+check "disk full: status 1 ($status)" test "$status" -eq 1
+check "disk full: said so, naming the file that keeps the rows" \
+  grep -qF "File too large. Any earlier full.csv there is unchanged. What was written is kept in ./$kept." full-err.txt
+check "disk full: said how to go on" grep -qF -- "--resume full.csv takes the whole rows kept there and goes on" full-err.txt
+"$cli" "${filling[@]}" --resume full.csv >/dev/null 2>resume-err.txt
+check "disk full, then resumed: took the kept rows" \
+  grep -q "Resuming full.csv: [1-9][0-9]* of 40000 instances were done (taken from ./$kept" resume-err.txt
+check "disk full, then resumed: the rows of a run never stopped" \
+  cmp -s <(sed 's/,[^,]*$//' room.csv) <(sed 's/,[^,]*$//' full.csv)
+check "disk full, then resumed: the kept file is removed" test ! -e "$kept"
+
+# A second run on a CSV that a live run is writing (--resume, --csv, a merge onto it) is
+# refused, naming the live run's temporary file, which it leaves alone; the live run then
+# ends as if alone, every row it made in its CSV.
+live=(experiment --sizes 119 --trials 100000 --max-swaps 32767 --jobs 1)
+"$cli" "${live[@]}" --csv live.csv >/dev/null 2>live-err.txt &
+pid=$!
+whenExists ".live.csv.tmp*"
+sleep 0.5
+temporary=$(compgen -G '.live.csv.tmp*')
+while IFS='|' read -r name args; do
+  # shellcheck disable=SC2086
+  "$cli" $args >/dev/null 2>second-err.txt
+  check "$name beside a live run: status 1" test $? -eq 1
+  check "$name beside a live run: said so" \
+    grep -qF "live.csv: another run is writing this CSV now (into ./$temporary). Let that run finish" second-err.txt
+  check "$name beside a live run: left no file of its own" test "$(compgen -G '.live.csv.tmp*')" = "$temporary"
+done <<TABLE
+--resume|${live[*]} --resume live.csv
+--csv|${live[*]} --csv live.csv
+merge|experiment merge part1.csv part2.csv --csv live.csv
+TABLE
+kill -TERM "$pid"
+wait "$pid"
+status=$?
+rows=$(($(wc -l <live.csv) - 2))
+check "the live run beside them: status 143 ($status)" test "$status" -eq 143
+check "the live run beside them: its $rows rows are in its CSV" \
+  grep -q "Stopped by SIGTERM: the figures below cover the $rows instances finished" live-err.txt
+check "the live run beside them: no temporary file left" test -z "$(compgen -G '.live.csv.tmp*')"
 
 # analyse: every long part looks at the stop, so a signal ends the part in progress within
 # moments, whichever it is, and the parts after it are not run; the report covers the parts

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -137,6 +141,83 @@ TEST(SafeFile, StreamsIntoATemporaryFileThatTakesTheNameOnlyOnCommit)
     EXPECT_EQ(entriesIn(folder.path()), 1u);
 }
 
+// The lock tells a live writer's temporary file from one a killed writer left: held from
+// open until the file has its name, by this process or any other.
+TEST(SafeFile, LocksItsTemporaryFileWhileItLives)
+{
+    TempFolder folder;
+    const auto path = folder.path() / "runs.csv";
+    const std::string left = folder.write(".runs.csv.tmpabc123", "rows of a killed run\n");
+    folder.write(".runs.csv.tmpabc12", "not one of its names\n");
+    folder.write(".other.csv.tmpabc123", "another file's\n");
+    std::filesystem::create_symlink(left, folder.path() / ".runs.csv.tmplink00");
+    Expected<SafeFile> file = SafeFile::open(path);
+    ASSERT_TRUE(file);
+    std::vector<std::filesystem::path> found = temporaryFilesOf(path);
+    std::sort(found.begin(), found.end());
+    std::vector<std::filesystem::path> expected{left, file->temporaryPath()};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(found, expected);
+    EXPECT_TRUE(isBeingWritten(file->temporaryPath()));
+    EXPECT_FALSE(isBeingWritten(left));
+    ASSERT_TRUE(file->commit());
+    EXPECT_FALSE(isBeingWritten(path)) << "the lock goes once the file has its name";
+    EXPECT_EQ(temporaryFilesOf(path), std::vector<std::filesystem::path>{left});
+}
+
+// A write that fails (a file-size limit stands in for a full disk) fails the commit the same
+// way; what was written before it is kept when asked, and the message says where.
+TEST(SafeFile, KeepsWhatWasWrittenBeforeAWriteFailed)
+{
+    for (const auto ifFails : {SafeFile::IfCommitFails::Keep, SafeFile::IfCommitFails::Remove}) {
+        TempFolder folder;
+        Expected<SafeFile> file = SafeFile::open(folder.path() / "runs.csv", ifFails);
+        ASSERT_TRUE(file);
+        const auto temporary = file->temporaryPath();
+        ASSERT_TRUE(file->write("n,trial\n5,0\n"));
+        const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit small{16, limit.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        const Expected<void> written = file->write("6,1\n7,2\n");
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, ignored);
+        ASSERT_FALSE(written);
+        const Expected<void> committed = file->commit();
+        ASSERT_FALSE(committed);
+        EXPECT_TRUE(committed.error().message.starts_with(written.error().message)) << committed.error().message;
+        EXPECT_EQ(file->kept(), ifFails == SafeFile::IfCommitFails::Keep);
+        file = fail("dropped");
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "runs.csv"));
+        if (ifFails == SafeFile::IfCommitFails::Keep) {
+            EXPECT_TRUE(committed.error().message.ends_with(" What was written is kept in " + temporary.string() + "."))
+                << committed.error().message;
+            EXPECT_EQ(readWholeFile(temporary), "n,trial\n5,0\n6,1\n");
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(temporary));
+        }
+    }
+}
+
+// A temporary file that something else removed: the message says so, and does not blame the
+// folder, which is still there.
+TEST(SafeFile, SaysWhenItsTemporaryFileWasRemovedMeanwhile)
+{
+    TempFolder folder;
+    Expected<SafeFile> file = SafeFile::open(folder.path() / "runs.csv", SafeFile::IfCommitFails::Keep);
+    ASSERT_TRUE(file);
+    ASSERT_TRUE(file->write("n,trial\n5,0\n"));
+    std::filesystem::remove(file->temporaryPath());
+    const Expected<void> committed = file->commit();
+    ASSERT_FALSE(committed);
+    EXPECT_NE(committed.error().message.find("Its temporary file " + file->temporaryPath().string()
+                                             + " was removed by another program while this one ran, and what was "
+                                               "written went with it."),
+              std::string::npos)
+        << committed.error().message;
+}
+
 TEST(SafeFile, TakesAnyNameTheSystemAllows)
 {
     TempFolder folder;
@@ -184,7 +265,9 @@ TEST(SafeFile, KeepsTheWorkWhenItCannotTakeItsNameAndSaysWhere)
         std::filesystem::create_symlink("/dev/null", path);
         const Expected<void> committed = file->commit();
         ASSERT_FALSE(committed);
+        EXPECT_TRUE(isBeingWritten(temporary)) << "locked while its writer lives";
         file = fail("dropped");
+        EXPECT_FALSE(isBeingWritten(temporary)) << "and no longer once it is gone";
         EXPECT_EQ(std::filesystem::read_symlink(path), "/dev/null");
         if (ifFails == SafeFile::IfCommitFails::Keep) {
             EXPECT_NE(committed.error().message.find("What was written is kept in " + temporary.string() + "."),

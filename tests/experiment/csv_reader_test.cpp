@@ -134,8 +134,10 @@ TEST(ExperimentCsvReader, TakesWholeRowsOnlyFromWhatAKilledRunLeft)
     first.n = 5;
     first.seed = trialSeed(plan.seed, 5, 0);
     first.swapCount = 1;
+    first.steps = 6;
+    first.sameAsGaleShapley = true;
     first.galeShapleyCount = 5;
-    first.galeShapleyProposals = 5;
+    first.galeShapleyProposals = 7;
     first.swapCosts = {7, 8, 15, 1, 2};
     first.galeShapleyCosts = {7, 8, 15, 1, 2};
     const std::string row = csvRow(first);

@@ -35,7 +35,7 @@ TrialResult cyclingWithLattice()
     r.blockingPairs = 211;
     r.sameAsGaleShapley = false;
     r.galeShapleyCount = 260;
-    r.galeShapleyProposals = 598;
+    r.galeShapleyProposals = 600; // the men's rank sum of Gale–Shapley's matching
     r.swapCosts = {2400, 2300, 4700, 100, 90};
     r.galeShapleyCosts = {600, 2900, 3500, 2300, 70};
     r.lattice = TrialLattice{100000, false, 3301, TrialOptima{{2900, 600, 3500, 2300, 75}, 60, 12, 40, 17}}; // the count stopped at the cap
@@ -58,7 +58,7 @@ TEST(ExperimentCsv, NamesEveryColumnOfARow)
         "nearest_stable_distance", "seconds"};
     EXPECT_EQ(fieldsOf(csvHeader()), header);
     const std::vector<std::string> row{"mallows:0.25", "0.25", "119", "7", "18000000000000000000", "32767", "1139311",
-                                       "1", "1", "941", "53", "211", "0", "260", "598", "2400", "2300", "4700", "100",
+                                       "1", "1", "941", "53", "211", "0", "260", "600", "2400", "2300", "4700", "100",
                                        "90", "600", "2900", "3500", "2300", "70", "100000", "0", "3301", "2900", "600",
                                        "3500", "2300", "75", "60", "12", "40", "17", "0.015123"};
     EXPECT_EQ(fieldsOf(csvRow(cyclingWithLattice())), row);
@@ -113,7 +113,7 @@ TEST(ExperimentCsv, WritesAndReadsTheFirstLayout)
                                "stable_matchings,stable_complete,optimum_egalitarian,seconds\n";
     EXPECT_EQ(csvHeader(CsvLayout::First), header);
     const std::string row = csvRow(cyclingWithLattice(), CsvLayout::First);
-    EXPECT_EQ(row, "mallows:0.25,119,7,18000000000000000000,32767,1139311,1,1,941,53,211,0,260,598,2400,2300,4700,100,"
+    EXPECT_EQ(row, "mallows:0.25,119,7,18000000000000000000,32767,1139311,1,1,941,53,211,0,260,600,2400,2300,4700,100,"
                    "90,600,2900,3500,2300,70,100000,0,3301,0.015123\n");
     const Expected<TrialResult> read = readCsvRow(std::string_view(row).substr(0, row.size() - 1), planOfRow(), CsvLayout::First);
     ASSERT_TRUE(read) << read.error().message;
@@ -270,9 +270,9 @@ TEST(ExperimentCsv, PutsTheColumnsOfEachDynamicsBeforeTheSeconds)
 TEST(ExperimentCsv, ReadsBackEveryRowWithDynamics)
 {
     TrialResult r = withDynamics();
-    const auto readBack = [](const TrialResult& result) {
+    const auto readBack = [](const TrialResult& result, const ExperimentPlan& plan = planWithDynamics()) {
         const std::string row = csvRow(result);
-        const Expected<TrialResult> read = readCsvRow(std::string_view(row).substr(0, row.size() - 1), planWithDynamics());
+        const Expected<TrialResult> read = readCsvRow(std::string_view(row).substr(0, row.size() - 1), plan);
         ASSERT_TRUE(read) << read.error().message << "\n" << row;
         EXPECT_TRUE(read->sameFigures(result)) << row;
         EXPECT_EQ(csvRow(*read), row);
@@ -282,12 +282,28 @@ TEST(ExperimentCsv, ReadsBackEveryRowWithDynamics)
     r.dynamics[0].place = StablePlace::MenOptimal;
     r.dynamics[0].costs = SideCosts{r.galeShapleyCosts.men, r.galeShapleyCosts.women};
     readBack(r);
-    r.dynamics[0].place = StablePlace::WomenOptimal;
-    readBack(r);
-    r.dynamics[0].steps = 0; // the greedy matching was stable already
-    r.dynamics[0].place = StablePlace::Only;
+    // A count stopped at a cap of 1 says nothing of a second stable matching.
     r.lattice->stableMatchings = 1;
-    r.lattice->complete = true;
+    ExperimentPlan capOne = planWithDynamics();
+    capOne.cap = 1;
+    readBack(r, capOne);
+    r.lattice->stableMatchings = 100000;
+    r.dynamics[0].place = StablePlace::WomenOptimal;
+    r.dynamics[0].costs = SideCosts{r.lattice->optima->womenOptimalCosts.men, r.lattice->optima->womenOptimalCosts.women};
+    readBack(r);
+
+    // The greedy matching was stable already and is the one stable matching: the swap method
+    // and every dynamics end there without a move.
+    r.swapCount = 0;
+    r.limitReached = false;
+    r.cycle.reset();
+    r.blockingPairs = 0;
+    r.sameAsGaleShapley = true;
+    r.swapCosts = r.galeShapleyCosts;
+    r.lattice = TrialLattice{1, true, r.galeShapleyCosts.egalitarian,
+                             TrialOptima{r.galeShapleyCosts, r.galeShapleyCosts.regret, r.galeShapleyCosts.sexEquality, 0, 0}};
+    for (TrialDynamics& d : r.dynamics)
+        d = TrialDynamics{d.kind, 0, true, StablePlace::Only, 0, 0, SideCosts{r.galeShapleyCosts.men, r.galeShapleyCosts.women}};
     readBack(r);
 }
 
@@ -348,6 +364,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "column random-swap_blocking_pairs: expected a whole number from 1 to 14161, found '0'"},
         BadDynamics{"StableWithSingles", "roth-vande-vate_singles", "1",
                     "column roth-vande-vate_singles: expected 0 (since roth-vande-vate_stable is 1), found '1'"},
+        BadDynamics{"RandomSwapWithSingles", "random-swap_singles", "1",
+                    "column random-swap_singles: expected 0 (a random swap leaves nobody single), found '1'"},
+        // The columns each within their domain, but not with each other (row_agreement's table
+        // has every case).
+        BadDynamics{"OtherAtTheMenOptimalCosts", "roth-vande-vate_cost_men", "600",
+                    "columns roth-vande-vate_place (other), roth-vande-vate_cost_men (600) and gs_men (600) disagree: "
+                    "a stable matching as good for the men as Gale–Shapley's is the men-optimal one"},
         BadDynamics{"MoreSinglesThanMen", "best-response_singles", "120",
                     "column best-response_singles: expected a whole number from 0 to 119, found '120'"},
         BadDynamics{"CostsWithSingles", "best-response_cost_men", "900",
@@ -362,7 +385,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The lattice of the row counted 100000 stable matchings (and more).
         BadDynamics{"OnlyBesideManyStableMatchings", "roth-vande-vate_place", "only",
                     "column roth-vande-vate_place: expected men-optimal, women-optimal or other, since stable_matchings "
-                    "is 100000, found 'only'"},
+                    "is 100000 or more, found 'only'"},
         BadDynamics{"NotOnlyBesideOneStableMatching", "stable_matchings", "1",
                     "column roth-vande-vate_place: expected only, since stable_matchings is 1, found 'other'",
                     "stable_complete", "1"},
