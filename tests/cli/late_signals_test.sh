@@ -40,9 +40,9 @@ out of memory mid-run|100000|30000|--jobs 2
 out of memory in the dynamics|50000|250000|--jobs 1 --dynamics random-swap,roth-vande-vate --max-steps 100
 TABLE
 
-  # analyse has no --jobs to advise (a file of n = 10000 asks for 400 MB before its values).
-  printf '10000\n1 2 3\n' >large.txt
-  (ulimit -v 200000 && exec "$cli" analyse --file large.txt) >/dev/null 2>analyse-err.txt
+  # analyse has no --jobs to advise (an instance of n = 10000 needs far more than 200 MB; a
+  # file that only says so is refused for its missing values before any table is made).
+  (ulimit -v 200000 && exec "$cli" analyse --n 10000 --seed 1) >/dev/null 2>analyse-err.txt
   check "analyse out of memory: status 1" test $? -eq 1
   check "analyse out of memory: said so" grep -q "Not enough memory" analyse-err.txt
   check "analyse out of memory: no word of --jobs" bash -c '! grep -q -- "--jobs" analyse-err.txt'
