@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The test command, at two speeds.
-#   scripts/test.sh --quick   "did I break anything?": builds the developer tree (build/dev, the
-#                             dev preset) as far as it changed and runs the tests labelled
-#                             quick: every unit table, the window suites that take seconds and
-#                             the format check.
+#   scripts/test.sh --quick   "did I break anything?": builds what the quick tests need in the
+#                             developer tree (build/dev, the dev preset) as far as it changed,
+#                             and runs the tests labelled quick: every unit table, the window
+#                             suites that take seconds and the format check.
 #   scripts/test.sh           everything, as CI runs it (.ci/run): each fuzz target for
 #                             FUZZ_SECONDS (default 60), the whole suite under the address and
 #                             undefined-behaviour sanitizers, the whole suite on the package's
@@ -18,7 +18,8 @@ source scripts/build-tree.sh
 
 if [[ ${1:-} == --quick ]]; then
   bash scripts/install-deps.sh
-  build_preset dev
+  configure_preset dev
+  cmake --build --preset quick
   exec ctest --preset quick -j "$(nproc)"
 elif [[ $# -gt 0 ]]; then
   sed -n '2,12s/^# \{0,1\}//p' "$0" >&2
@@ -32,6 +33,14 @@ step "Installing what is missing"
 bash scripts/install-deps.sh clang-16 libclang-rt-16-dev libc++-16-dev libc++abi-16-dev clang-tidy-16 \
   dpkg-dev file scdoc desktop-file-utils appstream lintian man-db bash-completion slurm-wlm munge
 
+# clang-tidy needs no build, only the CPU the other steps leave: it runs from the start at the
+# lowest priority, so that it takes up the moments when builds link and tests wait, and costs
+# the fuzzers and the tests nothing. Its report comes at the end.
+tidyLog=$(mktemp)
+setsid nice -n 19 bash scripts/tidy.sh >"$tidyLog" 2>&1 &
+tidy=$!
+trap 'kill -- -"$tidy" 2>/dev/null; rm -f "$tidyLog"' EXIT
+
 step "Building the package's tree, its tests included"
 build_preset package
 step "Building everything with the sanitizers"
@@ -43,5 +52,9 @@ ctest --preset sanitize -j "$(nproc)"
 step "The whole suite on the package's binaries, the package installed and removed, Slurm"
 ctest --preset package -j "$(nproc)"
 step "clang-tidy"
-bash scripts/tidy.sh
+if ! wait "$tidy"; then
+  cat "$tidyLog"
+  exit 1
+fi
+cat "$tidyLog"
 step "Everything passed"
