@@ -8,7 +8,7 @@
 
 namespace {
 
-void runConsole(benchmark::State& state, std::vector<std::string> args)
+void runConsole(benchmark::State& state, const std::vector<std::string>& args)
 {
     std::ofstream devNull("/dev/null");
     for (auto _ : state) {

@@ -104,7 +104,7 @@ struct PreferenceTables {
 [[nodiscard]] constexpr std::size_t tableBytes(int people)
 {
     const auto side = static_cast<std::size_t>(std::max(people + 2, TableBound + 1));
-    const auto bound = static_cast<std::size_t>(TableBound + 1);
+    const auto bound = static_cast<std::size_t>(TableBound) + 1;
     return 3 * side * side * sizeof(Rank) + bound * bound * sizeof(Rank) + 3 * side * sizeof(int);
 }
 

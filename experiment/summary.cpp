@@ -71,7 +71,7 @@ bool hasUniformTheory(const SizeSummary& summary) { return summary.model.kind ==
 
 std::string stableMatchingsText(const SizeSummary& summary)
 {
-    const std::string mean = optionalFigure(summary.meanStableMatchings, "%.1f");
+    std::string mean = optionalFigure(summary.meanStableMatchings, "%.1f");
     if (!summary.meanStableMatchings || summary.cappedStableMatchings == 0)
         return mean;
     return "\u2265 " + mean + ", " + std::to_string(summary.cappedStableMatchings) + " of "

@@ -3,9 +3,11 @@
 # Extra package names given as arguments are installed too.
 set -euo pipefail
 
+# ccache caches compiles across builds and clones (cmake/compiler_cache.cmake); clang-format-16
+# is the formatter the quick tests check with (scripts/format.sh).
 # qt6-tools-dev holds CMake's Qt6LinguistTools and qt6-l10n-tools its lrelease and lupdate, which
 # build the window's translations; qt6-translations-l10n has Qt's own, for the standard dialogs.
-packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base-dev qt6-charts-dev qt6-svg-dev nlohmann-json3-dev
+packages=(cmake ninja-build g++ ccache clang-format-16 libgtest-dev libbenchmark-dev qt6-base-dev qt6-charts-dev qt6-svg-dev nlohmann-json3-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   python3-dev pybind11-dev python3-numpy python3-pytest
   fonts-dejavu-core "$@")

@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 
 source scripts/build-tree.sh
-build_tree build/release Release -DSTABLEMATCH_BUILD_TESTS=OFF -DSTABLEMATCH_BUILD_BENCH=OFF
+build_preset release
 
 if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} && -z ${QT_QPA_PLATFORM:-} ]]; then
   cat >&2 <<'MSG'
