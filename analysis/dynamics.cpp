@@ -1,6 +1,6 @@
 #include "analysis/dynamics.h"
 
-#include "analysis/engine_runs.h"
+#include "engine/instance.h"
 #include "analysis/preference_lists.h"
 #include "engine/greedy_matching.h"
 

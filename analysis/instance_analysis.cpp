@@ -1,6 +1,6 @@
 #include "analysis/instance_analysis.h"
 
-#include "analysis/engine_runs.h"
+#include "engine/gale_shapley.h"
 #include "analysis/rotation_poset.h"
 #include "analysis/stable_enumeration.h"
 #include "analysis/stable_optima.h"

@@ -1,6 +1,6 @@
 #include "analysis/matching_costs.h"
 
-#include "analysis/engine_runs.h"
+#include "engine/instance.h"
 
 #include <algorithm>
 #include <cstdlib>

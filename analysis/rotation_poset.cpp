@@ -1,6 +1,6 @@
 #include "analysis/rotation_poset.h"
 
-#include "analysis/engine_runs.h"
+#include "engine/instance.h"
 #include "analysis/matching_costs.h"
 #include "analysis/rotation_search.h"
 

@@ -1,6 +1,6 @@
 #include "analysis/stable_lattice.h"
 
-#include "analysis/engine_runs.h"
+#include "engine/gale_shapley.h"
 #include "analysis/stable_enumeration.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "analysis/swap_cycle.h"
 
-#include "analysis/engine_runs.h"
+#include "engine/instance.h"
 #include "analysis/swap_history.h"
 #include "engine/greedy_matching.h"
 

@@ -1,6 +1,6 @@
 #include "analysis/swap_cycle_watch.h"
 
-#include "analysis/engine_runs.h"
+#include "engine/instance.h"
 #include "engine/splitmix64.h"
 
 namespace stablematch {

@@ -31,7 +31,7 @@ struct NamedInstance {
 
 // One side's names as a file carries them: nothing when nobody has a name, otherwise n
 // entries, a person without a name written as their number ("3"), which no name can be
-// (see window/instance_edit.h), so the names stay distinct and read back as unnamed.
+// (see window_model/instance_edit.h), so the names stay distinct and read back as unnamed.
 [[nodiscard]] std::vector<std::string> namesForFile(const std::vector<std::string>& names, int n);
 // The reverse: an entry that is the person's own number becomes unnamed again.
 [[nodiscard]] std::vector<std::string> namesFromFile(std::vector<std::string> names);

@@ -83,4 +83,11 @@ GaleShapleyCounts runGaleShapleyWith(PreferenceTables& tables, ProposalObserver*
 
 } // namespace
 
+GaleShapleyRun galeShapleyOn(const Instance& instance, StopToken stop)
+{
+    auto tables = tablesFor(instance, stop);
+    const GaleShapleyCounts counts = runGaleShapleyCounted(*tables, stop);
+    return GaleShapleyRun{currentMatching(*tables), counts.accepted, counts.proposals};
+}
+
 } // namespace stablematch

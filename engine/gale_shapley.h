@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/instance.h"
 #include "engine/preference_tables.h"
 #include "engine/stop_token.h"
 
@@ -41,5 +42,14 @@ public:
 
 // runGaleShapleyCounted, telling the observer of each proposal as it is made.
 [[nodiscard]] GaleShapleyCounts runGaleShapleyObserved(PreferenceTables& tables, ProposalObserver& observer);
+
+struct GaleShapleyRun {
+    Matching matching;
+    int acceptedProposals = 0;
+    int proposals = 0; // every proposal made, accepted or not
+};
+
+// Gale–Shapley on the instance in tables of its own, with men proposing. stop: see StopToken.
+[[nodiscard]] GaleShapleyRun galeShapleyOn(const Instance& instance, StopToken stop = {});
 
 } // namespace stablematch

@@ -4,6 +4,7 @@
 #include "engine/stop_token.h"
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 namespace stablematch {
@@ -41,7 +42,27 @@ using Matching = std::vector<int>;
 // tables first when the instance is larger than any they held. stop: see StopToken.
 void applyInstance(PreferenceTables& tables, const Instance& instance, StopToken stop = {});
 
+// Fresh working tables holding the instance, as a loaded file leaves them (maleWork holds a
+// copy of the male matrix, ready for the greedy matching). Expects an instance the engine's
+// tables can hold. stop: see StopToken.
+[[nodiscard]] std::unique_ptr<PreferenceTables> tablesFor(const Instance& instance, StopToken stop = {});
+
 // The matching in pairTable row 2.
 [[nodiscard]] Matching currentMatching(const PreferenceTables& tables);
+
+// Whether man has been examined by the swap loop in this run (pairTable row 1).
+[[nodiscard]] bool isExamined(const PreferenceTables& tables, int man);
+
+// Gives man this woman in the matching of pairTable row 2; the caller keeps it a matching.
+void setWomanOf(PreferenceTables& tables, int man, int woman);
+
+// Writes a whole matching into pairTable row 2.
+void setMatching(PreferenceTables& tables, const Matching& matching);
+
+// The same instance with the roles of men and women exchanged.
+[[nodiscard]] Instance transposed(const Instance& instance);
+
+// The man of each woman, woman 1 first, for a perfect matching of 1..n.
+[[nodiscard]] Matching inverseOf(const Matching& matching);
 
 } // namespace stablematch

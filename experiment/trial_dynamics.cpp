@@ -1,6 +1,6 @@
 #include "experiment/trial_dynamics.h"
 
-#include "analysis/engine_runs.h"
+#include "engine/instance.h"
 #include "engine/gale_shapley.h"
 
 namespace stablematch {

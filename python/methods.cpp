@@ -1,4 +1,4 @@
-#include "analysis/engine_runs.h"
+#include "engine/gale_shapley.h"
 #include "analysis/matching_costs.h"
 #include "analysis/swap_cycle.h"
 #include "cli/analysis_report.h"

@@ -18,7 +18,7 @@ sources() {
   if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h'
   else
-    find text engine analysis datafile run experiment window cli plot ui python tests bench fuzz \
+    find text engine analysis datafile run experiment window_model cli plot ui python tests bench fuzz \
       -name '*.cpp' -o -name '*.h'
   fi | grep -v '^build' | sort -u
 }

@@ -20,7 +20,7 @@ mkdir -p "$STABLEMATCH_TIDY_CACHE"
 STABLEMATCH_TIDY_COMMON=$({
   clang-tidy-16 --version
   cat .clang-tidy
-  find text engine analysis datafile run experiment window cli tests/support fuzz -name '*.h' -print0 |
+  find text engine analysis datafile run experiment window_model cli tests/support fuzz -name '*.h' -print0 |
     sort -z | xargs -0 cat
 } | sha256sum | cut -d' ' -f1)
 export STABLEMATCH_TIDY_COMMON
@@ -46,7 +46,7 @@ checkOne() {
   local key
   key=$({ echo "$STABLEMATCH_TIDY_COMMON"; echo "$command"; cat "$source"; } | sha256sum | cut -d' ' -f1)
   [[ -e $STABLEMATCH_TIDY_CACHE/$key ]] && return 0
-  if clang-tidy-16 -p build/tidy --quiet "--header-filter=^$PWD/(text|engine|analysis|datafile|run|experiment|window|cli|bench|fuzz)/" \
+  if clang-tidy-16 -p build/tidy --quiet "--header-filter=^$PWD/(text|engine|analysis|datafile|run|experiment|window_model|cli|bench|fuzz)/" \
     "$source" >"$STABLEMATCH_TIDY_CACHE/$key.log" 2>&1; then
     mv "$STABLEMATCH_TIDY_CACHE/$key.log" "$STABLEMATCH_TIDY_CACHE/$key"
   else

@@ -3,9 +3,9 @@
 #include "analysis/instance_analysis.h"
 #include "run/run_record.h"
 #include "ui/translation.h"
-#include "window/analysis_text.h"
-#include "window/glossary.h"
-#include "window/replay.h"
+#include "window_model/analysis_text.h"
+#include "window_model/glossary.h"
+#include "window_model/replay.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

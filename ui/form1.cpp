@@ -11,8 +11,8 @@
 #include "ui/matching_panel.h"
 #include "ui/plain_text.h"
 #include "ui/transcript_view.h"
-#include "window/replay.h"
-#include "window/run_report.h"
+#include "window_model/replay.h"
+#include "window_model/run_report.h"
 
 #include <QApplication>
 #include <QCloseEvent>

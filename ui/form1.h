@@ -7,7 +7,7 @@
 #include "run/run_host.h"
 #include "run/run_record.h"
 #include "run/transcript.h"
-#include "window/swap_trace.h"
+#include "window_model/swap_trace.h"
 
 #include <QWidget>
 

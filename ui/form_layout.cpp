@@ -1,6 +1,6 @@
 #include "ui/form_layout.h"
 
-#include "window/run_report.h"
+#include "window_model/run_report.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/instance.h"
-#include "window/gale_shapley_replay.h"
+#include "window_model/gale_shapley_replay.h"
 
 #include <QWidget>
 

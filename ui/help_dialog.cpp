@@ -2,7 +2,7 @@
 
 #include "stablematch/version.h"
 #include "ui/translation.h"
-#include "window/glossary.h"
+#include "window_model/glossary.h"
 
 #include <QDialogButtonBox>
 #include <QMessageBox>

@@ -2,7 +2,7 @@
 
 #include "engine/random_instance.h"
 #include "ui/rank_table_model.h"
-#include "window/instance_edit.h"
+#include "window_model/instance_edit.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "analysis/instance_analysis.h"
 #include "analysis/stable_lattice.h"
-#include "window/lattice_marks.h"
+#include "window_model/lattice_marks.h"
 
 #include <QWidget>
 

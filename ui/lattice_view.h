@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/layered_layout.h"
+#include "window_model/layered_layout.h"
 
 #include <QWidget>
 

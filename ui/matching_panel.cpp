@@ -3,7 +3,7 @@
 #include "analysis/matching_costs.h"
 #include "ui/blocking_chart.h"
 #include "ui/matching_grid.h"
-#include "window/swap_trace.h"
+#include "window_model/swap_trace.h"
 
 #include <QComboBox>
 #include <QEvent>

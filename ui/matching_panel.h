@@ -1,7 +1,7 @@
 #pragma once
 
 #include "run/run_record.h"
-#include "window/replay.h"
+#include "window_model/replay.h"
 
 #include <QElapsedTimer>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "ui/rank_table_model.h"
 
 #include "ui/plain_text.h"
-#include "window/instance_edit.h"
+#include "window_model/instance_edit.h"
 
 #include <span>
 #include <string>

@@ -9,7 +9,7 @@ namespace stablematch {
 // One side's rank matrix of the instance being edited, as a table: a row per person of the
 // side, a first column with their names and then a column per person of the other side,
 // holding the rank given to them. Edits keep every row a permutation of 1..n (see
-// window/instance_edit.h) and every name on a side its own; each edit, done or refused, is
+// window_model/instance_edit.h) and every name on a side its own; each edit, done or refused, is
 // told in words through edited. The instance lives in the editor; the model reads and
 // writes it in place.
 class RankTableModel final : public QAbstractTableModel {

@@ -1,6 +1,6 @@
 #include "ui/translation.h"
 
-#include "window/wording.h"
+#include "window_model/wording.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

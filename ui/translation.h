@@ -14,7 +14,7 @@ namespace stablematch {
 // translation of its standard dialogs and buttons from Qt's translations folder when Debian's
 // qt6-translations-l10n has one. Either may be missing; the texts then stay in English. The
 // translators become children of application, and the sentences of the plain window layer
-// (window/wording.h) are translated with them. Returns whether the program's own was found.
+// (window_model/wording.h) are translated with them. Returns whether the program's own was found.
 bool installTranslations(QCoreApplication& application, const QLocale& locale);
 
 // A fixed text of a table in the plain layers (marked there with QT_TRANSLATE_NOOP under

@@ -1,4 +1,4 @@
-#include "analysis/engine_runs.h"
+#include "engine/instance.h"
 #include "analysis/instance_analysis.h"
 #include "analysis/rotation_poset.h"
 #include "analysis/stable_enumeration.h"

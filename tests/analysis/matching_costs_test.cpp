@@ -1,4 +1,4 @@
-#include "analysis/engine_runs.h"
+#include "engine/instance.h"
 #include "analysis/matching_costs.h"
 #include "engine/blocking_pairs.h"
 #include "support/analysis_instances.h"

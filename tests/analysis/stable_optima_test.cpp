@@ -1,4 +1,4 @@
-#include "analysis/engine_runs.h"
+#include "engine/gale_shapley.h"
 #include "analysis/stable_optima.h"
 #include "support/analysis_instances.h"
 

@@ -1,4 +1,4 @@
-#include "analysis/engine_runs.h"
+#include "engine/instance.h"
 #include "analysis/swap_cycle.h"
 #include "engine/greedy_matching.h"
 #include "engine/swap_algorithm.h"

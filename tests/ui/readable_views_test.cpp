@@ -16,7 +16,7 @@
 
 #include "stablematch/version.h"
 #include "support/temp_folder.h"
-#include "window/glossary.h"
+#include "window_model/glossary.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>

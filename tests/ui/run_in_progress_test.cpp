@@ -13,8 +13,8 @@
 
 #include "analysis/instance_analysis.h"
 #include "datafile/preference_file.h"
-#include "window/analysis_text.h"
-#include "window/replay.h"
+#include "window_model/analysis_text.h"
+#include "window_model/replay.h"
 
 #include <QFileDialog>
 #include <QLabel>

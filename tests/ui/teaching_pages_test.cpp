@@ -8,7 +8,7 @@
 #include "ui/lattice_view.h"
 #include "ui/matching_grid.h"
 
-#include "analysis/engine_runs.h"
+#include "engine/gale_shapley.h"
 #include "analysis/instance_analysis.h"
 #include "datafile/example_files.h"
 #include "datafile/instance_file_writer.h"

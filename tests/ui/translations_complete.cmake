@@ -4,7 +4,7 @@
 #   cmake -DLUPDATE=... -DSOURCE_DIR=... -DTS_FILES=a.ts;b.ts -DWORK_DIR=... -P translations_complete.cmake
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
-file(GLOB sources "${SOURCE_DIR}/ui/*.cpp" "${SOURCE_DIR}/ui/*.h" "${SOURCE_DIR}/window/*.cpp"
+file(GLOB sources "${SOURCE_DIR}/ui/*.cpp" "${SOURCE_DIR}/ui/*.h" "${SOURCE_DIR}/window_model/*.cpp"
      "${SOURCE_DIR}/datafile/example_files.cpp")
 set(failed FALSE)
 foreach(ts IN LISTS TS_FILES)

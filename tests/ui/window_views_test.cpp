@@ -19,7 +19,7 @@
 #include "support/temp_folder.h"
 #include "ui/message_box_answerer.h"
 #include "ui/window_support.h"
-#include "window/analysis_text.h"
+#include "window_model/analysis_text.h"
 
 #include <QFileDialog>
 #include <QLabel>

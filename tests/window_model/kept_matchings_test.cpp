@@ -1,4 +1,4 @@
-#include "window/kept_matchings.h"
+#include "window_model/kept_matchings.h"
 
 #include "run/run_once.h"
 #include "run/transcript.h"

@@ -1,8 +1,8 @@
-#include "window/analysis_text.h"
-#include "window/glossary.h"
+#include "window_model/analysis_text.h"
+#include "window_model/glossary.h"
 #include "datafile/preference_file.h"
 #include "datafile/sample_file.h"
-#include "window/run_report.h"
+#include "window_model/run_report.h"
 
 #include "stablematch/version.h"
 

@@ -1,5 +1,5 @@
-#include "window/analysis_text.h"
-#include "window/wording.h"
+#include "window_model/analysis_text.h"
+#include "window_model/wording.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "window/swap_trace.h"
+#include "window_model/swap_trace.h"
 
 #include "datafile/preference_file.h"
 #include "engine/greedy_matching.h"

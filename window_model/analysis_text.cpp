@@ -1,6 +1,6 @@
-#include "window/analysis_text.h"
+#include "window_model/analysis_text.h"
 
-#include "window/wording.h"
+#include "window_model/wording.h"
 
 namespace stablematch {
 

@@ -1,7 +1,7 @@
-#include "window/run_report.h"
+#include "window_model/run_report.h"
 
 #include "stablematch/version.h"
-#include "window/wording.h"
+#include "window_model/wording.h"
 
 namespace stablematch {
 

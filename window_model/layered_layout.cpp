@@ -1,4 +1,4 @@
-#include "window/layered_layout.h"
+#include "window_model/layered_layout.h"
 
 #include <algorithm>
 #include <numeric>

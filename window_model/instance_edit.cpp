@@ -1,4 +1,4 @@
-#include "window/instance_edit.h"
+#include "window_model/instance_edit.h"
 
 #include "text/number_text.h"
 

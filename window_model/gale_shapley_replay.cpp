@@ -1,7 +1,7 @@
-#include "window/gale_shapley_replay.h"
+#include "window_model/gale_shapley_replay.h"
 
-#include "analysis/engine_runs.h"
-#include "window/wording.h"
+#include "engine/instance.h"
+#include "window_model/wording.h"
 
 #include <algorithm>
 

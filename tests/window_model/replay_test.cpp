@@ -1,4 +1,4 @@
-#include "window/replay.h"
+#include "window_model/replay.h"
 
 #include "run/run_once.h"
 #include "support/test_host.h"

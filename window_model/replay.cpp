@@ -1,6 +1,6 @@
-#include "window/replay.h"
+#include "window_model/replay.h"
 
-#include "window/wording.h"
+#include "window_model/wording.h"
 
 #include <cstdlib>
 #include <utility>

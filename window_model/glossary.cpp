@@ -1,4 +1,4 @@
-#include "window/glossary.h"
+#include "window_model/glossary.h"
 
 #include "text/translatable.h"
 

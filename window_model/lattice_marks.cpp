@@ -1,6 +1,6 @@
-#include "window/lattice_marks.h"
+#include "window_model/lattice_marks.h"
 
-#include "window/wording.h"
+#include "window_model/wording.h"
 
 namespace stablematch {
 

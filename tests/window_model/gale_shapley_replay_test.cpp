@@ -1,9 +1,8 @@
-#include "analysis/engine_runs.h"
 #include "analysis/rotation_poset.h"
 #include "engine/gale_shapley.h"
 #include "support/analysis_instances.h"
 #include "support/instances.h"
-#include "window/gale_shapley_replay.h"
+#include "window_model/gale_shapley_replay.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "window/wording.h"
+#include "window_model/wording.h"
 
 #include <utility>
 
