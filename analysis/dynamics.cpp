@@ -1,8 +1,8 @@
 #include "analysis/dynamics.h"
 
-#include "engine/instance.h"
 #include "analysis/preference_lists.h"
 #include "engine/greedy_matching.h"
+#include "engine/instance.h"
 
 #include <array>
 #include <limits>
@@ -12,8 +12,7 @@ namespace stablematch {
 
 namespace {
 
-constexpr std::array<DynamicsKind, 3> AllKinds{DynamicsKind::RandomSwap, DynamicsKind::RothVandeVate,
-                                               DynamicsKind::BestResponse};
+constexpr std::array<DynamicsKind, 3> AllKinds{DynamicsKind::RandomSwap, DynamicsKind::RothVandeVate, DynamicsKind::BestResponse};
 
 std::size_t toIndex(int value) { return static_cast<std::size_t>(value); }
 
@@ -57,8 +56,7 @@ class DynamicsState {
 public:
     DynamicsState(const PreferenceLists& lists, const Matching& start, StopToken stop)
         : m_lists(lists), m_n(lists.size()), m_wifeOf(toIndex(m_n + 1), 0), m_husbandOf(toIndex(m_n + 1), 0),
-          m_blocking(toIndex(m_n) * toIndex(m_n)), m_blockingMen(toIndex(m_n + 1)),
-          m_pairsOfMan(toIndex(m_n + 1), 0)
+          m_blocking(toIndex(m_n) * toIndex(m_n)), m_blockingMen(toIndex(m_n + 1)), m_pairsOfMan(toIndex(m_n + 1), 0)
     {
         for (int man = 1; man <= m_n; ++man) {
             const int woman = start[toIndex(man - 1)];
@@ -196,9 +194,8 @@ bool step(DynamicsState& state, DynamicsKind kind, DynamicsOrder order, std::mt1
         state.marry(man, state.bestResponse(man), false);
         return true;
     }
-    const std::array<int, 2> pair = order == DynamicsOrder::First
-                                        ? state.firstBlockingPair()
-                                        : state.blockingPairAt(below(engine, state.blockingCount()));
+    const std::array<int, 2> pair = order == DynamicsOrder::First ? state.firstBlockingPair()
+                                                                  : state.blockingPairAt(below(engine, state.blockingCount()));
     state.marry(pair[0], pair[1], kind == DynamicsKind::RandomSwap);
     return true;
 }
@@ -214,8 +211,8 @@ Matching greedyStart(const Instance& instance, StopToken stop)
 // matching at each power of two is kept, and meeting it again gives the period; the first
 // step of the cycle is then found by running two copies the period apart from the start.
 // Nothing when stopped first.
-std::optional<long long> cycleStartOf(const PreferenceLists& lists, const Matching& start, DynamicsKind kind,
-                                      long long period, StopToken stop)
+std::optional<long long> cycleStartOf(const PreferenceLists& lists, const Matching& start, DynamicsKind kind, long long period,
+                                      StopToken stop)
 {
     std::mt19937_64 unused;
     DynamicsState ahead(lists, start, stop);
@@ -308,8 +305,8 @@ DynamicsResult runDynamics(const Instance& instance, DynamicsKind kind, const Dy
         return result;
     // The instance's own seed may be given here too: the seed sequence, which the standard
     // fixes, gives each kind a stream of its own, unrelated to the draw of the instance.
-    std::seed_seq sequence{static_cast<std::uint32_t>(options.seed), static_cast<std::uint32_t>(options.seed >> 32),
-                           0x5eedu, static_cast<std::uint32_t>(kind)};
+    std::seed_seq sequence{static_cast<std::uint32_t>(options.seed), static_cast<std::uint32_t>(options.seed >> 32), 0x5eedu,
+                           static_cast<std::uint32_t>(kind)};
     std::mt19937_64 engine(sequence);
     result.stoppedBy = DynamicsStop::Limit;
 

@@ -57,9 +57,9 @@ struct DynamicsOptions {
 };
 
 enum class DynamicsStop {
-    Stable, // no blocking pair is left
-    Limit,  // maxSteps moves were made and the matching is not stable
-    Cycle,  // (First order only) a matching came back: the dynamics never end
+    Stable,  // no blocking pair is left
+    Limit,   // maxSteps moves were made and the matching is not stable
+    Cycle,   // (First order only) a matching came back: the dynamics never end
     Stopped, // a stop request came first (DynamicsOptions::stop)
 };
 
@@ -71,8 +71,8 @@ struct DynamicsResult {
     // The woman of each man at the end, 0 for a single man; with DynamicsStop::Stopped the
     // matching reached, empty when the stop came before the first move could be made.
     Matching matching;
-    long long steps = 0;  // moves made
-    bool stable = false;  // no blocking pair in matching (which is then perfect)
+    long long steps = 0; // moves made
+    bool stable = false; // no blocking pair in matching (which is then perfect)
     DynamicsStop stoppedBy = DynamicsStop::Limit;
     int blockingPairs = 0; // in the final matching, single people's included
     int singles = 0;       // single men in the final matching
@@ -113,8 +113,7 @@ struct DynamicsOutcome {
 
 // runDynamics, and where its final matching stands, given the instance's men- and
 // women-optimal stable matchings.
-[[nodiscard]] DynamicsOutcome dynamicsOutcome(const Instance& instance, DynamicsKind kind,
-                                              const DynamicsOptions& options, const Matching& menOptimal,
-                                              const Matching& womenOptimal);
+[[nodiscard]] DynamicsOutcome dynamicsOutcome(const Instance& instance, DynamicsKind kind, const DynamicsOptions& options,
+                                              const Matching& menOptimal, const Matching& womenOptimal);
 
 } // namespace stablematch

@@ -1,9 +1,9 @@
 #include "analysis/instance_analysis.h"
 
-#include "engine/gale_shapley.h"
 #include "analysis/rotation_poset.h"
 #include "analysis/stable_enumeration.h"
 #include "analysis/stable_optima.h"
+#include "engine/gale_shapley.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -19,8 +19,7 @@ CostedMatching costed(const Instance& instance, Matching matching)
 }
 
 // The optima found from the rotations, whatever the count of stable matchings.
-void findStableOptima(const Instance& instance, const RotationPoset& poset, StopToken stop,
-                      StableMatchingsAnalysis& stable)
+void findStableOptima(const Instance& instance, const RotationPoset& poset, StopToken stop, StableMatchingsAnalysis& stable)
 {
     stable.rotations = poset.size();
     stable.menOptimal = costed(instance, poset.menOptimal);
@@ -124,8 +123,7 @@ StableAnalysis analyseStable(const Instance& instance, const AnalysisOptions& op
     return lattice;
 }
 
-InstanceAnalysis analyseInstance(const Instance& instance, const StableAnalysis& lattice, SwapRunResult swapRun,
-                                 int maxSwaps)
+InstanceAnalysis analyseInstance(const Instance& instance, const StableAnalysis& lattice, SwapRunResult swapRun, int maxSwaps)
 {
     InstanceAnalysis analysis;
     analysis.n = instance.n;

@@ -102,8 +102,8 @@ struct StableAnalysis {
 
 // analyseInstance with the swap method's run taken as it was recorded, so that a front end
 // which has just run it does not run it again. lattice must be this instance's, not interrupted.
-[[nodiscard]] InstanceAnalysis analyseInstance(const Instance& instance, const StableAnalysis& lattice,
-                                               SwapRunResult swapRun, int maxSwaps);
+[[nodiscard]] InstanceAnalysis analyseInstance(const Instance& instance, const StableAnalysis& lattice, SwapRunResult swapRun,
+                                               int maxSwaps);
 
 // Everything this program tells about one instance: the swap method (greedy matching, then
 // the swap loop with the limit maxSwaps, any int) with its cycle, Gale–Shapley, and the

@@ -32,8 +32,7 @@ struct BlockingPair {
 // for callers that keep no other copy of the instance.
 [[nodiscard]] MatchingCosts matchingCosts(const PreferenceTables& tables, const Matching& matching);
 // Every blocking pair, by man and then by woman. stop: see StopToken.
-[[nodiscard]] std::vector<BlockingPair> blockingPairs(const Instance& instance, const Matching& matching,
-                                                      StopToken stop = {});
+[[nodiscard]] std::vector<BlockingPair> blockingPairs(const Instance& instance, const Matching& matching, StopToken stop = {});
 [[nodiscard]] bool isStable(const Instance& instance, const Matching& matching, StopToken stop = {});
 
 } // namespace stablematch

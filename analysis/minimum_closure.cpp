@@ -94,8 +94,8 @@ private:
 // Choosing item i gains -weight[i]; an item chosen forces its predecessors, so each of
 // those edges gets an infinite capacity and a cut never separates them wrongly. The source
 // side of a minimum cut is then a closed set of the largest gain.
-std::vector<bool> minimumWeightClosure(const std::vector<std::int64_t>& weight,
-                                       const std::vector<std::vector<int>>& predecessors, StopToken stop)
+std::vector<bool> minimumWeightClosure(const std::vector<std::int64_t>& weight, const std::vector<std::vector<int>>& predecessors,
+                                       StopToken stop)
 {
     const std::size_t items = weight.size();
     const std::size_t source = items;

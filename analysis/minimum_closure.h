@@ -13,7 +13,6 @@ namespace stablematch {
 // to list item numbers in 0..size-1 and weight to have one entry per item. stop: see
 // StopToken, looked at once per augmenting path.
 [[nodiscard]] std::vector<bool> minimumWeightClosure(const std::vector<std::int64_t>& weight,
-                                                     const std::vector<std::vector<int>>& predecessors,
-                                                     StopToken stop = {});
+                                                     const std::vector<std::vector<int>>& predecessors, StopToken stop = {});
 
 } // namespace stablematch

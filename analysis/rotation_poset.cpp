@@ -1,8 +1,8 @@
 #include "analysis/rotation_poset.h"
 
-#include "engine/instance.h"
 #include "analysis/matching_costs.h"
 #include "analysis/rotation_search.h"
+#include "engine/instance.h"
 
 #include <algorithm>
 
@@ -10,10 +10,7 @@ namespace stablematch {
 
 namespace {
 
-std::size_t slot(int person)
-{
-    return static_cast<std::size_t>(person - 1);
-}
+std::size_t slot(int person) { return static_cast<std::size_t>(person - 1); }
 
 // Rotation r must come before rotation s when s needs something r does:
 //  - a man's rotations come in the order they move him;
@@ -26,9 +23,7 @@ std::vector<std::vector<int>> precedence(const PreferenceLists& lists, const Rot
     const int n = lists.size();
     const auto cells = static_cast<std::size_t>(n) * static_cast<std::size_t>(n);
     std::vector<int> removedBy(cells, -1); // [man][woman]: the rotation after which she refuses him
-    const auto pairSlot = [n](int man, int woman) {
-        return slot(man) * static_cast<std::size_t>(n) + slot(woman);
-    };
+    const auto pairSlot = [n](int man, int woman) { return slot(man) * static_cast<std::size_t>(n) + slot(woman); };
     for (std::size_t r = 0; r < search.rotations.size() && !stop.requested(); ++r) {
         const auto& pairs = search.rotations[r].pairs;
         for (std::size_t i = 0; i < pairs.size(); ++i) {

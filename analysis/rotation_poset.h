@@ -14,8 +14,8 @@ namespace stablematch {
 // man gets the first man's woman): every man moves down his list, every woman up hers.
 struct Rotation {
     std::vector<std::array<int, 2>> pairs; // {man, woman}
-    int menChange = 0;   // what eliminating it adds to the men's rank sum (positive)
-    int womenChange = 0; // what it adds to the women's rank sum (negative)
+    int menChange = 0;                     // what eliminating it adds to the men's rank sum (positive)
+    int womenChange = 0;                   // what it adds to the women's rank sum (negative)
 };
 
 // The stable matchings of an instance as the closed sets of its rotations (Gusfield &

@@ -4,10 +4,7 @@ namespace stablematch {
 
 namespace {
 
-std::size_t slot(int person)
-{
-    return static_cast<std::size_t>(person - 1);
-}
+std::size_t slot(int person) { return static_cast<std::size_t>(person - 1); }
 
 class Walk {
 public:

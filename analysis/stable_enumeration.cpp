@@ -10,8 +10,8 @@ class Enumeration {
 public:
     Enumeration(const RotationPoset& poset, int menRankSum, int womenRankSum, std::size_t cap,
                 const std::function<void(const EnumeratedMatching&)>& visit, StopToken stop)
-        : m_poset(poset), m_visit(visit), m_cap(cap), m_stop(stop), m_matching(poset.menOptimal),
-          m_men(menRankSum), m_women(womenRankSum)
+        : m_poset(poset), m_visit(visit), m_cap(cap), m_stop(stop), m_matching(poset.menOptimal), m_men(menRankSum),
+          m_women(womenRankSum)
     {
         for (const auto& before : poset.predecessors)
             m_missing.push_back(before.size());
@@ -100,9 +100,8 @@ private:
 
 } // namespace
 
-EnumerationCount forEachStableMatching(const RotationPoset& poset, int menRankSum, int womenRankSum,
-                                       std::size_t cap, const std::function<void(const EnumeratedMatching&)>& visit,
-                                       StopToken stop)
+EnumerationCount forEachStableMatching(const RotationPoset& poset, int menRankSum, int womenRankSum, std::size_t cap,
+                                       const std::function<void(const EnumeratedMatching&)>& visit, StopToken stop)
 {
     return Enumeration(poset, menRankSum, womenRankSum, cap, visit, stop).run();
 }

@@ -28,8 +28,7 @@ struct EnumerationCount {
 // exposed rotation numbered above every rotation already in it, which makes the path to each
 // set unique; the work per matching is bounded by the rotations exposed in it, not by their
 // total. menRankSum and womenRankSum start from the men-optimal matching's.
-EnumerationCount forEachStableMatching(const RotationPoset& poset, int menRankSum, int womenRankSum,
-                                       std::size_t cap, const std::function<void(const EnumeratedMatching&)>& visit,
-                                       StopToken stop = {});
+EnumerationCount forEachStableMatching(const RotationPoset& poset, int menRankSum, int womenRankSum, std::size_t cap,
+                                       const std::function<void(const EnumeratedMatching&)>& visit, StopToken stop = {});
 
 } // namespace stablematch

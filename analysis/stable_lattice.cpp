@@ -1,7 +1,7 @@
 #include "analysis/stable_lattice.h"
 
-#include "engine/gale_shapley.h"
 #include "analysis/stable_enumeration.h"
+#include "engine/gale_shapley.h"
 
 #include <algorithm>
 #include <map>
@@ -17,10 +17,10 @@ StableLattice stableLattice(const Instance& instance, std::size_t cap)
 
     // One more than the cap tells whether the cap is passed.
     std::vector<Matching> found;
-    const EnumerationCount counted =
-        forEachStableMatching(poset, top.men, top.women, cap + 1, [&](const EnumeratedMatching& visited) {
-            found.push_back(visited.matching);
-        });
+    const EnumerationCount counted = forEachStableMatching(poset, top.men, top.women, cap + 1,
+                                                           [&](const EnumeratedMatching& visited) {
+                                                               found.push_back(visited.matching);
+                                                           });
     if (!counted.complete || counted.count > cap)
         return lattice;
 
@@ -42,8 +42,9 @@ StableLattice stableLattice(const Instance& instance, std::size_t cap)
         const std::vector<bool>& set = lattice.nodes[static_cast<std::size_t>(upper)].eliminated;
         for (int rotation = 0; rotation < poset.size(); ++rotation) {
             const auto r = static_cast<std::size_t>(rotation);
-            if (set[r] || !std::all_of(poset.predecessors[r].begin(), poset.predecessors[r].end(),
-                                       [&](int before) { return set[static_cast<std::size_t>(before)]; }))
+            if (set[r] || !std::all_of(poset.predecessors[r].begin(), poset.predecessors[r].end(), [&](int before) {
+                    return set[static_cast<std::size_t>(before)];
+                }))
                 continue;
             std::vector<bool> lower = set;
             lower[r] = true;

@@ -16,8 +16,7 @@ namespace stablematch {
 // from the men-optimal matching, while only women give the largest rank, eliminate the
 // rotations that move those women up, with their predecessors; the best matching met is
 // optimal.
-[[nodiscard]] Matching minimumRegretStableMatching(const Instance& instance, const RotationPoset& poset,
-                                                  StopToken stop = {});
+[[nodiscard]] Matching minimumRegretStableMatching(const Instance& instance, const RotationPoset& poset, StopToken stop = {});
 
 struct NearestStable {
     Matching matching;
@@ -28,7 +27,6 @@ struct NearestStable {
 // man, keeping his partner means the closed set holds his rotations up to the one that gives
 // him that woman and not the next, which is a sum of rotation weights, so this too is a
 // minimum-weight closed set. Expects target to be a perfect matching of 1..n.
-[[nodiscard]] NearestStable nearestStableMatching(const RotationPoset& poset, const Matching& target,
-                                                 StopToken stop = {});
+[[nodiscard]] NearestStable nearestStableMatching(const RotationPoset& poset, const Matching& target, StopToken stop = {});
 
 } // namespace stablematch

@@ -1,8 +1,8 @@
 #include "analysis/swap_cycle.h"
 
-#include "engine/instance.h"
 #include "analysis/swap_history.h"
 #include "engine/greedy_matching.h"
+#include "engine/instance.h"
 
 #include <algorithm>
 
@@ -15,10 +15,7 @@ SwapRunResult stateAt(const SwapHistory& history, int count, std::int64_t steps,
     return SwapRunResult{history.matchingAt(count), count, steps, stoppedBy, history.cycle, std::nullopt, false};
 }
 
-std::int64_t stepsAt(const SwapHistory& history, int count)
-{
-    return history.stepsAtSwap[static_cast<std::size_t>(count - 1)];
-}
+std::int64_t stepsAt(const SwapHistory& history, int count) { return history.stepsAtSwap[static_cast<std::size_t>(count - 1)]; }
 
 // Where a run with the limit maxSwaps stops, from a history that covers it: one that ended by
 // itself or found its cycle (any limit), or one recorded with this limit. The loop compares
@@ -44,8 +41,7 @@ SwapRunResult finalState(const SwapHistory& history, int maxSwaps)
     const int rounds = (maxSwaps - cycle.start) / cycle.period;
     const int into = (maxSwaps - cycle.start) % cycle.period;
     const int count = cycle.start + into;
-    SwapRunResult result = stateAt(history, count, stepsAt(history, count) + rounds * cycle.periodSteps,
-                                   SwapStop::Limit);
+    SwapRunResult result = stateAt(history, count, stepsAt(history, count) + rounds * cycle.periodSteps, SwapStop::Limit);
     result.swaps = maxSwaps;
     return result;
 }

@@ -66,7 +66,7 @@ inline constexpr int DefaultCycleSearch = 1000000;
 // loop had passed a positive limit, the limit's exact state with cycleSearchReached at the
 // swap where the search was stopped (and cycleSearchStopped); otherwise SwapStop::Stopped with the swaps, steps and
 // matching of that moment (the matching empty when the greedy matching was not finished).
-[[nodiscard]] SwapRunResult runSwapMethod(const Instance& instance, int maxSwaps,
-                                          int cycleSearch = DefaultCycleSearch, StopToken stop = {});
+[[nodiscard]] SwapRunResult runSwapMethod(const Instance& instance, int maxSwaps, int cycleSearch = DefaultCycleSearch,
+                                          StopToken stop = {});
 
 } // namespace stablematch

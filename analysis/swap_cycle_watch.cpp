@@ -11,14 +11,12 @@ namespace {
 // terms of all men, so a swap updates it with four terms.
 std::uint64_t term(int man, int woman)
 {
-    return splitmix64((static_cast<std::uint64_t>(static_cast<std::uint32_t>(man)) << 32)
-                      | static_cast<std::uint32_t>(woman));
+    return splitmix64((static_cast<std::uint64_t>(static_cast<std::uint32_t>(man)) << 32) | static_cast<std::uint32_t>(woman));
 }
 
 } // namespace
 
-std::optional<SwapCycle> SwapCycleWatch::swapped(const PreferenceTables& tables, int a, int b, int swapCount,
-                                                 std::int64_t steps,
+std::optional<SwapCycle> SwapCycleWatch::swapped(const PreferenceTables& tables, int a, int b, int swapCount, std::int64_t steps,
                                                  const std::function<Matching(int)>& matchingAt)
 {
     for (const int man : {a, b}) {

@@ -25,8 +25,7 @@ public:
     // the matching right after an earlier swap c; it is asked only when a matching seems to come
     // back. Returns the cycle when this swap closes it; once it has, expects no more calls.
     [[nodiscard]] std::optional<SwapCycle> swapped(const PreferenceTables& tables, int a, int b, int swapCount,
-                                                   std::int64_t steps,
-                                                   const std::function<Matching(int)>& matchingAt);
+                                                   std::int64_t steps, const std::function<Matching(int)>& matchingAt);
     // The matching after the last swap taken in.
     [[nodiscard]] const Matching& current() const { return m_current; }
 

@@ -17,12 +17,12 @@ namespace stablematch {
 // two entries of the matching, so any matching of the run can be rebuilt from the start.
 struct SwapHistory {
     Matching start;
-    std::vector<std::array<int, 2>> swaps;   // swaps[k - 1]: the two men of swap k
-    std::vector<std::int64_t> stepsAtSwap;   // stepsAtSwap[k - 1]: the steps up to swap k
-    std::int64_t steps = 0;                  // steps of the run
-    int swapsMade = 0;                       // swaps of the run: more than recorded when it ran on past its cycle
+    std::vector<std::array<int, 2>> swaps; // swaps[k - 1]: the two men of swap k
+    std::vector<std::int64_t> stepsAtSwap; // stepsAtSwap[k - 1]: the steps up to swap k
+    std::int64_t steps = 0;                // steps of the run
+    int swapsMade = 0;                     // swaps of the run: more than recorded when it ran on past its cycle
     std::optional<SwapCycle> cycle;
-    bool stopped = false;                    // a stop request ended the loop (see runSwapAlgorithm)
+    bool stopped = false; // a stop request ended the loop (see runSwapAlgorithm)
 
     [[nodiscard]] int swapCount() const { return static_cast<int>(swaps.size()); }
     // The matching right after swap count (0: the start). Expects 0 <= count <= swapCount().

@@ -32,10 +32,7 @@ void analyse(benchmark::State& state, const stablematch::Instance& instance)
     state.counters["stable_matchings"] = static_cast<double>(count);
 }
 
-void BM_AnalyseRandom119(benchmark::State& state)
-{
-    analyse(state, randomInstance119());
-}
+void BM_AnalyseRandom119(benchmark::State& state) { analyse(state, randomInstance119()); }
 
 void BM_AnalyseCycling119(benchmark::State& state)
 {

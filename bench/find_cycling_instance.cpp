@@ -49,7 +49,8 @@ int main(int argc, char** argv)
         stablematch::greedyInitialMatching(*tables);
         const auto outcome = stablematch::runSwapAlgorithm(*tables, limit, observer);
         if (outcome.swapCount == limit) {
-            std::fprintf(stderr, "attempt %d: %d swaps in %lld steps\n", attempt, outcome.swapCount, static_cast<long long>(outcome.steps));
+            std::fprintf(stderr, "attempt %d: %d swaps in %lld steps\n", attempt, outcome.swapCount,
+                         static_cast<long long>(outcome.steps));
             std::printf("%d\n", n);
             printMatrix(tables->malePref, n);
             printMatrix(tables->femalePref, n);

@@ -18,10 +18,11 @@ void runConsole(benchmark::State& state, const std::vector<std::string>& args)
     }
 }
 
-BENCHMARK_CAPTURE(runConsole, WorstCaseCycling119, std::vector<std::string>{
-    "--file", STABLEMATCH_FIXTURES "/cycling_119.txt", "--max-swaps", "32767"})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(runConsole, Random119Limit100, std::vector<std::string>{
-    "--n", "119", "--max-swaps", "100", "--seed", "1"})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runConsole, WorstCaseCycling119,
+                  std::vector<std::string>{"--file", STABLEMATCH_FIXTURES "/cycling_119.txt", "--max-swaps", "32767"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runConsole, Random119Limit100, std::vector<std::string>{"--n", "119", "--max-swaps", "100", "--seed", "1"})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(runConsole, DefaultRandom5, std::vector<std::string>{"--seed", "1"})->Unit(benchmark::kMicrosecond);
 
 } // namespace

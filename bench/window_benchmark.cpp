@@ -91,9 +91,10 @@ int main(int argc, char** argv)
     double headlessSeconds = 1e9;
     std::ofstream devNull("/dev/null");
     for (int i = 0; i < 3; ++i) {
-        headlessSeconds = std::min(headlessSeconds, secondsOf([&] {
-            stablematch::runCommand({"--file", file.toStdString(), "--max-swaps", maxSwaps.toStdString()}, devNull, devNull);
-        }));
+        headlessSeconds = std::min(
+            headlessSeconds, secondsOf([&] {
+                stablematch::runCommand({"--file", file.toStdString(), "--max-swaps", maxSwaps.toStdString()}, devNull, devNull);
+            }));
     }
 
     QElapsedTimer sinceExit;

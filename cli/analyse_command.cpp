@@ -125,10 +125,9 @@ struct Options {
 
 Expected<Options> readOptions(const std::vector<std::string>& args)
 {
-    const auto given =
-        readCommandLine(args, {{"--help", "-h", "--json"},
-                               {"--file", "--n", "--seed", "--max-swaps", "--cap", "--format", "--model", "--dynamics",
-                                "--max-steps", "--dynamics-seed", "--cycle-search"}});
+    const auto given = readCommandLine(args, {{"--help", "-h", "--json"},
+                                              {"--file", "--n", "--seed", "--max-swaps", "--cap", "--format", "--model",
+                                               "--dynamics", "--max-steps", "--dynamics-seed", "--cycle-search"}});
     if (!given)
         return std::unexpected(given.error());
     Options options;
@@ -262,8 +261,7 @@ int runAnalyseCommand(const std::vector<std::string>& args, std::ostream& out, s
         return 0;
     err << "Stopped by " << StopSignals::signalName() << " during " << result.interruptedPart();
     if (analysis.stableMatchings.stopped)
-        err << ": it ended after " << analysis.stableMatchings.count
-            << " stable matchings, so the count is a lower bound.\n";
+        err << ": it ended after " << analysis.stableMatchings.count << " stable matchings, so the count is a lower bound.\n";
     else
         err << ": the report covers what was done up to there.\n";
     return StopSignals::exitStatus(1);

@@ -32,26 +32,17 @@ const char* stopName(SwapStop stop)
     return "";
 }
 
-std::string noCycleWithin(int bound)
-{
-    return "no cycle within " + std::to_string(bound) + " swaps";
-}
+std::string noCycleWithin(int bound) { return "no cycle within " + std::to_string(bound) + " swaps"; }
 
 // What follows noCycleWithin when a stop request, not the bound, ended the search.
-std::string searchEnd(const SwapRunResult& run)
-{
-    return run.cycleSearchStopped ? " (the search was interrupted there)" : "";
-}
+std::string searchEnd(const SwapRunResult& run) { return run.cycleSearchStopped ? " (the search was interrupted there)" : ""; }
 
 // Whether a part of the analysis was finished, and whether it was at least begun.
 bool finished(const InstanceAnalysis& analysis, AnalysisPart part)
 {
     return !analysis.interrupted || *analysis.interrupted > part;
 }
-bool begun(const InstanceAnalysis& analysis, AnalysisPart part)
-{
-    return !analysis.interrupted || *analysis.interrupted >= part;
-}
+bool begun(const InstanceAnalysis& analysis, AnalysisPart part) { return !analysis.interrupted || *analysis.interrupted >= part; }
 
 const char* partKey(AnalysisPart part)
 {
@@ -133,8 +124,8 @@ void printSwapMethod(std::ostream& out, const SwapMethodAnalysis& swap, int maxS
         out << run.swaps << " swaps in " << run.steps << " steps, stopped by "
             << (run.stoppedBy == SwapStop::Limit ? "the limit" : "having no swap left") << '\n';
     if (run.cycle)
-        out << "  Cycle: from swap " << run.cycle->start << " the matchings repeat every " << run.cycle->period
-            << " swaps (" << run.cycle->periodSteps << " steps)\n";
+        out << "  Cycle: from swap " << run.cycle->start << " the matchings repeat every " << run.cycle->period << " swaps ("
+            << run.cycle->periodSteps << " steps)\n";
     else if (run.cycleSearchReached)
         out << "  Cycle: " << noCycleWithin(*run.cycleSearchReached)
             << (run.cycleSearchStopped ? searchEnd(run) : " (the search's bound; --cycle-search looks further)") << '\n';
@@ -186,8 +177,11 @@ nlohmann::json analysisJson(const InstanceAnalysis& analysis)
 {
     const GaleShapleyAnalysis& galeShapley = analysis.galeShapley;
     const StableMatchingsAnalysis& stable = analysis.stableMatchings;
-    nlohmann::json json = {{"n", analysis.n}, {"interrupted", nullptr}, {"swap_method", nullptr},
-                           {"gale_shapley", nullptr}, {"stable_matchings", nullptr}};
+    nlohmann::json json = {{"n", analysis.n},
+                           {"interrupted", nullptr},
+                           {"swap_method", nullptr},
+                           {"gale_shapley", nullptr},
+                           {"stable_matchings", nullptr}};
     if (analysis.interrupted)
         json["interrupted"] = partKey(*analysis.interrupted);
     if (begun(analysis, AnalysisPart::SwapMethod))
@@ -220,8 +214,7 @@ void printAnalysisReport(std::ostream& out, const InstanceAnalysis& analysis)
     if (finished(analysis, AnalysisPart::GaleShapley))
         out << "Gale-Shapley: " << analysis.galeShapley.acceptedProposals << " accepted proposals of "
             << analysis.galeShapley.proposals << " in all, "
-            << (analysis.galeShapley.isMenOptimal ? "the men-optimal matching" : "NOT the men-optimal matching")
-            << '\n';
+            << (analysis.galeShapley.isMenOptimal ? "the men-optimal matching" : "NOT the men-optimal matching") << '\n';
     if (begun(analysis, AnalysisPart::Enumeration)) {
         if (stable.complete)
             out << "Stable matchings: " << stable.count << " (all of them), " << stable.rotations << " rotations\n";

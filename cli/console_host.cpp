@@ -6,8 +6,8 @@ namespace stablematch {
 
 ConsoleHost::ConsoleHost(std::string matrixSize, std::string maxSwaps, std::string fileName, std::ostream& out,
                          std::ostream& messages, const std::atomic<bool>* stop)
-    : m_matrixSize(std::move(matrixSize)), m_maxSwaps(std::move(maxSwaps)), m_fileName(std::move(fileName)),
-      m_out(out), m_messages(messages), m_stop(stop)
+    : m_matrixSize(std::move(matrixSize)), m_maxSwaps(std::move(maxSwaps)), m_fileName(std::move(fileName)), m_out(out),
+      m_messages(messages), m_stop(stop)
 {
     m_transcript.streamTo([this](std::string_view line) { m_out << line << '\n'; });
 }

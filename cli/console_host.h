@@ -16,8 +16,8 @@ namespace stablematch {
 // written ends the run at the end of its step, as EXIT would.
 class ConsoleHost final : public RunHost {
 public:
-    ConsoleHost(std::string matrixSize, std::string maxSwaps, std::string fileName, std::ostream& out,
-                std::ostream& messages, const std::atomic<bool>* stop = nullptr);
+    ConsoleHost(std::string matrixSize, std::string maxSwaps, std::string fileName, std::ostream& out, std::ostream& messages,
+                const std::atomic<bool>* stop = nullptr);
 
     [[nodiscard]] std::string boxText(Box box) const override;
     void showCount(CountLabel label, int count) override;

@@ -32,10 +32,7 @@ Expected<void> readDrawnInstanceOption(DrawnInstanceOptions& options, const std:
     return {};
 }
 
-Instance drawnInstance(const DrawnInstanceOptions& options)
-{
-    return drawnInstance(*options.n, options.model, *options.seed);
-}
+Instance drawnInstance(const DrawnInstanceOptions& options) { return drawnInstance(*options.n, options.model, *options.seed); }
 
 std::string drawnInstanceCommand(const DrawnInstanceOptions& options)
 {

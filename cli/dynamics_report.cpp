@@ -33,17 +33,16 @@ void printDynamicsReport(std::ostream& out, const std::vector<DynamicsOutcome>& 
         if (run.stoppedBy == DynamicsStop::Stopped && run.matching.empty())
             out << "interrupted before its first move\n";
         else if (run.stoppedBy == DynamicsStop::Stopped)
-            out << "interrupted there (" << run.blockingPairs
-                << (run.blockingPairs == 1 ? " blocking pair" : " blocking pairs") << ", " << run.singles
-                << " single men left)\n";
+            out << "interrupted there (" << run.blockingPairs << (run.blockingPairs == 1 ? " blocking pair" : " blocking pairs")
+                << ", " << run.singles << " single men left)\n";
         else if (run.stoppedBy == DynamicsStop::Stable)
             out << "reached " << placePhrase(outcome.place) << '\n';
         else if (run.stoppedBy == DynamicsStop::Cycle)
             out << "its matchings repeat from step " << run.cycleStart << " every " << run.cyclePeriod << " steps\n";
         else
-            out << "no stable matching reached within the limit of " << maxSteps << " steps ("
-                << run.blockingPairs << (run.blockingPairs == 1 ? " blocking pair" : " blocking pairs") << ", "
-                << run.singles << " single men left)\n";
+            out << "no stable matching reached within the limit of " << maxSteps << " steps (" << run.blockingPairs
+                << (run.blockingPairs == 1 ? " blocking pair" : " blocking pairs") << ", " << run.singles
+                << " single men left)\n";
         if (outcome.costs)
             out << "  Costs: men " << outcome.costs->men << ", women " << outcome.costs->women << ", egalitarian "
                 << outcome.costs->egalitarian << ", sex-equality " << outcome.costs->sexEquality << ", regret "

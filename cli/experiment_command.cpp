@@ -25,10 +25,11 @@ namespace {
 Expected<ExperimentOutput> prepareOutput(ExperimentOptions& options, const ExperimentPlotter* plotter,
                                          ExperimentStatistics& statistics, CarriedRows& carried, CsvLayout& layout)
 {
-    OutputRequest request{options.csv, options.resume ? "--resume" : "--csv", options.plot, plotter, options.summaryJson, {},
-                          SafeFile::IfCommitFails::Keep}; // the rows of a long run are worth keeping
+    OutputRequest request{options.csv, options.resume ? "--resume" : "--csv", options.plot, plotter, options.summaryJson,
+                          {},          SafeFile::IfCommitFails::Keep}; // the rows of a long run are worth keeping
     layout = options.resume ? resumedLayout(options.csv) : CsvLayout::Current;
-    Expected<ExperimentOutput> output = openExperimentOutput(request, experimentLine(options.plan) + csvHeader(options.plan, layout));
+    Expected<ExperimentOutput> output = openExperimentOutput(request,
+                                                             experimentLine(options.plan) + csvHeader(options.plan, layout));
     if (!output || !options.resume)
         return output;
     Expected<CarriedRows> rows = carryOverRows(options.csv, options.plan, layout, *output->csv, statistics);
@@ -43,19 +44,18 @@ Expected<ExperimentOutput> prepareOutput(ExperimentOptions& options, const Exper
 // stop, and --resume goes on from them.
 std::string outOfMemoryMessage(const ExperimentOptions& options, std::size_t finished, const std::string& why)
 {
-    std::string message = "Stopped after " + std::to_string(finished) + " of "
-                          + std::to_string(options.plan.shardInstanceCount()) + " instances: " + why + ".";
+    std::string message = "Stopped after " + std::to_string(finished) + " of " + std::to_string(options.plan.shardInstanceCount())
+                          + " instances: " + why + ".";
     if (options.csv.empty())
         return message + " Run it again with fewer --jobs or smaller sizes.";
-    return message + " " + options.csv + " holds the " + std::to_string(finished)
-           + " finished instances: --resume " + options.csv
+    return message + " " + options.csv + " holds the " + std::to_string(finished) + " finished instances: --resume " + options.csv
            + " goes on from there (with fewer --jobs or smaller sizes).";
 }
 
 } // namespace
 
-int runExperimentCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                         bool errIsTerminal, const ExperimentPlotter* plotter)
+int runExperimentCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool errIsTerminal,
+                         const ExperimentPlotter* plotter)
 {
     if (!args.empty() && args.front() == "merge")
         return runMergeCommand(std::vector<std::string>(args.begin() + 1, args.end()), out, err, plotter);
@@ -86,8 +86,7 @@ int runExperimentCommand(const std::vector<std::string>& args, std::ostream& out
     const ExperimentPlan& plan = options->plan;
     const std::size_t planned = plan.shardInstanceCount();
     if (plan.alreadyDone > 0 || carried.cutRowLeftOut)
-        err << "Resuming " << options->csv << ": " << plan.alreadyDone << " of " << planned
-            << " instances were done"
+        err << "Resuming " << options->csv << ": " << plan.alreadyDone << " of " << planned << " instances were done"
             << (carried.takenFrom != options->csv ? " (taken from " + carried.takenFrom + ", which a killed run left)"
                                                   : std::string())
             << (carried.cutRowLeftOut ? "; its last row was cut short, and that instance runs again" : "") << ".\n";
@@ -99,8 +98,8 @@ int runExperimentCommand(const std::vector<std::string>& args, std::ostream& out
         // A row that cannot be written stops the run; the CSV's commit then reports it.
         return !output->csv || output->csv->write(csvRow(result, layout)).has_value();
     };
-    const Expected<std::size_t> done =
-        runExperiment(plan, StopSignals::requested(), takeResult, [&](std::size_t count) { progress.update(count); });
+    const Expected<std::size_t> done = runExperiment(plan, StopSignals::requested(), takeResult,
+                                                     [&](std::size_t count) { progress.update(count); });
     progress.finish(finished - plan.alreadyDone);
 
     // A signal counts only when it left instances undone: once every instance is finished,
@@ -114,8 +113,7 @@ int runExperimentCommand(const std::vector<std::string>& args, std::ostream& out
         err << "Stopped by " << StopSignals::signalName() << ": the figures below cover the " << finished
             << " instances finished";
         if (!options->csv.empty())
-            err << ", and " << options->csv << " holds their rows: --resume " << options->csv
-                << " goes on from there";
+            err << ", and " << options->csv << " holds their rows: --resume " << options->csv << " goes on from there";
         err << ". The instances in progress were left undone.\n";
     }
     const int written = finishExperimentOutput(*output, statistics.summaries(), out, err);

@@ -20,7 +20,7 @@ class ExperimentPlotter;
 // 0 on success (also when a signal comes after every instance is finished), 1 when a file
 // cannot be written or memory runs out, 2 for a bad command line, and 128 plus the signal's
 // number when Ctrl+C, SIGTERM or SIGHUP stopped it.
-int runExperimentCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                         bool errIsTerminal, const ExperimentPlotter* plotter);
+int runExperimentCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool errIsTerminal,
+                         const ExperimentPlotter* plotter);
 
 } // namespace stablematch

@@ -39,8 +39,8 @@ Expected<std::vector<ExperimentCsvReader>> openParts(const std::vector<std::stri
         }
         auto& slot = byShard[static_cast<std::size_t>(shard.index - 1)];
         if (slot)
-            return fail("Shard " + std::to_string(shard.index) + "/" + std::to_string(shard.count) + " is given twice: "
-                        + slot->name() + " and " + path + ".");
+            return fail("Shard " + std::to_string(shard.index) + "/" + std::to_string(shard.count)
+                        + " is given twice: " + slot->name() + " and " + path + ".");
         slot.emplace(std::move(*reader));
         if (first == nullptr)
             first = &*slot;
@@ -78,8 +78,10 @@ Expected<CsvLayout> mergedLayout(const std::vector<ExperimentCsvReader>& parts)
         if (rewritesWhole(part.layout(), CsvLayout::Current, part.plan()))
             continue;
         const std::string& line = part.experimentLine();
-        return fail(part.name() + " has the columns of an earlier stablematch-cli, without the stable optima's (wo_men to "
-                    "nearest_stable_distance) that " + current->name()
+        return fail(part.name()
+                    + " has the columns of an earlier stablematch-cli, without the stable optima's (wo_men to "
+                      "nearest_stable_distance) that "
+                    + current->name()
                     + " has, and a merge neither drops columns nor leaves them empty in some rows. Run that part "
                       "again with this stablematch-cli, into a new file (its rows are the same, with those columns), "
                       "and merge that file in its place:\n  "
@@ -105,11 +107,11 @@ Expected<void> joinRows(std::vector<ExperimentCsvReader>& parts, CsvLayout layou
         if (!row)
             return std::unexpected(row.error());
         if (!*row)
-            return fail(part.name() + " ends after " + std::to_string(part.rowsRead()) + " of its "
-                        + std::to_string(part.plan().shardInstanceCount()) + " rows"
-                        + (part.cutShort() ? " and a row cut short: its run was stopped or the file was cut."
-                                           : ": its run was stopped.")
-                        + " Finish it with --resume " + part.name() + " and merge again.");
+            return fail(
+                part.name() + " ends after " + std::to_string(part.rowsRead()) + " of its "
+                + std::to_string(part.plan().shardInstanceCount()) + " rows"
+                + (part.cutShort() ? " and a row cut short: its run was stopped or the file was cut." : ": its run was stopped.")
+                + " Finish it with --resume " + part.name() + " and merge again.");
         const std::string text = part.layout() == layout ? (*row)->text : csvRow((*row)->result, layout);
         if (Expected<void> written = csv.write(text); !written)
             return written;
@@ -124,8 +126,7 @@ Expected<void> joinRows(std::vector<ExperimentCsvReader>& parts, CsvLayout layou
 
 } // namespace
 
-int runMergeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                    const ExperimentPlotter* plotter)
+int runMergeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const ExperimentPlotter* plotter)
 {
     const Expected<MergeOptions> options = readMergeOptions(args);
     if (!options) {
@@ -143,14 +144,13 @@ int runMergeCommand(const std::vector<std::string>& args, std::ostream& out, std
         request.inputs.push_back({"part", part});
     Expected<std::vector<ExperimentCsvReader>> parts = openParts(options->parts);
     const Expected<CsvLayout> layout = parts ? mergedLayout(*parts) : std::unexpected(parts.error());
-    Expected<ExperimentOutput> output =
-        layout ? openExperimentOutput(request, wholeExperimentLines(*parts, *layout)) : std::unexpected(layout.error());
+    Expected<ExperimentOutput> output = layout ? openExperimentOutput(request, wholeExperimentLines(*parts, *layout))
+                                               : std::unexpected(layout.error());
     ExperimentStatistics statistics(parts ? parts->front().plan().maxSwaps : DefaultMaxSwaps);
-    const Expected<void> joined = output ? joinRows(*parts, *layout, *output->csv, statistics)
-                                         : std::unexpected(output.error());
+    const Expected<void> joined = output ? joinRows(*parts, *layout, *output->csv, statistics) : std::unexpected(output.error());
     if (!joined) {
-        err << joined.error().message << (StopSignals::signalNumber() != 0 ? " Any earlier " + options->csv + " is unchanged." : "")
-            << '\n';
+        err << joined.error().message
+            << (StopSignals::signalNumber() != 0 ? " Any earlier " + options->csv + " is unchanged." : "") << '\n';
         return StopSignals::exitStatus(1);
     }
     // Every row is in: a signal from here on changes nothing.

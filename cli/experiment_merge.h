@@ -19,7 +19,6 @@ class ExperimentPlotter;
 // or each other. Ctrl+C, SIGTERM or SIGHUP before every row is in end it writing nothing. Returns 0
 // on success, 1 when a part cannot be used or a file cannot be written, 2 for a bad command
 // line, 128 plus the signal's number when a signal stopped it.
-int runMergeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                    const ExperimentPlotter* plotter);
+int runMergeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const ExperimentPlotter* plotter);
 
 } // namespace stablematch

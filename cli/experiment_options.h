@@ -11,9 +11,9 @@ namespace stablematch {
 // What `stablematch-cli experiment` was asked to do.
 struct ExperimentOptions {
     ExperimentPlan plan;
-    std::string csv;     // empty: no CSV file
-    bool resume = false; // csv came from --resume: go on from the rows it holds
-    std::string plot;    // empty: no plot
+    std::string csv;         // empty: no CSV file
+    bool resume = false;     // csv came from --resume: go on from the rows it holds
+    std::string plot;        // empty: no plot
     std::string summaryJson; // empty: no JSON summary
     bool help = false;
 };

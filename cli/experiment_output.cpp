@@ -41,7 +41,8 @@ Expected<ExperimentOutput> openExperimentOutput(const OutputRequest& request, co
         for (const std::filesystem::path& other : temporaryFilesOf(request.csv)) {
             if (other.filename() != csv->temporaryPath().filename() && isBeingWritten(other))
                 return fail(request.csvOption + " " + request.csv + ": another run is writing this CSV now (into "
-                            + other.string() + "). Let that run finish, or stop it with Ctrl+C (its rows are kept), "
+                            + other.string()
+                            + "). Let that run finish, or stop it with Ctrl+C (its rows are kept), "
                               "before starting another on this file.");
         }
         if (Expected<void> written = csv->write(firstLines); !written)
@@ -72,8 +73,7 @@ int finishExperimentOutput(ExperimentOutput& output, const std::vector<SizeSumma
     if (!output.summaryJson.empty() && summaries.empty()) {
         err << "No instance finished, so there is no summary: " << output.summaryJson << " was not written.\n";
     } else if (!output.summaryJson.empty()) {
-        if (Expected<void> written = writeFileSafely(output.summaryJson, summaryJson(summaries, output.command));
-            !written) {
+        if (Expected<void> written = writeFileSafely(output.summaryJson, summaryJson(summaries, output.command)); !written) {
             err << written.error().message << '\n';
             status = 1;
         }

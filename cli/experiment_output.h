@@ -16,11 +16,11 @@ class ExperimentPlotter;
 
 // What an experiment, a resumed experiment and a merge are asked to write.
 struct OutputRequest {
-    std::string csv;  // empty: no CSV
-    std::string csvOption = "--csv"; // how the command line named it, for messages
-    std::string plot; // empty: no plot
+    std::string csv;                            // empty: no CSV
+    std::string csvOption = "--csv";            // how the command line named it, for messages
+    std::string plot;                           // empty: no plot
     const ExperimentPlotter* plotter = nullptr; // null: --plot is refused
-    std::string summaryJson; // empty: no JSON summary
+    std::string summaryJson;                    // empty: no JSON summary
     std::vector<NamedFile> inputs;              // files the command reads, which no output may be
     SafeFile::IfCommitFails ifCommitFails = SafeFile::IfCommitFails::Remove;
 };
@@ -46,7 +46,7 @@ struct ExperimentOutput {
 // intervals go to out. The files come first, so that a
 // reader of out that has gone away never costs them. Returns 0, or 1 when a file could not
 // be written (said on err).
-[[nodiscard]] int finishExperimentOutput(ExperimentOutput& output, const std::vector<SizeSummary>& summaries,
-                                         std::ostream& out, std::ostream& err);
+[[nodiscard]] int finishExperimentOutput(ExperimentOutput& output, const std::vector<SizeSummary>& summaries, std::ostream& out,
+                                         std::ostream& err);
 
 } // namespace stablematch

@@ -72,8 +72,8 @@ CsvLayout resumedLayout(const std::string& path)
     return reader ? reader->layout() : CsvLayout::Current;
 }
 
-Expected<CarriedRows> carryOverRows(const std::string& path, const ExperimentPlan& plan, CsvLayout layout,
-                                    SafeFile& csv, ExperimentStatistics& statistics)
+Expected<CarriedRows> carryOverRows(const std::string& path, const ExperimentPlan& plan, CsvLayout layout, SafeFile& csv,
+                                    ExperimentStatistics& statistics)
 {
     const std::string expected = experimentLine(plan);
     CarriedRows carried;

@@ -16,7 +16,7 @@ namespace stablematch {
 // What --resume found to go on from.
 struct CarriedRows {
     std::size_t count = 0;
-    std::string takenFrom; // the file the rows came from: path, or a leftover temporary file
+    std::string takenFrom;      // the file the rows came from: path, or a leftover temporary file
     bool cutRowLeftOut = false; // path ended with a row cut short, which is run again
     // Temporary files that runs of this experiment killed outright left beside path, with or
     // without rows; once the new CSV has taken its name, their rows are safe in it and they

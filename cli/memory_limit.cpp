@@ -62,9 +62,8 @@ Expected<void> checkExperimentMemory(const ExperimentPlan& plan, const MemoryRoo
                     + " of address space that the limit of this process (ulimit -v) leaves. Use smaller sizes, or "
                       "raise the limit.");
     if (room.available && each * jobs > *room.available)
-        return fail(needs + ", " + memoryText(each * jobs) + " for " + std::to_string(jobs)
-                    + (jobs == 1 ? " job" : " jobs") + ", but this machine has " + memoryText(*room.available)
-                    + " available: use fewer --jobs or smaller sizes.");
+        return fail(needs + ", " + memoryText(each * jobs) + " for " + std::to_string(jobs) + (jobs == 1 ? " job" : " jobs")
+                    + ", but this machine has " + memoryText(*room.available) + " available: use fewer --jobs or smaller sizes.");
     return {};
 }
 

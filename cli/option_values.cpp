@@ -36,8 +36,7 @@ std::string usageText(std::string text, const std::vector<std::pair<std::string,
 {
     for (const auto& [name, value] : values) {
         const std::string placeholder = "{" + name + "}";
-        for (std::size_t at = text.find(placeholder); at != std::string::npos;
-             at = text.find(placeholder, at + value.size()))
+        for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size()))
             text.replace(at, placeholder.size(), value);
     }
     return text;

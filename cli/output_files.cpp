@@ -44,7 +44,8 @@ Expected<void> checkFolder(const NamedFile& file)
     const std::filesystem::path folder = folderOf(file.path);
     const std::string name = std::filesystem::path(file.path).filename().string();
     std::error_code ignored;
-    const std::string cannot = "Cannot write " + name + " in " + std::filesystem::absolute(folder, ignored).lexically_normal().string() + ": ";
+    const std::string cannot = "Cannot write " + name + " in "
+                               + std::filesystem::absolute(folder, ignored).lexically_normal().string() + ": ";
     struct stat info {};
     if (::stat(folder.c_str(), &info) != 0)
         return fail(cannot + (errno == ENOENT ? std::string("the folder does not exist") : std::strerror(errno))
@@ -57,8 +58,10 @@ Expected<void> checkFolder(const NamedFile& file)
     const uid_t user = ::geteuid();
     if ((info.st_mode & S_ISVTX) != 0 && user != 0 && info.st_uid != user && ::lstat(file.path.c_str(), &existing) == 0
         && existing.st_uid != user)
-        return fail(cannot + "the file there belongs to another user, and in this folder (sticky, like /tmp) only its "
-                             "owner may replace it. Give " + file.option + " another name.");
+        return fail(cannot
+                    + "the file there belongs to another user, and in this folder (sticky, like /tmp) only its "
+                      "owner may replace it. Give "
+                    + file.option + " another name.");
     return {};
 }
 
@@ -79,8 +82,7 @@ Expected<void> checkOutputFiles(const std::vector<NamedFile>& outputs, const std
             if (other->option == "part")
                 return fail(described(output) + " is the part " + other->path
                             + ": the merged CSV needs a file of its own, so that the parts stay as they are.");
-            return fail(described(*other) + " and " + described(output)
-                        + " name one file: give each output a file of its own.");
+            return fail(described(*other) + " and " + described(output) + " name one file: give each output a file of its own.");
         }
         seen.emplace_back(&output, identity);
     }

@@ -47,11 +47,11 @@ void ProgressReport::show(std::size_t done, Clock::time_point now)
     if (m_terminal) {
         constexpr std::size_t width = 30;
         const std::size_t filled = m_total == 0 ? width : done * width / m_total;
-        m_err << "\r[" << std::string(filled, '#') << std::string(width - filled, '.') << "] " << done << '/' << m_total
-              << "  " << static_cast<long>(rate) << "/s  " << clockText(left) << " left\033[K" << std::flush;
+        m_err << "\r[" << std::string(filled, '#') << std::string(width - filled, '.') << "] " << done << '/' << m_total << "  "
+              << static_cast<long>(rate) << "/s  " << clockText(left) << " left\033[K" << std::flush;
     } else {
-        m_err << done << " of " << m_total << " instances, " << static_cast<long>(rate) << " a second, about "
-              << clockText(left) << " left\n"
+        m_err << done << " of " << m_total << " instances, " << static_cast<long>(rate) << " a second, about " << clockText(left)
+              << " left\n"
               << std::flush;
     }
 }

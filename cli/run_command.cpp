@@ -1,20 +1,20 @@
 #include "cli/run_command.h"
 
-#include "cli/command_line.h"
-#include "cli/option_values.h"
-#include "cli/console_host.h"
 #include "cli/analyse_command.h"
+#include "cli/command_line.h"
+#include "cli/console_host.h"
 #include "cli/experiment_command.h"
 #include "cli/instance_command.h"
+#include "cli/option_values.h"
 #include "cli/sample_command.h"
 #include "cli/stop_signals.h"
-#include "text/number_text.h"
 #include "engine/preference_tables.h"
 #include "engine/random_generator.h"
 #include "experiment/experiment.h"
 #include "experiment/plan_options.h"
 #include "run/run_once.h"
 #include "stablematch/version.h"
+#include "text/number_text.h"
 
 #include <cerrno>
 #include <cstring>
@@ -81,8 +81,8 @@ struct Options {
 
 Expected<Options> readOptions(const std::vector<std::string>& args)
 {
-    const auto given = readCommandLine(
-        args, {{"--help", "-h", "--version", "--sample", "--replace"}, {"--n", "--max-swaps", "--file", "--seed"}});
+    const auto given = readCommandLine(args, {{"--help", "-h", "--version", "--sample", "--replace"},
+                                              {"--n", "--max-swaps", "--file", "--seed"}});
     if (!given)
         return std::unexpected(given.error());
     Options options;
@@ -166,7 +166,7 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
             status = runSingle(args, out, err, context.answers);
     } catch (const std::bad_alloc&) {
         // Advice only in terms of the options the command has.
-        const char* advice = command == "experiment"                         ? "smaller sizes or fewer --jobs"
+        const char* advice = command == "experiment"                        ? "smaller sizes or fewer --jobs"
                              : command == "analyse" || command == "analyze" ? "a smaller instance"
                                                                             : "a smaller n";
         err << "Not enough memory for this command: try " << advice

@@ -22,7 +22,6 @@ struct ConsoleContext {
 // the input is refused. Returns the exit status: 0 on success, 1 when the input or a file was
 // refused, memory ran out or out could not be written (for every command), 2 for a bad
 // command line, 128 plus the signal's number when Ctrl+C, SIGTERM or SIGHUP stopped it.
-int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-               const ConsoleContext& context = {});
+int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const ConsoleContext& context = {});
 
 } // namespace stablematch

@@ -47,8 +47,9 @@ int runSampleCommand(bool replace, std::ostream& out, std::ostream& err, std::is
         if (replace)
             break;
         if (answers == nullptr) {
-            err << named << " holds other data, so it was left as it is. To replace it with the sample, run "
-                            "stablematch-cli --sample --replace.\n";
+            err << named
+                << " holds other data, so it was left as it is. To replace it with the sample, run "
+                   "stablematch-cli --sample --replace.\n";
             return 1;
         }
         err << named << " holds other data. Replace it with the sample? [y/N] " << std::flush;

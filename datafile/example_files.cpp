@@ -22,9 +22,8 @@ const std::vector<ExampleFile>& exampleFiles()
          QT_TRANSLATE_NOOP("Examples",
                            "Four independent 2 × 2 blocks, each of which can be matched either way: 2 × 2 × 2 × 2 = 16 stable "
                            "matchings, a four-dimensional cube."),
-         QT_TRANSLATE_NOOP("Examples",
-                           "Open the Lattice page: each edge flips one block; compare the men-optimal top with the "
-                           "women-optimal bottom."),
+         QT_TRANSLATE_NOOP("Examples", "Open the Lattice page: each edge flips one block; compare the men-optimal top with the "
+                                       "women-optimal bottom."),
          100},
         {"unique-stable.txt", QT_TRANSLATE_NOOP("Examples", "A unique stable matching"),
          QT_TRANSLATE_NOOP("Examples",
@@ -43,8 +42,7 @@ const std::vector<ExampleFile>& exampleFiles()
                            "stable matching nearest to where the swaps stopped."),
          100},
         {"swaps-end-other-stable.txt", QT_TRANSLATE_NOOP("Examples", "The swap method ends on another stable matching"),
-         QT_TRANSLATE_NOOP("Examples",
-                           "The swap method ends on a stable matching, but not on Gale–Shapley's men-optimal one."),
+         QT_TRANSLATE_NOOP("Examples", "The swap method ends on a stable matching, but not on Gale–Shapley's men-optimal one."),
          QT_TRANSLATE_NOOP("Examples",
                            "On the Lattice page the marks GS and SW sit on different nodes; compare their costs by hovering "
                            "over them."),

@@ -10,7 +10,7 @@ namespace stablematch {
 // A ready-made instance installed with the program: a data file, what it shows and what to
 // try with it.
 struct ExampleFile {
-    std::string file;  // the data file's name in the examples folder
+    std::string file; // the data file's name in the examples folder
     std::string title;
     std::string shows; // one sentence: what the instance shows
     std::string hint;  // what to try

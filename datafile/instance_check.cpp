@@ -14,16 +14,15 @@ Expected<void> checkMatrix(std::span<const Whole> matrix, int n, const char* sid
 {
     const auto size = static_cast<std::size_t>(n);
     if (matrix.size() != size * size)
-        return fail(std::string("the ") + side + " matrix holds " + std::to_string(matrix.size()) + " ranks, but n = "
-                    + std::to_string(n) + " needs " + std::to_string(size * size) + ".");
+        return fail(std::string("the ") + side + " matrix holds " + std::to_string(matrix.size())
+                    + " ranks, but n = " + std::to_string(n) + " needs " + std::to_string(size * size) + ".");
     std::vector<int> seenInRow(size + 1, 0);
     for (int row = 1; row <= n; ++row) {
         const auto place = [&] { return "row " + std::to_string(row) + " of the " + side + " matrix"; };
         for (std::size_t column = 0; column < size; ++column) {
             const Whole rank = matrix[static_cast<std::size_t>(row - 1) * size + column];
             if (std::cmp_less(rank, 1) || std::cmp_greater(rank, n))
-                return fail("rank " + std::to_string(rank) + " in " + place() + " is outside 1 to " + std::to_string(n)
-                            + ".");
+                return fail("rank " + std::to_string(rank) + " in " + place() + " is outside 1 to " + std::to_string(n) + ".");
             int& seen = seenInRow[static_cast<std::size_t>(rank)];
             if (seen == row)
                 return fail("rank " + std::to_string(rank) + " appears twice in " + place()
@@ -68,8 +67,8 @@ template Expected<RankMatrix> rankMatrixFrom(std::span<const std::uint64_t>, int
 Expected<Instance> instanceFromRanks(const RankRows& rows, int largestN)
 {
     if (rows.n < 1 || rows.n > largestN)
-        return fail("the matrix size n must be from 1 to " + std::to_string(largestN) + ", found "
-                    + std::to_string(rows.n) + ".");
+        return fail("the matrix size n must be from 1 to " + std::to_string(largestN) + ", found " + std::to_string(rows.n)
+                    + ".");
     Expected<RankMatrix> male = rankMatrixFrom(std::span<const long long>(rows.male), rows.n, "male");
     if (!male)
         return std::unexpected(male.error());

@@ -15,8 +15,8 @@ void appendMatrix(TextPieces& pieces, const RankMatrix& ranks, int n)
         for (int column = 0; column < n; ++column) {
             if (column > 0)
                 text += ' ';
-            text += std::to_string(ranks[static_cast<std::size_t>(row) * static_cast<std::size_t>(n)
-                                         + static_cast<std::size_t>(column)]);
+            text += std::to_string(
+                ranks[static_cast<std::size_t>(row) * static_cast<std::size_t>(n) + static_cast<std::size_t>(column)]);
         }
         text += "\r\n";
         pieces.rowEnded();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/instance.h"
 #include "datafile/text_pieces.h"
+#include "engine/instance.h"
 #include "engine/problem.h"
 
 #include <filesystem>

@@ -87,8 +87,7 @@ std::string instanceText(const Instance& instance, InstanceFormat format, const 
     return std::move(pieces.text);
 }
 
-Expected<Instance> readInstanceText(std::string_view text, const std::string& name, InstanceFormat format,
-                                    int largestN)
+Expected<Instance> readInstanceText(std::string_view text, const std::string& name, InstanceFormat format, int largestN)
 {
     switch (format) {
     case InstanceFormat::Ranks:

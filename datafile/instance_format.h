@@ -34,8 +34,7 @@ enum class InstanceFormat {
 // extension suggests (formatOfFileName), since that is how every reader takes it, the
 // window's included. A given format (--format) must be that one: any other is refused, since
 // an instance written in one format and read in another is a different instance, silently.
-[[nodiscard]] Expected<InstanceFormat> formatForFile(const std::filesystem::path& path,
-                                                     std::optional<InstanceFormat> given);
+[[nodiscard]] Expected<InstanceFormat> formatForFile(const std::filesystem::path& path, std::optional<InstanceFormat> given);
 
 // The instance in that format. Json carries no names; its "source" is source when not empty.
 [[nodiscard]] std::string instanceText(const Instance& instance, InstanceFormat format, const std::string& source = {});
@@ -43,14 +42,13 @@ enum class InstanceFormat {
 void writeInstanceText(const Instance& instance, InstanceFormat format, const std::string& source, TextPieces& pieces);
 
 // Reads an instance in that format from text; name is used in messages.
-[[nodiscard]] Expected<Instance> readInstanceText(std::string_view text, const std::string& name,
-                                                  InstanceFormat format, int largestN);
+[[nodiscard]] Expected<Instance> readInstanceText(std::string_view text, const std::string& name, InstanceFormat format,
+                                                  int largestN);
 
 // Reads the data file with this name in the format formatForFile gives, n from 1 to largestN.
 // The ranks and lists formats are read only as far as their values go (names after them are
 // never read); json is read whole, up to largestInstanceFileBytes.
-[[nodiscard]] Expected<Instance> loadInstanceFile(const std::string& name, std::optional<InstanceFormat> format,
-                                                  int largestN);
+[[nodiscard]] Expected<Instance> loadInstanceFile(const std::string& name, std::optional<InstanceFormat> format, int largestN);
 
 // The most bytes the values of an instance of n people can usefully take in any format:
 // every value with generous room for its digits, blanks and punctuation.

@@ -52,8 +52,7 @@ std::vector<std::string_view> linesOf(std::string_view text, bool cut)
     return lines;
 }
 
-void appendSide(std::string& text, std::string_view heading, const std::vector<std::string>& names, int n,
-                std::string_view eol)
+void appendSide(std::string& text, std::string_view heading, const std::vector<std::string>& names, int n, std::string_view eol)
 {
     const std::vector<std::string> written = namesForFile(names, n);
     if (written.empty())
@@ -65,9 +64,9 @@ void appendSide(std::string& text, std::string_view heading, const std::vector<s
 
 // The n names under heading, or nothing when the text has no such heading. Lines are numbered
 // from firstLine; when the text was cut, names that do not end within it are refused as too long.
-Expected<std::optional<std::vector<std::string>>> readSide(const std::vector<std::string_view>& lines,
-                                                           std::string_view heading, const std::string& name, int n,
-                                                           const char* person, const TextAfterValues& after)
+Expected<std::optional<std::vector<std::string>>> readSide(const std::vector<std::string_view>& lines, std::string_view heading,
+                                                           const std::string& name, int n, const char* person,
+                                                           const TextAfterValues& after)
 {
     const auto found = std::ranges::find_if(lines, [&](std::string_view line) { return trimmed(line) == heading; });
     if (found == lines.end())
@@ -83,13 +82,13 @@ Expected<std::optional<std::vector<std::string>>> readSide(const std::vector<std
             break;
         const int personNumber = static_cast<int>(names.size()) + 1;
         if (isWholeNumber(text) && text != std::to_string(personNumber))
-            return fail(name + ", line " + lineNumber(line) + ": " + std::string(text) + " is a number, not a name; "
-                        + "write " + std::to_string(personNumber) + " (the " + person + "'s own number) for no name.");
+            return fail(name + ", line " + lineNumber(line) + ": " + std::string(text) + " is a number, not a name; " + "write "
+                        + std::to_string(personNumber) + " (the " + person + "'s own number) for no name.");
         if (!text.empty() && !isWholeNumber(text)) {
             if (const auto [at, added] = seen.emplace(std::string(text), lineNumber(line)); !added)
                 return fail(name + ", line " + lineNumber(line) + ": the name \"" + std::string(text)
-                            + "\" is given twice (lines " + at->second + " and " + lineNumber(line)
-                            + "); each " + person + " needs a name of their own.");
+                            + "\" is given twice (lines " + at->second + " and " + lineNumber(line) + "); each " + person
+                            + " needs a name of their own.");
         }
         names.emplace_back(text);
     }
@@ -201,7 +200,7 @@ Expected<NamedInstance> loadNamedInstanceFile(const std::string& name, int large
     // The instance is read by the format's own reader, with every check a run makes; the
     // names are looked for in the text after it.
     Expected<InstanceWithRest> read = format == InstanceFormat::Ranks ? loadPreferenceFileWithRest(name, largestN)
-                                                                       : loadListsFileWithRest(name, largestN);
+                                                                      : loadListsFileWithRest(name, largestN);
     if (!read)
         return std::unexpected(read.error());
     Expected<PeopleNames> names = readNamesBlock(read->rest, name, read->instance.n);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/instance.h"
-#include "engine/problem.h"
 #include "datafile/instance_format.h"
 #include "datafile/text_after_values.h"
+#include "engine/instance.h"
+#include "engine/problem.h"
 
 #include <string>
 #include <string_view>

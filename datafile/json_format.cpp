@@ -22,8 +22,8 @@ std::string listText(const RankMatrix& ranks, int n, int row)
     std::vector<int> list(static_cast<std::size_t>(n));
     for (int column = 0; column < n; ++column)
         list[static_cast<std::size_t>(
-            ranks[static_cast<std::size_t>(row) * static_cast<std::size_t>(n) + static_cast<std::size_t>(column)] - 1)]
-            = column + 1;
+            ranks[static_cast<std::size_t>(row) * static_cast<std::size_t>(n) + static_cast<std::size_t>(column)] - 1)] = column
+                                                                                                                          + 1;
     return Json(list).dump();
 }
 
@@ -221,10 +221,7 @@ std::string cutShort(std::string text)
 }
 
 // A key or name for a message, in double quotes as JSON writes it.
-std::string quotedKey(const std::string& key)
-{
-    return cutShort(Json(key).dump(-1, ' ', false, Json::error_handler_t::replace));
-}
+std::string quotedKey(const std::string& key) { return cutShort(Json(key).dump(-1, ' ', false, Json::error_handler_t::replace)); }
 
 // A value for a message: a number as the file wrote it, a list or object by its brackets
 // (however deep it goes), anything else as JSON.
@@ -263,8 +260,7 @@ std::size_t bytesOutsideStrings(std::string_view text)
 }
 
 // Reads one side's names: nothing when the key is absent.
-Expected<std::vector<std::string>> readNames(const DocumentBuilder& document, const char* key, int n,
-                                             const std::string& name)
+Expected<std::vector<std::string>> readNames(const DocumentBuilder& document, const char* key, int n, const std::string& name)
 {
     const Json& root = document.document;
     const auto found = root.find(key);
@@ -301,8 +297,7 @@ Expected<RankMatrix> readSide(const DocumentBuilder& document, const char* key, 
     const auto size = static_cast<std::size_t>(n);
     if (!found->is_array() || found->size() != size)
         return fail(name + ", \"" + key + "\": expected a list of " + std::to_string(n) + " preference lists, found "
-                    + (found->is_array() ? std::to_string(found->size()) + " entries" : std::string(found->type_name()))
-                    + ".");
+                    + (found->is_array() ? std::to_string(found->size()) + " entries" : std::string(found->type_name())) + ".");
     std::map<std::string, int> numberOf;
     for (std::size_t i = 0; i < otherNames.size(); ++i)
         numberOf.emplace(otherNames[i], static_cast<int>(i) + 1);
@@ -333,8 +328,8 @@ Expected<RankMatrix> readSide(const DocumentBuilder& document, const char* key, 
             }
             if (!chosen)
                 return fail(name + ", " + entryPlace + ": expected a " + other + " from 1 to " + std::to_string(n)
-                            + (numberOf.empty() ? "" : " or one of their names") + ", found "
-                            + shown(document, entry, entryPlace) + ".");
+                            + (numberOf.empty() ? "" : " or one of their names") + ", found " + shown(document, entry, entryPlace)
+                            + ".");
             Rank& cell = row[static_cast<std::size_t>(*chosen - 1)];
             if (cell != 0)
                 return fail(name + ", " + entryPlace + ": " + other + " " + shown(document, entry, entryPlace)
@@ -360,8 +355,8 @@ void writeJsonText(const JsonInstance& file, TextPieces& pieces)
     writeJsonText(file.instance, file.menNames, file.womenNames, file.source, pieces);
 }
 
-void writeJsonText(const Instance& instance, const std::vector<std::string>& menNames,
-                   const std::vector<std::string>& womenNames, const std::string& source, TextPieces& pieces)
+void writeJsonText(const Instance& instance, const std::vector<std::string>& menNames, const std::vector<std::string>& womenNames,
+                   const std::string& source, TextPieces& pieces)
 {
     std::string& text = pieces.text;
     text += "{\n  \"n\": " + std::to_string(instance.n) + ",\n";

@@ -37,8 +37,8 @@ struct JsonInstance {
 // The same text in pieces (see TextPieces).
 void writeJsonText(const JsonInstance& instance, TextPieces& pieces);
 // The same from the parts, so that a large instance need not be copied into a JsonInstance.
-void writeJsonText(const Instance& instance, const std::vector<std::string>& menNames,
-                   const std::vector<std::string>& womenNames, const std::string& source, TextPieces& pieces);
+void writeJsonText(const Instance& instance, const std::vector<std::string>& menNames, const std::vector<std::string>& womenNames,
+                   const std::string& source, TextPieces& pieces);
 
 // Reads the json format; name is used in messages, which give the line and column of a
 // syntax error, the line of a key given twice or unknown, and the path of a bad value

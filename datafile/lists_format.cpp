@@ -15,8 +15,7 @@ using values::ValueReader;
 
 // Reads n lists into ranks: ranks[(person - 1) * n + other - 1] is the rank person gives other.
 template <class Source>
-Expected<RankMatrix> readLists(ValueReader<Source>& reader, const std::string& name, int n, const char* person,
-                               const char* other)
+Expected<RankMatrix> readLists(ValueReader<Source>& reader, const std::string& name, int n, const char* person, const char* other)
 {
     const auto size = static_cast<std::size_t>(n);
     RankMatrix ranks;
@@ -41,8 +40,7 @@ Expected<RankMatrix> readLists(ValueReader<Source>& reader, const std::string& n
             Rank& cell = row[static_cast<std::size_t>(*value - 1)];
             if (cell != 0)
                 return fail(reader.where() + whose() + " names " + other + " " + std::to_string(*value)
-                            + " twice; each list must name each " + other + " from 1 to " + std::to_string(n)
-                            + " exactly once.");
+                            + " twice; each list must name each " + other + " from 1 to " + std::to_string(n) + " exactly once.");
             cell = static_cast<Rank>(rank);
         }
         ranks.insert(ranks.end(), row.begin(), row.end());
@@ -64,8 +62,8 @@ Expected<InstanceWithRest> readListsData(Source& source, const std::string& name
         return fail(name + " holds no values: it must start with the number of people on each side, n.");
     const std::optional<int> n = ValueReader<Source>::parseWhole(**size);
     if (!n || *n < 1 || *n > largestN)
-        return fail(reader.where() + "the number of people on each side, n, must be from 1 to "
-                    + std::to_string(largestN) + ", found " + quotedText(**size) + ".");
+        return fail(reader.where() + "the number of people on each side, n, must be from 1 to " + std::to_string(largestN)
+                    + ", found " + quotedText(**size) + ".");
     InstanceWithRest read;
     read.instance.n = *n;
     Expected<RankMatrix> male = readLists(reader, name, *n, "man", "woman");
@@ -90,9 +88,9 @@ void appendLists(TextPieces& pieces, const RankMatrix& ranks, int n)
     std::vector<int> list(static_cast<std::size_t>(n));
     for (int row = 0; row < n; ++row) {
         for (int column = 0; column < n; ++column)
-            list[static_cast<std::size_t>(ranks[static_cast<std::size_t>(row) * static_cast<std::size_t>(n)
-                                                + static_cast<std::size_t>(column)]
-                                          - 1)] = column + 1;
+            list[static_cast<std::size_t>(
+                ranks[static_cast<std::size_t>(row) * static_cast<std::size_t>(n) + static_cast<std::size_t>(column)] - 1)] =
+                column + 1;
         for (std::size_t at = 0; at < list.size(); ++at) {
             if (at > 0)
                 text += ' ';

@@ -20,9 +20,8 @@ std::unexpected<Problem> endedEarly(const ValueReader<Source>& reader, const std
         return fail(name + " holds no values: it must start with the matrix size n.");
     const std::int64_t needed = 1 + 2 * std::int64_t{n} * n;
     return fail(name + " ends after " + std::to_string(found) + " values (the last on line "
-                + std::to_string(reader.lastValueLine()) + "), but n = " + std::to_string(n) + " needs "
-                + std::to_string(needed) + ": n, then two " + std::to_string(n) + " x " + std::to_string(n)
-                + " matrices.");
+                + std::to_string(reader.lastValueLine()) + "), but n = " + std::to_string(n) + " needs " + std::to_string(needed)
+                + ": n, then two " + std::to_string(n) + " x " + std::to_string(n) + " matrices.");
 }
 
 // Reads n × n ranks row by row; each row must hold each rank 1..n exactly once.

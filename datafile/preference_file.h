@@ -28,7 +28,6 @@ namespace stablematch {
 [[nodiscard]] Expected<InstanceWithRest> loadPreferenceFileWithRest(const std::string& name, int largestN);
 
 // The same reading and checks on text already in memory; name is used in messages only.
-[[nodiscard]] Expected<Instance> readPreferenceText(std::string_view text, const std::string& name,
-                                                    int largestN = MaxPeople);
+[[nodiscard]] Expected<Instance> readPreferenceText(std::string_view text, const std::string& name, int largestN = MaxPeople);
 
 } // namespace stablematch

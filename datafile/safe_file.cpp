@@ -109,23 +109,20 @@ Expected<void> checkWritableTarget(const std::filesystem::path& path)
         if (error == EROFS)
             return cannotWrite(path, std::string(std::strerror(error))
                                          + " (nothing on it can be written; choose a name on another one)");
-        return cannotWrite(path, std::string(std::strerror(error))
-                                     + (error == EACCES ? " (the file is read-only for you)" : ""));
+        return cannotWrite(path, std::string(std::strerror(error)) + (error == EACCES ? " (the file is read-only for you)" : ""));
     }
     return {};
 }
 
-SafeFile::SafeFile(std::filesystem::path path, std::filesystem::path temporary, int fd, int lockFd,
-                   IfCommitFails ifCommitFails)
-    : m_path(std::move(path)), m_temporary(std::move(temporary)), m_fd(fd), m_lockFd(lockFd),
-      m_ifCommitFails(ifCommitFails)
+SafeFile::SafeFile(std::filesystem::path path, std::filesystem::path temporary, int fd, int lockFd, IfCommitFails ifCommitFails)
+    : m_path(std::move(path)), m_temporary(std::move(temporary)), m_fd(fd), m_lockFd(lockFd), m_ifCommitFails(ifCommitFails)
 {
 }
 
 SafeFile::SafeFile(SafeFile&& other) noexcept
-    : m_path(std::move(other.m_path)), m_temporary(std::move(other.m_temporary)), m_fd(other.m_fd),
-      m_lockFd(other.m_lockFd), m_ifCommitFails(other.m_ifCommitFails), m_committed(other.m_committed),
-      m_kept(other.m_kept), m_error(std::move(other.m_error))
+    : m_path(std::move(other.m_path)), m_temporary(std::move(other.m_temporary)), m_fd(other.m_fd), m_lockFd(other.m_lockFd),
+      m_ifCommitFails(other.m_ifCommitFails), m_committed(other.m_committed), m_kept(other.m_kept),
+      m_error(std::move(other.m_error))
 {
     other.m_fd = -1;
     other.m_lockFd = -1;
@@ -251,8 +248,7 @@ std::vector<std::filesystem::path> temporaryFilesOf(const std::filesystem::path&
     const std::string prefix = "." + path.filename().string().substr(0, LongestStem) + ".tmp";
     std::vector<std::filesystem::path> found;
     std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
         const std::string name = entry->path().filename().string();
         // The writer makes plain files only: a link by that name is someone else's.
         if (name.size() == prefix.size() + SuffixLength && name.starts_with(prefix)

@@ -54,8 +54,7 @@ public:
     [[nodiscard]] const std::filesystem::path& temporaryPath() const { return m_temporary; }
 
 private:
-    SafeFile(std::filesystem::path path, std::filesystem::path temporary, int fd, int lockFd,
-             IfCommitFails ifCommitFails);
+    SafeFile(std::filesystem::path path, std::filesystem::path temporary, int fd, int lockFd, IfCommitFails ifCommitFails);
     [[nodiscard]] std::unexpected<Problem> failure(int error);
     [[nodiscard]] std::unexpected<Problem> commitFailed(std::string message);
 

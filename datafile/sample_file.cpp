@@ -27,7 +27,7 @@ SampleFileContent sampleFileContent(const std::filesystem::path& path)
     const std::string sample = sampleFileText();
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        return SampleFileContent::Other; // unreadable: replacing it should not go unasked
+        return SampleFileContent::Other;          // unreadable: replacing it should not go unasked
     std::string content(sample.size() + 1, '\0'); // one more: a longer file differs
     in.read(content.data(), static_cast<std::streamsize>(content.size()));
     content.resize(static_cast<std::size_t>(in.gcount()));

@@ -17,8 +17,8 @@ Expected<OpenDataFile> OpenDataFile::open(const std::string& name, std::string_v
         const int error = errno;
         if (error == ENOENT) {
             std::error_code ignored;
-            return fail("Cannot find the data file '" + name + "' in " + std::filesystem::current_path(ignored).string()
-                        + ". " + std::string(checkTheName));
+            return fail("Cannot find the data file '" + name + "' in " + std::filesystem::current_path(ignored).string() + ". "
+                        + std::string(checkTheName));
         }
         return fail("Cannot open the data file '" + name + "': " + std::strerror(error) + ".");
     }
@@ -45,8 +45,8 @@ Expected<std::string> readTextFile(const std::string& name, std::size_t maxBytes
     if (!file)
         return std::unexpected(file.error());
     if (file->size() > maxBytes)
-        return fail("'" + name + "' holds " + std::to_string(file->size()) + " bytes, more than the "
-                    + std::to_string(maxBytes) + " an instance of the largest size takes in this format.");
+        return fail("'" + name + "' holds " + std::to_string(file->size()) + " bytes, more than the " + std::to_string(maxBytes)
+                    + " an instance of the largest size takes in this format.");
     std::string text;
     text.reserve(static_cast<std::size_t>(file->size()));
     char buffer[65536];

@@ -168,8 +168,8 @@ public:
         m_token.clear();
         for (int c = m_source.peek(); c != EndOfInput && c != ',' && !isSpace(c); c = m_source.peek()) {
             if (m_token.size() == MaxTokenLength)
-                return fail(where() + "expected a whole number, found a value longer than "
-                            + std::to_string(MaxTokenLength) + " characters starting " + quotedText(m_token) + ".");
+                return fail(where() + "expected a whole number, found a value longer than " + std::to_string(MaxTokenLength)
+                            + " characters starting " + quotedText(m_token) + ".");
             m_token.push_back(static_cast<char>(c));
             m_source.advance();
         }
@@ -276,7 +276,7 @@ private:
     std::int64_t m_line = 1; // a file of blank lines can hold more than 2^31 of them
     std::int64_t m_tokenLine = 1;
     std::int64_t m_lastValueLine = 1;
-    int m_previous = 0; // the character before, while skipping space
+    int m_previous = 0;  // the character before, while skipping space
     std::string m_token; // the last value's text
 };
 

@@ -46,9 +46,7 @@ GaleShapleyCounts runGaleShapleyWith(PreferenceTables& tables, ProposalObserver*
 
     // The position of a man in woman w's list is the rank she gives him, so femalePref
     // answers what a scan of femaleList would; a free woman's partner sits at the sentinel.
-    const auto position = [&](int w, int man) {
-        return man == noOne ? noOne : cell(tables.femalePref, w, man);
-    };
+    const auto position = [&](int w, int man) { return man == noOne ? noOne : cell(tables.femalePref, w, man); };
 
     GaleShapleyCounts counts;
     for (int t = 0; t < n; ++t) {
@@ -62,8 +60,8 @@ GaleShapleyCounts runGaleShapleyWith(PreferenceTables& tables, ProposalObserver*
             const int cur = partner[static_cast<std::size_t>(w)];
             const bool accepted = position(w, p) < position(w, cur);
             if (observer != nullptr)
-                observer->proposed({p, w, r, cur == noOne ? 0 : cur, position(w, p),
-                                    cur == noOne ? 0 : position(w, cur), accepted});
+                observer->proposed(
+                    {p, w, r, cur == noOne ? 0 : cur, position(w, p), cur == noOne ? 0 : position(w, cur), accepted});
             if (accepted) {
                 partner[static_cast<std::size_t>(w)] = p;
                 p = cur;

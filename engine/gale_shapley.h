@@ -26,8 +26,8 @@ struct GaleShapleyCounts {
 struct Proposal {
     int man = 0;
     int woman = 0;
-    int choice = 0;  // her place in his list: 1 for his first choice
-    int holder = 0;  // the man she held before it, 0 when she was free
+    int choice = 0;       // her place in his list: 1 for his first choice
+    int holder = 0;       // the man she held before it, 0 when she was free
     int rankOfMan = 0;    // the rank she gives the proposing man
     int rankOfHolder = 0; // the rank she gives the man she held, 0 when she was free
     bool accepted = false;

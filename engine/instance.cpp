@@ -48,15 +48,9 @@ std::unique_ptr<PreferenceTables> tablesFor(const Instance& instance, StopToken 
 }
 
 // With currentMatching, the only places that know how pairTable is laid out.
-bool isExamined(const PreferenceTables& tables, int man)
-{
-    return tables.pairTable[1][static_cast<std::size_t>(man)] != 0;
-}
+bool isExamined(const PreferenceTables& tables, int man) { return tables.pairTable[1][static_cast<std::size_t>(man)] != 0; }
 
-void setWomanOf(PreferenceTables& tables, int man, int woman)
-{
-    tables.pairTable[2][static_cast<std::size_t>(man)] = woman;
-}
+void setWomanOf(PreferenceTables& tables, int man, int woman) { tables.pairTable[2][static_cast<std::size_t>(man)] = woman; }
 
 void setMatching(PreferenceTables& tables, const Matching& matching)
 {
@@ -64,10 +58,7 @@ void setMatching(PreferenceTables& tables, const Matching& matching)
         setWomanOf(tables, man, matching[static_cast<std::size_t>(man - 1)]);
 }
 
-Instance transposed(const Instance& instance)
-{
-    return Instance{instance.n, instance.female, instance.male};
-}
+Instance transposed(const Instance& instance) { return Instance{instance.n, instance.female, instance.male}; }
 
 Matching inverseOf(const Matching& matching)
 {

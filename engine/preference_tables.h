@@ -32,10 +32,7 @@ public:
     explicit Table(int side) : m_side(static_cast<std::size_t>(side)), m_cells(m_side * m_side, 0) {}
 
     [[nodiscard]] std::span<Rank> operator[](std::size_t row) { return {m_cells.data() + row * m_side, m_side}; }
-    [[nodiscard]] std::span<const Rank> operator[](std::size_t row) const
-    {
-        return {m_cells.data() + row * m_side, m_side};
-    }
+    [[nodiscard]] std::span<const Rank> operator[](std::size_t row) const { return {m_cells.data() + row * m_side, m_side}; }
     // Rows (and columns): indices 0..side() - 1 exist.
     [[nodiscard]] int side() const { return static_cast<int>(m_side); }
 

@@ -17,9 +17,6 @@ template <class T>
 using Expected = std::expected<T, Problem>;
 
 // The failure branch of an Expected: `return fail("...");`
-[[nodiscard]] inline std::unexpected<Problem> fail(std::string message)
-{
-    return std::unexpected(Problem{std::move(message)});
-}
+[[nodiscard]] inline std::unexpected<Problem> fail(std::string message) { return std::unexpected(Problem{std::move(message)}); }
 
 } // namespace stablematch

@@ -13,8 +13,7 @@ namespace {
 class SwapIndex {
 public:
     SwapIndex(const PreferenceTables& tables, StopToken stop)
-        : m_n(tables.n),
-          m_womanAtRank(static_cast<std::size_t>(m_n + 1) * static_cast<std::size_t>(m_n + 1), 0),
+        : m_n(tables.n), m_womanAtRank(static_cast<std::size_t>(m_n + 1) * static_cast<std::size_t>(m_n + 1), 0),
           m_manOf(static_cast<std::size_t>(m_n + 1), 0)
     {
         for (int man = 1; man <= m_n && !stop.requested(); ++man) {

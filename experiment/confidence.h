@@ -53,7 +53,6 @@ struct Domain {
 // bootstrap interval: the 2.5th and 97.5th percentiles of the medians of resamples drawn
 // with replacement from a generator started at seed, so the same values give the same
 // interval. Expects at least one value and resamples >= 1.
-[[nodiscard]] Estimate medianEstimate(std::span<const double> values, int resamples = 1000,
-                                      std::uint64_t seed = 1);
+[[nodiscard]] Estimate medianEstimate(std::span<const double> values, int resamples = 1000, std::uint64_t seed = 1);
 
 } // namespace stablematch

@@ -18,24 +18,85 @@ namespace {
 
 // The columns in the order they are written; every reader and writer goes by these names.
 enum class Column : std::size_t {
-    Model, ModelParameter, N, Trial, Seed, Swaps, Steps, LimitReached, Cycles, CycleStart, CyclePeriod, BlockingPairs,
-    SameAsGs, GsCount, GsProposals, SwapMen, SwapWomen, SwapEgalitarian, SwapSexEquality, SwapRegret, GsMen, GsWomen,
-    GsEgalitarian, GsSexEquality, GsRegret, StableMatchings, StableComplete, OptimumEgalitarian, WoMen, WoWomen,
-    WoEgalitarian, WoSexEquality, WoRegret, OptimumRegret, OptimumSexEquality, Rotations, NearestStableDistance,
-    Seconds, Count
+    Model,
+    ModelParameter,
+    N,
+    Trial,
+    Seed,
+    Swaps,
+    Steps,
+    LimitReached,
+    Cycles,
+    CycleStart,
+    CyclePeriod,
+    BlockingPairs,
+    SameAsGs,
+    GsCount,
+    GsProposals,
+    SwapMen,
+    SwapWomen,
+    SwapEgalitarian,
+    SwapSexEquality,
+    SwapRegret,
+    GsMen,
+    GsWomen,
+    GsEgalitarian,
+    GsSexEquality,
+    GsRegret,
+    StableMatchings,
+    StableComplete,
+    OptimumEgalitarian,
+    WoMen,
+    WoWomen,
+    WoEgalitarian,
+    WoSexEquality,
+    WoRegret,
+    OptimumRegret,
+    OptimumSexEquality,
+    Rotations,
+    NearestStableDistance,
+    Seconds,
+    Count
 };
 
-constexpr std::array<const char*, static_cast<std::size_t>(Column::Count)> ColumnNames{
-    "model",          "model_parameter",   "n",               "trial",
-    "seed",           "swaps",             "steps",           "limit_reached",
-    "cycles",         "cycle_start",       "cycle_period",    "blocking_pairs",
-    "same_as_gs",     "gs_count",          "gs_proposals",    "swap_men",
-    "swap_women",     "swap_egalitarian",  "swap_sex_equality", "swap_regret",
-    "gs_men",         "gs_women",          "gs_egalitarian",  "gs_sex_equality",
-    "gs_regret",      "stable_matchings",  "stable_complete", "optimum_egalitarian",
-    "wo_men",         "wo_women",          "wo_egalitarian",  "wo_sex_equality",
-    "wo_regret",      "optimum_regret",    "optimum_sex_equality", "rotations",
-    "nearest_stable_distance", "seconds"};
+constexpr std::array<const char*, static_cast<std::size_t>(Column::Count)> ColumnNames{"model",
+                                                                                       "model_parameter",
+                                                                                       "n",
+                                                                                       "trial",
+                                                                                       "seed",
+                                                                                       "swaps",
+                                                                                       "steps",
+                                                                                       "limit_reached",
+                                                                                       "cycles",
+                                                                                       "cycle_start",
+                                                                                       "cycle_period",
+                                                                                       "blocking_pairs",
+                                                                                       "same_as_gs",
+                                                                                       "gs_count",
+                                                                                       "gs_proposals",
+                                                                                       "swap_men",
+                                                                                       "swap_women",
+                                                                                       "swap_egalitarian",
+                                                                                       "swap_sex_equality",
+                                                                                       "swap_regret",
+                                                                                       "gs_men",
+                                                                                       "gs_women",
+                                                                                       "gs_egalitarian",
+                                                                                       "gs_sex_equality",
+                                                                                       "gs_regret",
+                                                                                       "stable_matchings",
+                                                                                       "stable_complete",
+                                                                                       "optimum_egalitarian",
+                                                                                       "wo_men",
+                                                                                       "wo_women",
+                                                                                       "wo_egalitarian",
+                                                                                       "wo_sex_equality",
+                                                                                       "wo_regret",
+                                                                                       "optimum_regret",
+                                                                                       "optimum_sex_equality",
+                                                                                       "rotations",
+                                                                                       "nearest_stable_distance",
+                                                                                       "seconds"};
 
 // The columns that files of the first layout do not have.
 constexpr bool isNewerColumn(std::size_t column)
@@ -45,10 +106,7 @@ constexpr bool isNewerColumn(std::size_t column)
                && column <= static_cast<std::size_t>(Column::NearestStableDistance));
 }
 
-constexpr bool inLayout(std::size_t column, CsvLayout layout)
-{
-    return layout == CsvLayout::Current || !isNewerColumn(column);
-}
+constexpr bool inLayout(std::size_t column, CsvLayout layout) { return layout == CsvLayout::Current || !isNewerColumn(column); }
 
 constexpr std::size_t columnCount(CsvLayout layout)
 {
@@ -150,9 +208,9 @@ public:
     {
         const std::optional<Number> value = wholeNumber<Number>(text(column));
         if (!value || *value < lowest || *value > highest) {
-            const std::string range = lowest == highest ? std::to_string(lowest)
-                                                        : "a whole number from " + std::to_string(lowest) + " to "
-                                                              + std::to_string(highest);
+            const std::string range = lowest == highest
+                                          ? std::to_string(lowest)
+                                          : "a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest);
             complain(column, range + (why.empty() ? "" : " (" + why + ")"));
             return lowest;
         }
@@ -166,8 +224,7 @@ public:
     }
     // Nothing when the column is empty, as it must be exactly when `present` is false.
     template <class Number>
-    std::optional<Number> maybeWhole(Column column, bool present, Number lowest, Number highest,
-                                     const std::string& when)
+    std::optional<Number> maybeWhole(Column column, bool present, Number lowest, Number highest, const std::string& when)
     {
         if (empty(column) != !present) {
             complain(column, present ? "a value, " + when : "an empty field, " + when);
@@ -265,8 +322,7 @@ TrialDynamics readDynamics(RowReader& read, std::size_t k, DynamicsKind kind, co
     d.stable = read.flag(at(DynamicsColumn::Stable));
     const std::string since = ", since " + read.name(at(DynamicsColumn::Stable)) + " is " + flag(d.stable);
     d.steps = d.stable ? read.whole<long long>(at(DynamicsColumn::Steps), 0, plan.maxSteps, "the step limit")
-                       : read.whole<long long>(at(DynamicsColumn::Steps), plan.maxSteps, plan.maxSteps,
-                                               "the step limit" + since);
+                       : read.whole<long long>(at(DynamicsColumn::Steps), plan.maxSteps, plan.maxSteps, "the step limit" + since);
     const std::string_view place = read.text(at(DynamicsColumn::Place));
     d.place = StablePlace::NotStable;
     for (const StablePlace stable : StablePlaces) {
@@ -279,10 +335,10 @@ TrialDynamics readDynamics(RowReader& read, std::size_t k, DynamicsKind kind, co
     // A count stopped at a cap of 1 does not tell one stable matching from many.
     const bool one = lattice && lattice->complete && lattice->stableMatchings == 1;
     if (d.stable && lattice && one != (d.place == StablePlace::Only))
-        read.complain(at(DynamicsColumn::Place),
-                      one ? std::string("only, since stable_matchings is 1")
-                          : "men-optimal, women-optimal or other, since stable_matchings is "
-                                + std::to_string(lattice->stableMatchings) + (lattice->complete ? "" : " or more"));
+        read.complain(at(DynamicsColumn::Place), one ? std::string("only, since stable_matchings is 1")
+                                                     : "men-optimal, women-optimal or other, since stable_matchings is "
+                                                           + std::to_string(lattice->stableMatchings)
+                                                           + (lattice->complete ? "" : " or more"));
     const int cells = n * n;
     d.blockingPairs = d.stable ? read.whole(at(DynamicsColumn::BlockingPairs), 0, 0, since.substr(2))
                                : read.whole(at(DynamicsColumn::BlockingPairs), 1, cells);
@@ -299,8 +355,8 @@ TrialDynamics readDynamics(RowReader& read, std::size_t k, DynamicsKind kind, co
                                                     "gs_men, since the place is " + std::string(place))
                                        : read.maybeWhole(at(DynamicsColumn::CostMen), perfect, n, cells, when);
     const std::optional<int> women = menOptimal && perfect && !read.empty(at(DynamicsColumn::CostWomen))
-                                         ? read.whole(at(DynamicsColumn::CostWomen), galeShapley.women,
-                                                      galeShapley.women, "gs_women, since the place is " + std::string(place))
+                                         ? read.whole(at(DynamicsColumn::CostWomen), galeShapley.women, galeShapley.women,
+                                                      "gs_women, since the place is " + std::string(place))
                                          : read.maybeWhole(at(DynamicsColumn::CostWomen), perfect, n, cells, when);
     if (men && women)
         d.costs = SideCosts{*men, *women};
@@ -342,8 +398,7 @@ Expected<ExperimentPlan> readExperimentLine(std::string_view line)
     }
     ExperimentPlan plan;
     for (std::size_t i = 0; i < words.size(); ++i) {
-        const bool takesValue =
-            std::find(PlanValueOptions.begin(), PlanValueOptions.end(), words[i]) != PlanValueOptions.end();
+        const bool takesValue = std::find(PlanValueOptions.begin(), PlanValueOptions.end(), words[i]) != PlanValueOptions.end();
         if (!takesValue && words[i] != PlanLatticeFlag)
             return fail(unknown + ": " + quotedText(words[i]) + " is not an option of the experiment");
         if (takesValue && i + 1 == words.size())
@@ -446,8 +501,8 @@ Expected<TrialResult> readCsvRow(std::string_view row, const ExperimentPlan& pla
     else
         r.model = model->front();
     if (layout == CsvLayout::Current && !read.problem() && read.text(Column::ModelParameter) != parameterText(r.model))
-        read.complain(Column::ModelParameter, quotedText(parameterText(r.model)) + ", the parameter of the model "
-                                                  + modelLabel(r.model));
+        read.complain(Column::ModelParameter,
+                      quotedText(parameterText(r.model)) + ", the parameter of the model " + modelLabel(r.model));
     r.n = read.whole(Column::N, 1, MaxHeadlessPeople);
     const int n = r.n;
     const int cells = n * n;
@@ -475,16 +530,15 @@ Expected<TrialResult> readCsvRow(std::string_view row, const ExperimentPlan& pla
     r.galeShapleyCosts = read.costs(CostColumns[1], n);
     const std::string whenLattice = plan.lattice ? "since the experiment has --lattice" : "since the experiment has no --lattice";
     const TrialOptions options = plan.trialOptions();
-    const std::optional<std::size_t> stable =
-        read.maybeWhole<std::size_t>(Column::StableMatchings, plan.lattice, 1, options.latticeCap, whenLattice);
+    const std::optional<std::size_t> stable = read.maybeWhole<std::size_t>(Column::StableMatchings, plan.lattice, 1,
+                                                                           options.latticeCap, whenLattice);
     const std::optional<int> complete = read.maybeWhole(Column::StableComplete, plan.lattice, 0, 1, whenLattice);
-    const std::optional<int> optimum =
-        read.maybeWhole(Column::OptimumEgalitarian, plan.lattice, 2 * n, 2 * cells, whenLattice);
+    const std::optional<int> optimum = read.maybeWhole(Column::OptimumEgalitarian, plan.lattice, 2 * n, 2 * cells, whenLattice);
     if (stable && complete && optimum) {
         r.lattice = TrialLattice{*stable, *complete == 1, *optimum, std::nullopt};
         if (!read.problem() && *complete == 0 && *stable != options.latticeCap)
-            read.complain(Column::StableComplete, "1, since the count stopped below the cap of "
-                                                      + std::to_string(options.latticeCap));
+            read.complain(Column::StableComplete,
+                          "1, since the count stopped below the cap of " + std::to_string(options.latticeCap));
     }
     if (layout == CsvLayout::Current)
         readOptima(read, r, plan.lattice, whenLattice);

@@ -27,10 +27,7 @@ LineEnd readLine(std::istream& in, std::string& line, std::size_t longest)
     }
 }
 
-std::string withoutLineFeed(const std::string& line)
-{
-    return line.ends_with('\n') ? line.substr(0, line.size() - 1) : line;
-}
+std::string withoutLineFeed(const std::string& line) { return line.ends_with('\n') ? line.substr(0, line.size() - 1) : line; }
 
 } // namespace
 
@@ -47,8 +44,7 @@ Expected<ExperimentCsvReader> ExperimentCsvReader::open(std::unique_ptr<std::ist
     const LineEnd end = readLine(*reader.m_in, first, MaxExperimentLineLength);
     const std::string notCsv = path + " is not an experiment's CSV: ";
     if (end == LineEnd::TooLong)
-        return fail(notCsv + "its first line, " + quotedText(first)
-                    + ", goes on past any line this stablematch-cli writes.");
+        return fail(notCsv + "its first line, " + quotedText(first) + ", goes on past any line this stablematch-cli writes.");
     if (first.empty())
         return fail(notCsv + "it is empty.");
     if (end != LineEnd::LineFeed)

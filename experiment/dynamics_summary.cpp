@@ -12,8 +12,7 @@ namespace {
 
 std::size_t placeIndex(StablePlace place)
 {
-    return static_cast<std::size_t>(
-        std::find(SummaryPlaces.begin(), SummaryPlaces.end(), place) - SummaryPlaces.begin());
+    return static_cast<std::size_t>(std::find(SummaryPlaces.begin(), SummaryPlaces.end(), place) - SummaryPlaces.begin());
 }
 
 std::string range(const Estimate& estimate, double scale)
@@ -61,7 +60,7 @@ void printDynamicsSummary(std::ostream& out, const std::vector<DynamicsLine>& li
     if (models)
         out << "model            ";
     std::snprintf(line, sizeof line, "%-16s %5s %8s %13s %11s %19s %7s %8s %9s %7s %7s\n", "dynamics", "n", "stable",
-        "interval %", "mean steps", "interval", "only", "men-opt", "women-opt", "other", "none");
+                  "interval %", "mean steps", "interval", "only", "men-opt", "women-opt", "other", "none");
     out << line;
     for (const DynamicsLine& l : lines) {
         if (models) {
@@ -74,7 +73,7 @@ void printDynamicsSummary(std::ostream& out, const std::vector<DynamicsLine>& li
             std::snprintf(steps, sizeof steps, "%.1f", s.meanSteps->value);
         const std::string stepsRange = s.meanSteps ? range(*s.meanSteps, 1) : "-";
         std::snprintf(line, sizeof line, "%-16s %5d %7.1f%% %13s %11s %19s", dynamicsName(s.kind).c_str(), l.n,
-            100 * s.shareStable.value, range(s.shareStable, 100).c_str(), steps, stepsRange.c_str());
+                      100 * s.shareStable.value, range(s.shareStable, 100).c_str(), steps, stepsRange.c_str());
         out << line;
         const std::array<int, SummaryPlaces.size()> widths{7, 8, 9, 7, 7};
         for (std::size_t i = 0; i < SummaryPlaces.size(); ++i) {

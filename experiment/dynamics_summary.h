@@ -13,8 +13,8 @@
 namespace stablematch {
 
 // The places a dynamics' final matching can have, in the order the summary shows them.
-inline constexpr std::array<StablePlace, 5> SummaryPlaces{
-    StablePlace::Only, StablePlace::MenOptimal, StablePlace::WomenOptimal, StablePlace::Other, StablePlace::NotStable};
+inline constexpr std::array<StablePlace, 5> SummaryPlaces{StablePlace::Only, StablePlace::MenOptimal, StablePlace::WomenOptimal,
+                                                          StablePlace::Other, StablePlace::NotStable};
 
 // What the runs of one dynamics on the instances of one model and size came to, each with its 95%
 // interval.
@@ -33,10 +33,7 @@ struct DynamicsSummary {
 // The running figures of one dynamics, kept as sums so that memory does not grow.
 class DynamicsFigures {
 public:
-    explicit DynamicsFigures(DynamicsKind kind)
-        : m_kind(kind)
-    {
-    }
+    explicit DynamicsFigures(DynamicsKind kind) : m_kind(kind) {}
 
     [[nodiscard]] DynamicsKind kind() const { return m_kind; }
     void add(const TrialDynamics& run);

@@ -26,7 +26,7 @@ struct Shared {
     std::mutex mutex;
     std::condition_variable changed;
     std::map<std::size_t, TrialResult> ready; // finished, waiting for those before them
-    std::vector<std::size_t> givenBack; // taken by a thread that ran out of memory, for another to run;
+    std::vector<std::size_t> givenBack;       // taken by a thread that ran out of memory, for another to run;
     std::size_t delivered = 0;
     int running = 0;
     bool outOfMemory = false; // the last thread could not go on; the message is made later,
@@ -81,9 +81,8 @@ void work(const ExperimentPlan& plan, const std::atomic<bool>& stop, Shared& sha
             const std::size_t index = *taken;
             {
                 std::unique_lock lock(shared.mutex);
-                shared.changed.wait(lock, [&] {
-                    return index < shared.delivered + AheadLimit || shared.halt.load() || stop.load();
-                });
+                shared.changed.wait(lock,
+                                    [&] { return index < shared.delivered + AheadLimit || shared.halt.load() || stop.load(); });
                 // Woken to stop: this instance has not started, so it is left undone.
                 if (shared.halt.load() || stop.load()) {
                     taken.reset();
@@ -133,8 +132,7 @@ TrialId ExperimentPlan::idAt(std::size_t index) const
     const std::size_t place = index * static_cast<std::size_t>(shard.count) + static_cast<std::size_t>(shard.index - 1);
     const auto perSize = static_cast<std::size_t>(trials);
     const std::size_t perModel = sizes.size() * perSize;
-    return TrialId{models[place / perModel], sizes[place % perModel / perSize], static_cast<int>(place % perSize),
-                     seed};
+    return TrialId{models[place / perModel], sizes[place % perModel / perSize], static_cast<int>(place % perSize), seed};
 }
 
 TrialOptions ExperimentPlan::trialOptions() const

@@ -28,24 +28,21 @@ inline constexpr int DefaultMaxSwaps = 100;
 // What an experiment runs; the defaults are the experiment command's.
 struct ExperimentPlan {
     std::vector<int> sizes{5, 10, 20, 40, 80, 119}; // distinct, each from 1 to MaxHeadlessPeople
-    int trials = 100;           // instances per model and size
-    int maxSwaps = DefaultMaxSwaps; // positive: the limit is what stops a cycling instance
+    int trials = 100;                               // instances per model and size
+    int maxSwaps = DefaultMaxSwaps;                 // positive: the limit is what stops a cycling instance
     std::uint64_t seed = 1;
-    int jobs = 1;               // threads
+    int jobs = 1;                                           // threads
     std::vector<PreferenceModel> models{PreferenceModel{}}; // distinct, at least one
     bool everySwap = false;
     bool lattice = false;
-    std::size_t cap = DefaultLatticeCap; // --cap: with --lattice, the count of stable matchings stops here
+    std::size_t cap = DefaultLatticeCap;  // --cap: with --lattice, the count of stable matchings stops here
     std::vector<DynamicsKind> dynamics{}; // distinct; none: the swap method and Gale–Shapley only
     long long maxSteps = DefaultMaxSteps; // the dynamics' step limit, 1 or more
     Shard shard{};
     std::size_t alreadyDone = 0; // instances of this shard finished earlier (--resume): start after them
 
     // Instances of the whole experiment, every shard together.
-    [[nodiscard]] std::size_t instanceCount() const
-    {
-        return models.size() * sizes.size() * static_cast<std::size_t>(trials);
-    }
+    [[nodiscard]] std::size_t instanceCount() const { return models.size() * sizes.size() * static_cast<std::size_t>(trials); }
     // Instances of this plan's shard, done or not.
     [[nodiscard]] std::size_t shardInstanceCount() const;
     // Which instance comes at place `index` of this shard (0-based).

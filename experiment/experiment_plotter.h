@@ -18,8 +18,7 @@ public:
     // an experiment starts; nothing when it can.
     [[nodiscard]] virtual Expected<void> checkPath(const std::string& path) const = 0;
     // Draws the summaries and writes them to path through the safe writer.
-    [[nodiscard]] virtual Expected<void> write(const std::vector<SizeSummary>& summaries,
-                                               const std::string& path) const = 0;
+    [[nodiscard]] virtual Expected<void> write(const std::vector<SizeSummary>& summaries, const std::string& path) const = 0;
 };
 
 } // namespace stablematch

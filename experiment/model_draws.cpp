@@ -68,8 +68,8 @@ std::vector<double> points(int n, int dimension, DrawSource& source)
 }
 
 // Each row person's ranks of the column people by distance.
-void rankByDistance(RankMatrix& matrix, const std::vector<double>& rows, const std::vector<double>& columns,
-                    int dimension, StopToken stop)
+void rankByDistance(RankMatrix& matrix, const std::vector<double>& rows, const std::vector<double>& columns, int dimension,
+                    StopToken stop)
 {
     const auto d = static_cast<std::size_t>(dimension);
     const std::size_t n = rows.size() / d;
@@ -174,8 +174,7 @@ std::vector<int> masterListOrder(const std::vector<int>& master, double p, DrawS
     return order;
 }
 
-Instance euclideanInstance(const std::vector<double>& men, const std::vector<double>& women, int dimension,
-                           StopToken stop)
+Instance euclideanInstance(const std::vector<double>& men, const std::vector<double>& women, int dimension, StopToken stop)
 {
     Instance instance;
     instance.n = static_cast<int>(men.size() / static_cast<std::size_t>(dimension));

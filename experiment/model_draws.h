@@ -46,22 +46,20 @@ private:
 // People as points (dimension coordinates each, person by person): each man ranks the women
 // by their distance from him, nearest first, and each woman the men; equal distances go to
 // the lower number. stop: see StopToken.
-[[nodiscard]] Instance euclideanInstance(const std::vector<double>& men, const std::vector<double>& women,
-                                         int dimension, StopToken stop = {});
+[[nodiscard]] Instance euclideanInstance(const std::vector<double>& men, const std::vector<double>& women, int dimension,
+                                         StopToken stop = {});
 
 // The instance of a model other than uniform, drawn from seed: for Mallows and master
 // lists, one reference (or master) order per side, uniformly random, that everyone on that
 // side follows as the model says; for Euclidean, every person a uniform point of the unit
 // cube. stop: see StopToken.
-[[nodiscard]] Instance drawModelInstance(int n, const PreferenceModel& model, std::uint64_t seed,
-                                         StopToken stop = {});
+[[nodiscard]] Instance drawModelInstance(int n, const PreferenceModel& model, std::uint64_t seed, StopToken stop = {});
 
 // Draws the instance of (n, model, seed) into tables, ready for the greedy matching: the
 // uniform model is the program's own random instance from a reproducible generator started
 // at seed (what `stablematch-cli --n N --seed SEED` draws); the others come from
 // drawModelInstance. stop: see StopToken.
-void drawInstance(PreferenceTables& tables, int n, const PreferenceModel& model, std::uint64_t seed,
-                  StopToken stop = {});
+void drawInstance(PreferenceTables& tables, int n, const PreferenceModel& model, std::uint64_t seed, StopToken stop = {});
 
 // The same instance as plain data, for the front ends that write or hand it on (the
 // instance command, the Python module). Expects n from 1 to MaxHeadlessPeople. stop: see

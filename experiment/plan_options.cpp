@@ -21,8 +21,8 @@ Expected<std::vector<int>> readSizes(std::string_view text)
         const std::string_view item = trimmed(text.substr(start, comma - start));
         const std::optional<int> n = wholeNumber<int>(item);
         if (!n || *n < 1 || *n > MaxHeadlessPeople)
-            return fail("--sizes: each size must be a whole number from 1 to " + std::to_string(MaxHeadlessPeople)
-                        + ", not " + quotedText(item) + ".");
+            return fail("--sizes: each size must be a whole number from 1 to " + std::to_string(MaxHeadlessPeople) + ", not "
+                        + quotedText(item) + ".");
         if (std::find(sizes.begin(), sizes.end(), *n) != sizes.end())
             return fail("--sizes lists " + std::string(item)
                         + " twice: give each size once, and --trials for more instances of it.");

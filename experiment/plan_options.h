@@ -16,8 +16,8 @@ namespace stablematch {
 // for the first line of an experiment's CSV (which is that command line). Their defaults are
 // ExperimentPlan's. Messages name the option and what it takes:
 // "--trials must be a whole number from 1 to 2147483647, not 'x'."
-inline constexpr std::array<std::string_view, 9> PlanValueOptions{
-    "--sizes", "--trials", "--max-swaps", "--seed", "--model", "--cap", "--dynamics", "--max-steps", "--shard"};
+inline constexpr std::array<std::string_view, 9> PlanValueOptions{"--sizes", "--trials",   "--max-swaps", "--seed", "--model",
+                                                                  "--cap",   "--dynamics", "--max-steps", "--shard"};
 inline constexpr std::string_view PlanLatticeFlag = "--lattice";
 
 // The whole text as a whole number from lowest to highest, for option `name`.

@@ -42,8 +42,8 @@ Expected<PreferenceModel> readParameter(ModelKind kind, std::string_view kindNam
         break;
     case ModelKind::Euclidean:
         if (!value || *value != std::floor(*value) || *value < 1 || *value > MaxDimension)
-            return fail(what + "the dimension D must be a whole number from 1 to " + std::to_string(MaxDimension)
-                        + ", not " + quotedText(item) + ".");
+            return fail(what + "the dimension D must be a whole number from 1 to " + std::to_string(MaxDimension) + ", not "
+                        + quotedText(item) + ".");
         break;
     case ModelKind::Uniform:
         break;

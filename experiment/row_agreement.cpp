@@ -39,8 +39,8 @@ std::array<int, 5> costValues(const MatchingCosts& c) { return {c.men, c.women, 
 
 // The first of the five costs of two matchings that differ, shown beside the column that
 // says they are one matching; nothing when all agree.
-Expected<void> sameCosts(const Cell& because, const std::string& left, const MatchingCosts& a,
-                         const std::string& right, const MatchingCosts& b, const std::string& why)
+Expected<void> sameCosts(const Cell& because, const std::string& left, const MatchingCosts& a, const std::string& right,
+                         const MatchingCosts& b, const std::string& why)
 {
     const std::array<int, 5> x = costValues(a);
     const std::array<int, 5> y = costValues(b);
@@ -89,8 +89,7 @@ Expected<void> checkSwapAgreement(const TrialResult& r)
         return disagree({flagCell("cycles", true), flagCell("limit_reached", false)},
                         "swaps that repeat go on until the limit stops them");
     if (r.cycle && static_cast<long long>(r.cycle->start) + r.cycle->period > r.swapCount)
-        return disagree({cell("cycle_start", r.cycle->start), cell("cycle_period", r.cycle->period),
-                         cell("swaps", r.swapCount)},
+        return disagree({cell("cycle_start", r.cycle->start), cell("cycle_period", r.cycle->period), cell("swaps", r.swapCount)},
                         "the cycle was seen to come back within the swaps made");
     if (r.steps < r.swapCount)
         return disagree({cell("steps", r.steps), cell("swaps", r.swapCount)},
@@ -204,8 +203,8 @@ Expected<void> checkDynamicsAgreement(const TrialResult& r)
 {
     const MatchingCosts& gs = r.galeShapleyCosts;
     const TrialOptima* optima = r.lattice && r.lattice->optima ? &*r.lattice->optima : nullptr;
-    const TrialDynamics* only = nullptr;       // a dynamics that found the one stable matching
-    const TrialDynamics* elsewhere = nullptr;  // one that found a stable matching with others beside it
+    const TrialDynamics* only = nullptr;      // a dynamics that found the one stable matching
+    const TrialDynamics* elsewhere = nullptr; // one that found a stable matching with others beside it
     const TrialDynamics* womenOptimal = nullptr;
     for (const TrialDynamics& d : r.dynamics) {
         const std::string name = dynamicsName(d.kind) + "_";
@@ -215,13 +214,11 @@ Expected<void> checkDynamicsAgreement(const TrialResult& r)
         // the other way round; it then ends on the swap method's matching.
         const bool startStable = r.swapCount == 0 && r.blockingPairs == 0;
         if ((d.steps == 0) != startStable)
-            return disagree({cell(name + "steps", d.steps), cell("swaps", r.swapCount),
-                             cell("blocking_pairs", r.blockingPairs)},
+            return disagree({cell(name + "steps", d.steps), cell("swaps", r.swapCount), cell("blocking_pairs", r.blockingPairs)},
                             "the dynamics start where the swap method does, and make no step exactly when the swap "
                             "method ends there without a swap on a stable matching");
         if (d.steps == 0 && d.costs && (d.costs->men != r.swapCosts.men || d.costs->women != r.swapCosts.women))
-            return disagree({cell(name + "steps", 0LL), cell(name + "cost_men", d.costs->men),
-                             cell("swap_men", r.swapCosts.men)},
+            return disagree({cell(name + "steps", 0LL), cell(name + "cost_men", d.costs->men), cell("swap_men", r.swapCosts.men)},
                             "a dynamics that makes no step ends on the swap method's matching");
         if (!d.stable || !d.costs)
             continue;
@@ -231,8 +228,7 @@ Expected<void> checkDynamicsAgreement(const TrialResult& r)
         if (costs.men < gs.men)
             return disagree({men, cell("gs_men", gs.men)}, "no stable matching is better for the men than Gale–Shapley's");
         if (costs.women > gs.women)
-            return disagree({women, cell("gs_women", gs.women)},
-                            "no stable matching is worse for the women than Gale–Shapley's");
+            return disagree({women, cell("gs_women", gs.women)}, "no stable matching is worse for the women than Gale–Shapley's");
         if (!placeIsMenOptimal(d.place) && costs.men == gs.men)
             return disagree({place, men, cell("gs_men", gs.men)},
                             "a stable matching as good for the men as Gale–Shapley's is the men-optimal one");
@@ -269,7 +265,8 @@ Expected<void> checkDynamicsAgreement(const TrialResult& r)
                          {dynamicsName(elsewhere->kind) + "_place", placeName(elsewhere->place)}},
                         "an instance with one stable matching has no other");
     if (only && r.blockingPairs == 0 && !r.sameAsGaleShapley)
-        return disagree({{dynamicsName(only->kind) + "_place", placeName(only->place)}, cell("blocking_pairs", 0LL),
+        return disagree({{dynamicsName(only->kind) + "_place", placeName(only->place)},
+                         cell("blocking_pairs", 0LL),
                          flagCell("same_as_gs", false)},
                         "the swap method's stable matching is the one there is, Gale–Shapley's");
     return {};

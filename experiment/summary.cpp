@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <numbers>
 #include <ostream>
 #include <string>
-#include <cstdint>
-#include <limits>
 
 namespace stablematch {
 
@@ -29,8 +29,7 @@ double atRank(const std::map<int, std::size_t>& counts, std::size_t rank)
 
 double median(const std::map<int, std::size_t>& counts, std::size_t total)
 {
-    return total % 2 == 1 ? atRank(counts, total / 2 + 1)
-                          : (atRank(counts, total / 2) + atRank(counts, total / 2 + 1)) / 2.0;
+    return total % 2 == 1 ? atRank(counts, total / 2 + 1) : (atRank(counts, total / 2) + atRank(counts, total / 2 + 1)) / 2.0;
 }
 
 std::string optionalFigure(const std::optional<double>& value, const char* format)
@@ -193,12 +192,14 @@ std::vector<SizeSummary> ExperimentStatistics::summaries() const
         i.meanGaleShapley = meanEstimateOfSums(count, f.galeShapley, f.galeShapleySquared, proposals);
         i.meanGaleShapleyProposals = meanEstimateOfSums(count, f.proposals, f.proposalsSquared, proposals);
         i.meanSwapEgalitarian = meanEstimateOfSums(count, f.swapEgalitarian, f.swapEgalitarianSquared, egalitarian);
-        i.meanGaleShapleyEgalitarian = meanEstimateOfSums(count, f.galeShapleyEgalitarian, f.galeShapleyEgalitarianSquared, egalitarian);
+        i.meanGaleShapleyEgalitarian = meanEstimateOfSums(count, f.galeShapleyEgalitarian, f.galeShapleyEgalitarianSquared,
+                                                          egalitarian);
         if (f.latticeTrials > 0) {
             const auto withLattice = static_cast<double>(f.latticeTrials);
             i.meanStableMatchings = meanEstimateOfSums(withLattice, f.stableMatchings, f.stableMatchingsSquared,
-                                                        {1, std::numeric_limits<double>::infinity()});
-            i.meanOptimumEgalitarian = meanEstimateOfSums(withLattice, f.optimumEgalitarian, f.optimumEgalitarianSquared, egalitarian);
+                                                       {1, std::numeric_limits<double>::infinity()});
+            i.meanOptimumEgalitarian = meanEstimateOfSums(withLattice, f.optimumEgalitarian, f.optimumEgalitarianSquared,
+                                                          egalitarian);
         }
         for (const DynamicsFigures& dynamics : f.dynamics)
             summary.dynamics.push_back(dynamics.summary());
@@ -220,14 +221,14 @@ void printSummary(std::ostream& out, const std::vector<SizeSummary>& summaries)
     };
     char line[320];
     modelColumn("model");
-    std::snprintf(line, sizeof line, "%5s %7s %10s %8s %8s %8s %9s %9s %9s %9s %9s\n", "n", "trials", "mean swaps",
-                  "median", "p95", "limit", "unstable", "blocking", "same GS", "mean GS", "ms each");
+    std::snprintf(line, sizeof line, "%5s %7s %10s %8s %8s %8s %9s %9s %9s %9s %9s\n", "n", "trials", "mean swaps", "median",
+                  "p95", "limit", "unstable", "blocking", "same GS", "mean GS", "ms each");
     out << line;
     for (const SizeSummary& s : summaries) {
         modelColumn(modelLabel(s.model));
-        std::snprintf(line, sizeof line, "%5d %7zu %10.1f %8.1f %8.0f %7.1f%% %8.1f%% %9.2f %8.1f%% %9.1f %9.3f\n", s.n,
-                      s.trials, s.meanSwaps, s.medianSwaps, s.p95Swaps, 100 * s.shareLimit, 100 * s.shareUnstable,
-                      s.meanBlockingPairs, 100 * s.shareSameAsGaleShapley, s.meanGaleShapley, s.meanMilliseconds);
+        std::snprintf(line, sizeof line, "%5d %7zu %10.1f %8.1f %8.0f %7.1f%% %8.1f%% %9.2f %8.1f%% %9.1f %9.3f\n", s.n, s.trials,
+                      s.meanSwaps, s.medianSwaps, s.p95Swaps, 100 * s.shareLimit, 100 * s.shareUnstable, s.meanBlockingPairs,
+                      100 * s.shareSameAsGaleShapley, s.meanGaleShapley, s.meanMilliseconds);
         out << line;
     }
     const bool lattice = std::any_of(summaries.begin(), summaries.end(),
@@ -235,8 +236,8 @@ void printSummary(std::ostream& out, const std::vector<SizeSummary>& summaries)
     // The theory holds for uniform lists only: its columns are shown when a uniform row is.
     const bool theory = std::any_of(summaries.begin(), summaries.end(), hasUniformTheory);
     const bool exact = lattice && std::any_of(summaries.begin(), summaries.end(), [](const SizeSummary& s) {
-        return hasUniformTheory(s) && exactExpectedStableMatchings(s.n).has_value();
-    });
+                           return hasUniformTheory(s) && exactExpectedStableMatchings(s.n).has_value();
+                       });
     std::size_t stableWidth = 10;
     for (const SizeSummary& s : summaries)
         stableWidth = std::max(stableWidth, displayWidth(stableMatchingsText(s)));
@@ -258,8 +259,8 @@ void printSummary(std::ostream& out, const std::vector<SizeSummary>& summaries)
     for (const SizeSummary& s : summaries) {
         modelColumn(modelLabel(s.model));
         std::snprintf(line, sizeof line, "%5d %7.1f%% %9s %9s %10.1f", s.n, 100 * s.shareCycles,
-                      optionalFigure(s.medianCycleStart, "%.1f").c_str(),
-                      optionalFigure(s.medianCyclePeriod, "%.1f").c_str(), s.meanGaleShapleyProposals);
+                      optionalFigure(s.medianCycleStart, "%.1f").c_str(), optionalFigure(s.medianCyclePeriod, "%.1f").c_str(),
+                      s.meanGaleShapleyProposals);
         out << line;
         if (theory)
             out << ' ' << rightAligned(theoryFigure(s, proposalsBound(s.n), "%.1f"), 9);
@@ -315,8 +316,8 @@ void printIntervals(std::ostream& out, const std::vector<SizeSummary>& summaries
     out << "\n95% intervals (means: normal approximation; median: bootstrap; shares: Wilson):\n";
     if (models)
         out << "model            ";
-    std::snprintf(line, sizeof line, "%5s %19s %17s %15s %15s %15s %19s\n", "n", "mean swaps", "median swaps",
-                  "limit %", "unstable %", "same GS %", "mean GS");
+    std::snprintf(line, sizeof line, "%5s %19s %17s %15s %15s %15s %19s\n", "n", "mean swaps", "median swaps", "limit %",
+                  "unstable %", "same GS %", "mean GS");
     out << line;
     for (const SizeSummary& s : summaries) {
         if (models) {
@@ -324,10 +325,10 @@ void printIntervals(std::ostream& out, const std::vector<SizeSummary>& summaries
             out << line;
         }
         const SizeSummary::Intervals& i = s.intervals;
-        std::snprintf(line, sizeof line, "%5d %19s %17s %15s %15s %15s %19s\n", s.n,
-                      range(i.meanSwaps, 1, "%.1f").c_str(), range(i.medianSwaps, 1, "%.1f").c_str(),
-                      range(i.shareLimit, 100, "%.1f").c_str(), range(i.shareUnstable, 100, "%.1f").c_str(),
-                      range(i.shareSameAsGaleShapley, 100, "%.1f").c_str(), range(i.meanGaleShapley, 1, "%.1f").c_str());
+        std::snprintf(line, sizeof line, "%5d %19s %17s %15s %15s %15s %19s\n", s.n, range(i.meanSwaps, 1, "%.1f").c_str(),
+                      range(i.medianSwaps, 1, "%.1f").c_str(), range(i.shareLimit, 100, "%.1f").c_str(),
+                      range(i.shareUnstable, 100, "%.1f").c_str(), range(i.shareSameAsGaleShapley, 100, "%.1f").c_str(),
+                      range(i.meanGaleShapley, 1, "%.1f").c_str());
         out << line;
     }
 }

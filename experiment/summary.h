@@ -22,16 +22,16 @@ struct SizeSummary {
     std::size_t trials = 0;
     double meanSwaps = 0;
     double medianSwaps = 0;
-    double p95Swaps = 0;       // nearest rank
-    double shareLimit = 0;     // stopped by the swap limit
-    double shareCycles = 0;    // swaps seen to repeat before the limit
-    std::optional<double> medianCycleStart;  // over the cycling instances; none when none cycled
+    double p95Swaps = 0;                    // nearest rank
+    double shareLimit = 0;                  // stopped by the swap limit
+    double shareCycles = 0;                 // swaps seen to repeat before the limit
+    std::optional<double> medianCycleStart; // over the cycling instances; none when none cycled
     std::optional<double> medianCyclePeriod;
-    double shareUnstable = 0;  // ended with at least one blocking pair
+    double shareUnstable = 0; // ended with at least one blocking pair
     double meanBlockingPairs = 0;
     double shareSameAsGaleShapley = 0;
-    double meanGaleShapley = 0;          // accepted proposals
-    double meanGaleShapleyProposals = 0; // proposals in all
+    double meanGaleShapley = 0;            // accepted proposals
+    double meanGaleShapleyProposals = 0;   // proposals in all
     double meanSwapEgalitarian = 0;        // egalitarian cost of the swap method's final matching
     double meanGaleShapleyEgalitarian = 0; // of Gale–Shapley's
     // With --lattice: the mean count of stable matchings and the optimum's egalitarian cost.
@@ -40,7 +40,7 @@ struct SizeSummary {
     std::size_t latticeTrials = 0;         // instances whose stable matchings were counted
     std::size_t cappedStableMatchings = 0; // of those, the ones whose count stopped at the cap
     std::optional<double> meanOptimumEgalitarian;
-    double meanMilliseconds = 0; // processor time per instance on its thread
+    double meanMilliseconds = 0;           // processor time per instance on its thread
     std::vector<DynamicsSummary> dynamics; // with --dynamics, in its order
 
     // The same figures with their 95% intervals: means by the normal approximation, the

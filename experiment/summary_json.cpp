@@ -42,8 +42,9 @@ nlohmann::json dynamicsJson(const std::vector<DynamicsSummary>& dynamics)
         nlohmann::json places = nlohmann::json::object();
         for (std::size_t i = 0; i < SummaryPlaces.size(); ++i)
             places[placeName(SummaryPlaces[i])] = estimateJson(d.places[i]);
-        json[dynamicsName(d.kind)] = {
-            {"share_stable", estimateJson(d.shareStable)}, {"mean_steps", optionalJson(d.meanSteps)}, {"places", places}};
+        json[dynamicsName(d.kind)] = {{"share_stable", estimateJson(d.shareStable)},
+                                      {"mean_steps", optionalJson(d.meanSteps)},
+                                      {"places", places}};
     }
     return json;
 }
@@ -56,31 +57,31 @@ std::string summaryJson(const std::vector<SizeSummary>& summaries, const std::st
     for (const SizeSummary& s : summaries) {
         const SizeSummary::Intervals& i = s.intervals;
         nlohmann::json size = {{"model", modelLabel(s.model)},
-                         {"n", s.n},
-                         {"trials", s.trials},
-                         {"mean_swaps", estimateJson(i.meanSwaps)},
-                         {"median_swaps", estimateJson(i.medianSwaps)},
-                         {"p95_swaps", s.p95Swaps},
-                         {"share_limit", estimateJson(i.shareLimit)},
-                         {"share_cycles", estimateJson(i.shareCycles)},
-                         {"median_cycle_start", optionalJson(s.medianCycleStart)},
-                         {"median_cycle_period", optionalJson(s.medianCyclePeriod)},
-                         {"share_unstable", estimateJson(i.shareUnstable)},
-                         {"mean_blocking_pairs", estimateJson(i.meanBlockingPairs)},
-                         {"share_same_as_gs", estimateJson(i.shareSameAsGaleShapley)},
-                         {"mean_gs", estimateJson(i.meanGaleShapley)},
-                         {"mean_gs_proposals", estimateJson(i.meanGaleShapleyProposals)},
-                         {"mean_swap_egalitarian", estimateJson(i.meanSwapEgalitarian)},
-                         {"mean_gs_egalitarian", estimateJson(i.meanGaleShapleyEgalitarian)},
-                         {"mean_stable_matchings", stableMatchingsJson(s)},
-                         {"lattice_trials", s.meanStableMatchings ? nlohmann::json(s.latticeTrials) : nlohmann::json()},
-                         {"capped_stable_matchings",
-                          s.meanStableMatchings ? nlohmann::json(s.cappedStableMatchings) : nlohmann::json()},
-                         {"mean_optimum_egalitarian", optionalJson(i.meanOptimumEgalitarian)},
-                         {"mean_milliseconds", s.meanMilliseconds},
-                         {"n_h_n", theoryJson(s, proposalsBound(s.n))},
-                         {"n_ln_n_over_e", theoryJson(s, stableMatchingsGrowth(s.n))},
-                         {"exact_expected_stable_matchings", theoryJson(s, exactExpectedStableMatchings(s.n))}};
+                               {"n", s.n},
+                               {"trials", s.trials},
+                               {"mean_swaps", estimateJson(i.meanSwaps)},
+                               {"median_swaps", estimateJson(i.medianSwaps)},
+                               {"p95_swaps", s.p95Swaps},
+                               {"share_limit", estimateJson(i.shareLimit)},
+                               {"share_cycles", estimateJson(i.shareCycles)},
+                               {"median_cycle_start", optionalJson(s.medianCycleStart)},
+                               {"median_cycle_period", optionalJson(s.medianCyclePeriod)},
+                               {"share_unstable", estimateJson(i.shareUnstable)},
+                               {"mean_blocking_pairs", estimateJson(i.meanBlockingPairs)},
+                               {"share_same_as_gs", estimateJson(i.shareSameAsGaleShapley)},
+                               {"mean_gs", estimateJson(i.meanGaleShapley)},
+                               {"mean_gs_proposals", estimateJson(i.meanGaleShapleyProposals)},
+                               {"mean_swap_egalitarian", estimateJson(i.meanSwapEgalitarian)},
+                               {"mean_gs_egalitarian", estimateJson(i.meanGaleShapleyEgalitarian)},
+                               {"mean_stable_matchings", stableMatchingsJson(s)},
+                               {"lattice_trials", s.meanStableMatchings ? nlohmann::json(s.latticeTrials) : nlohmann::json()},
+                               {"capped_stable_matchings",
+                                s.meanStableMatchings ? nlohmann::json(s.cappedStableMatchings) : nlohmann::json()},
+                               {"mean_optimum_egalitarian", optionalJson(i.meanOptimumEgalitarian)},
+                               {"mean_milliseconds", s.meanMilliseconds},
+                               {"n_h_n", theoryJson(s, proposalsBound(s.n))},
+                               {"n_ln_n_over_e", theoryJson(s, stableMatchingsGrowth(s.n))},
+                               {"exact_expected_stable_matchings", theoryJson(s, exactExpectedStableMatchings(s.n))}};
         if (!s.dynamics.empty())
             size["dynamics"] = dynamicsJson(s.dynamics);
         sizes.push_back(size);

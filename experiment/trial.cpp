@@ -55,8 +55,8 @@ void runSwaps(PreferenceTables& tables, const TrialOptions& options, TrialResult
     result.limitReached = result.swapCount == options.maxSwaps;
 }
 
-TrialLattice latticeOf(const Instance& instance, const Matching& menOptimal, const Matching& swapMatching,
-                       bool swapStable, std::size_t cap, StopToken stop)
+TrialLattice latticeOf(const Instance& instance, const Matching& menOptimal, const Matching& swapMatching, bool swapStable,
+                       std::size_t cap, StopToken stop)
 {
     const RotationPoset poset = rotationPoset(instance, menOptimal, stop);
     if (stop.requested())
@@ -88,8 +88,8 @@ bool TrialResult::sameFigures(const TrialResult& o) const
 {
     const auto figures = [](const TrialResult& r) {
         return std::tie(r.model, r.n, r.trial, r.seed, r.swapCount, r.steps, r.limitReached, r.cycle, r.blockingPairs,
-                        r.sameAsGaleShapley, r.galeShapleyCount, r.galeShapleyProposals, r.swapCosts,
-                        r.galeShapleyCosts, r.lattice, r.dynamics);
+                        r.sameAsGaleShapley, r.galeShapleyCount, r.galeShapleyProposals, r.swapCosts, r.galeShapleyCosts,
+                        r.lattice, r.dynamics);
     };
     return figures(*this) == figures(o);
 }
@@ -143,8 +143,8 @@ TrialResult runTrial(PreferenceTables& tables, const TrialId& which, const Trial
         return result;
     const Instance instance = instanceOf(tables);
     if (options.lattice)
-        result.lattice =
-            latticeOf(instance, galeShapleyMatching, swapMatching, result.blockingPairs == 0, options.latticeCap, stop);
+        result.lattice = latticeOf(instance, galeShapleyMatching, swapMatching, result.blockingPairs == 0, options.latticeCap,
+                                   stop);
     if (!options.dynamics.empty() && !stop.requested())
         result.dynamics = runTrialDynamics(tables, instance, greedy, galeShapleyMatching, options.dynamics, result.seed,
                                            options.maxSteps, stop);

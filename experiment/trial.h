@@ -18,12 +18,12 @@ inline constexpr std::size_t DefaultLatticeCap = 100000;
 
 // What an experiment asks of every instance.
 struct TrialOptions {
-    int maxSwaps = 100;      // positive: the limit is what stops a cycling instance
-    bool everySwap = false;  // run every swap up to the limit instead of finishing a cycle from its start
-    bool lattice = false;    // also count the stable matchings and find the egalitarian optimum
+    int maxSwaps = 100;                         // positive: the limit is what stops a cycling instance
+    bool everySwap = false;                     // run every swap up to the limit instead of finishing a cycle from its start
+    bool lattice = false;                       // also count the stable matchings and find the egalitarian optimum
     std::size_t latticeCap = DefaultLatticeCap; // the count stops here (then it is a lower bound)
-    std::vector<DynamicsKind> dynamics; // also run these, in this order (--dynamics)
-    long long maxSteps = DefaultMaxSteps; // the dynamics' step limit, 1 or more
+    std::vector<DynamicsKind> dynamics;         // also run these, in this order (--dynamics)
+    long long maxSteps = DefaultMaxSteps;       // the dynamics' step limit, 1 or more
 };
 
 // Where the swaps were seen to repeat, before the limit stopped them.
@@ -51,7 +51,7 @@ struct TrialOptima {
 struct TrialLattice {
     std::size_t stableMatchings = 0; // a lower bound when not complete
     bool complete = true;
-    int optimumEgalitarian = 0;      // the egalitarian cost of the egalitarian stable matching
+    int optimumEgalitarian = 0;        // the egalitarian cost of the egalitarian stable matching
     std::optional<TrialOptima> optima; // always from runTrial; none from a CSV of the first layout
 
     friend bool operator==(const TrialLattice&, const TrialLattice&) = default;
@@ -61,21 +61,21 @@ struct TrialLattice {
 struct TrialResult {
     PreferenceModel model;
     int n = 0;
-    int trial = 0;             // 0-based, within its model and size
-    std::uint64_t seed = 0;    // the instance's own seed: for the uniform model, `stablematch-cli --n N --seed SEED` draws it again
-    int swapCount = 0;         // swaps of the program's method
-    std::int64_t steps = 0;    // men examined by the swap loop
+    int trial = 0;          // 0-based, within its model and size
+    std::uint64_t seed = 0; // the instance's own seed: for the uniform model, `stablematch-cli --n N --seed SEED` draws it again
+    int swapCount = 0;      // swaps of the program's method
+    std::int64_t steps = 0; // men examined by the swap loop
     bool limitReached = false; // the swap limit stopped the loop
     std::optional<TrialCycle> cycle;
-    int blockingPairs = 0;     // of the swap method's final matching; 0 means stable
+    int blockingPairs = 0; // of the swap method's final matching; 0 means stable
     bool sameAsGaleShapley = false;
-    int galeShapleyCount = 0;     // accepted proposals
-    int galeShapleyProposals = 0; // proposals in all, accepted or not
+    int galeShapleyCount = 0;       // accepted proposals
+    int galeShapleyProposals = 0;   // proposals in all, accepted or not
     MatchingCosts swapCosts;        // of the swap method's final matching
     MatchingCosts galeShapleyCosts; // of Gale–Shapley's (the men-optimal stable matching)
     std::optional<TrialLattice> lattice;
     std::vector<TrialDynamics> dynamics; // one per kind of TrialOptions::dynamics, in its order
-    double seconds = 0;        // processor time of both methods on their thread, without the draw, the lattice and the dynamics
+    double seconds = 0; // processor time of both methods on their thread, without the draw, the lattice and the dynamics
 
     // Everything but the time, which is the one figure that differs between two runs.
     [[nodiscard]] bool sameFigures(const TrialResult& other) const;

@@ -1,13 +1,13 @@
 #include "experiment/trial_dynamics.h"
 
-#include "engine/instance.h"
 #include "engine/gale_shapley.h"
+#include "engine/instance.h"
 
 namespace stablematch {
 
 std::vector<TrialDynamics> runTrialDynamics(PreferenceTables& tables, const Instance& instance, const Matching& start,
-    const Matching& menOptimal, std::span<const DynamicsKind> kinds, std::uint64_t seed, long long maxSteps,
-    StopToken stop)
+                                            const Matching& menOptimal, std::span<const DynamicsKind> kinds, std::uint64_t seed,
+                                            long long maxSteps, StopToken stop)
 {
     // The scratch tables take the transposed instance rather than a second set of tables being
     // made: at large n they are the biggest thing a thread holds.

@@ -44,7 +44,8 @@ struct TrialDynamics {
 // placed against menOptimal and the women-optimal stable matching, which Gale–Shapley with the
 // women proposing finds in tables: their contents are lost. stop: see StopToken.
 [[nodiscard]] std::vector<TrialDynamics> runTrialDynamics(PreferenceTables& tables, const Instance& instance,
-    const Matching& start, const Matching& menOptimal, std::span<const DynamicsKind> kinds, std::uint64_t seed,
-    long long maxSteps, StopToken stop = {});
+                                                          const Matching& start, const Matching& menOptimal,
+                                                          std::span<const DynamicsKind> kinds, std::uint64_t seed,
+                                                          long long maxSteps, StopToken stop = {});
 
 } // namespace stablematch

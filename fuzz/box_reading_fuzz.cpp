@@ -1,8 +1,8 @@
 // Arbitrary text in the n and max swaps boxes. Beyond not crashing: an accepted n lies in
 // 1..119 and an accepted limit in the 16-bit signed range; a refused text gets a message
 // that names the box; and blanks around a text never change the reading.
-#include "run/box_reading.h"
 #include "fuzz/fuzz_check.h"
+#include "run/box_reading.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -3,8 +3,8 @@
 // accepted one gives a plan the runner can use (distinct sizes within range, at least one
 // trial, a positive limit, 1 to 256 jobs); and "--name=value" reads as "--name value".
 #include "cli/experiment_options.h"
-#include "fuzz/fuzz_check.h"
 #include "engine/preference_tables.h"
+#include "fuzz/fuzz_check.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -49,8 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> joined;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const bool flag = args[i] == "--help" || args[i] == "--lattice" || args[i] == "--every-swap";
-        const bool valued = args[i].starts_with("--") && args[i].find('=') == std::string::npos && !flag
-                            && i + 1 < args.size();
+        const bool valued = args[i].starts_with("--") && args[i].find('=') == std::string::npos && !flag && i + 1 < args.size();
         joined.push_back(valued ? args[i] + "=" + args[i + 1] : args[i]);
         if (valued)
             ++i;

@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(reader->rowsRead() == rows + 1, "rows counted wrongly");
         const std::string& text = (*row)->text;
         const auto again = stablematch::readCsvRow(std::string_view(text).substr(0, text.size() - 1), reader->plan(),
-                                                      reader->layout());
+                                                   reader->layout());
         check(again.has_value(), "a row taken once is refused the second time");
     }
 }

@@ -31,8 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const Expected<Instance> fromFile = loadListsFile(name, MaxPeople);
             fuzzing::check(fromFile.has_value() == result.has_value(), "file and memory readers disagree");
             fuzzing::check(!fromFile || *fromFile == *result, "file reader read other values");
-            fuzzing::check(fromFile || fromFile.error().message.ends_with(
-                                           result.error().message.substr(std::string_view("fuzz.lists").size())),
+            fuzzing::check(fromFile
+                               || fromFile.error().message.ends_with(
+                                   result.error().message.substr(std::string_view("fuzz.lists").size())),
                            "file and memory readers give other messages");
         }
     }

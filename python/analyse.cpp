@@ -35,8 +35,8 @@ std::string dynamicsText(py::handle dynamics)
 
 // Every value is read by the console's reader for the same option, so that the same values
 // are taken and refused with the same messages; the report is the console's JSON.
-py::object analyse(py::handle men, py::handle women, const py::int_& maxSwaps, const py::int_& cap,
-                   py::handle dynamics, const py::int_& maxSteps, const py::int_& dynamicsSeed)
+py::object analyse(py::handle men, py::handle women, const py::int_& maxSwaps, const py::int_& cap, py::handle dynamics,
+                   const py::int_& maxSteps, const py::int_& dynamicsSeed)
 {
     const Instance instance = instanceOf(men, women);
     AnalyseSettings settings;
@@ -60,8 +60,8 @@ void defineAnalyse(py::module_& module)
 {
     const AnalyseSettings defaults;
     module.def("analyse", &analyse, py::arg("men"), py::arg("women"), py::arg("max_swaps") = defaults.maxSwaps,
-               py::arg("cap") = defaults.cap, py::arg("dynamics") = py::none(),
-               py::arg("max_steps") = defaults.maxSteps, py::arg("dynamics_seed") = defaults.dynamicsSeed,
+               py::arg("cap") = defaults.cap, py::arg("dynamics") = py::none(), py::arg("max_steps") = defaults.maxSteps,
+               py::arg("dynamics_seed") = defaults.dynamicsSeed,
                R"(analyse(men, women, max_swaps=100, cap=100000, dynamics=None, max_steps=1000000, dynamics_seed=1) -> dict
 
 What `stablematch-cli analyse --json` prints for the instance, made by the same code, as a

@@ -88,9 +88,9 @@ Instance instanceOf(py::handle men, py::handle women)
     const py::array womenArray = rankArray(women, "women");
     const auto n = menArray.shape(0);
     if (menArray.shape(1) != n || womenArray.shape(0) != n || womenArray.shape(1) != n)
-        throw py::value_error("men and women must both be n x n matrices of ranks, not "
-                              + std::to_string(menArray.shape(0)) + " x " + std::to_string(menArray.shape(1)) + " and "
-                              + std::to_string(womenArray.shape(0)) + " x " + std::to_string(womenArray.shape(1)) + ".");
+        throw py::value_error("men and women must both be n x n matrices of ranks, not " + std::to_string(menArray.shape(0))
+                              + " x " + std::to_string(menArray.shape(1)) + " and " + std::to_string(womenArray.shape(0)) + " x "
+                              + std::to_string(womenArray.shape(1)) + ".");
     RankRows rows;
     rows.n = static_cast<int>(std::min<py::ssize_t>(n, std::numeric_limits<int>::max()));
     // The size first, so that an array too large is refused before it is read.

@@ -1,7 +1,7 @@
+#include "experiment/experiment.h"
 #include "cli/memory_limit.h"
 #include "cli/option_values.h"
 #include "experiment/csv.h"
-#include "experiment/experiment.h"
 #include "experiment/plan_options.h"
 #include "python/bindings.h"
 #include "python/conversions.h"
@@ -48,8 +48,8 @@ py::object valueOf(std::string_view field)
     if (field.empty())
         return py::none();
     const py::str text(field.data(), field.size());
-    for (PyObject* (*parse)(PyObject*) : {+[](PyObject* o) { return PyNumber_Long(o); },
-                                          +[](PyObject* o) { return PyNumber_Float(o); }}) {
+    for (PyObject* (*parse)(PyObject*) :
+         {+[](PyObject* o) { return PyNumber_Long(o); }, +[](PyObject* o) { return PyNumber_Float(o); }}) {
         if (PyObject* number = parse(text.ptr()))
             return py::reinterpret_steal<py::object>(number);
         PyErr_Clear();
@@ -132,11 +132,11 @@ py::list experiment(py::handle sizes, const py::int_& trials, const py::int_& ma
 void defineExperiment(py::module_& module)
 {
     const ExperimentPlan defaults;
-    module.def("experiment", &experiment, py::arg("sizes") = stablematch::sizesText(defaults.sizes),
-               py::arg("trials") = defaults.trials, py::arg("max_swaps") = defaults.maxSwaps,
-               py::arg("seed") = defaults.seed, py::arg("model") = "uniform", py::arg("lattice") = false,
-               py::arg("cap") = defaults.cap, py::arg("jobs") = 1, py::arg("every_swap") = false,
-               R"(experiment(sizes="5,10,20,40,80,119", trials=100, max_swaps=100, seed=1, model="uniform", lattice=False, cap=100000, jobs=1, every_swap=False) -> list of dicts
+    module.def(
+        "experiment", &experiment, py::arg("sizes") = stablematch::sizesText(defaults.sizes), py::arg("trials") = defaults.trials,
+        py::arg("max_swaps") = defaults.maxSwaps, py::arg("seed") = defaults.seed, py::arg("model") = "uniform",
+        py::arg("lattice") = false, py::arg("cap") = defaults.cap, py::arg("jobs") = 1, py::arg("every_swap") = false,
+        R"(experiment(sizes="5,10,20,40,80,119", trials=100, max_swaps=100, seed=1, model="uniform", lattice=False, cap=100000, jobs=1, every_swap=False) -> list of dicts
 
 Runs `stablematch-cli experiment` with these options and returns its CSV's rows, one dict per
 instance in the CSV's order, keyed by the CSV's columns (model, n, trial, seed, swaps, ...,

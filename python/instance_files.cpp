@@ -55,8 +55,8 @@ py::tuple readInstance(const std::filesystem::path& path, const std::optional<st
     return matricesOf(*instance);
 }
 
-void writeInstance(const std::filesystem::path& path, py::handle men, py::handle women,
-                   const std::optional<std::string>& format, const std::string& source)
+void writeInstance(const std::filesystem::path& path, py::handle men, py::handle women, const std::optional<std::string>& format,
+                   const std::string& source)
 {
     const InstanceFormat chosen = formatOfFile(path, format);
     const Instance instance = instanceOf(men, women);

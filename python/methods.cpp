@@ -1,7 +1,7 @@
-#include "engine/gale_shapley.h"
 #include "analysis/matching_costs.h"
 #include "analysis/swap_cycle.h"
 #include "cli/analysis_report.h"
+#include "engine/gale_shapley.h"
 #include "experiment/experiment.h"
 #include "experiment/plan_options.h"
 #include "python/bindings.h"
@@ -19,8 +19,7 @@ namespace {
 py::object run(py::handle men, py::handle women, const py::int_& maxSwaps)
 {
     const Instance instance = instanceOf(men, women);
-    const Expected<int> limit =
-        readSwapLimitOption(textOf(maxSwaps), std::numeric_limits<int>::min());
+    const Expected<int> limit = readSwapLimitOption(textOf(maxSwaps), std::numeric_limits<int>::min());
     if (!limit)
         raiseValueError(limit.error());
     nlohmann::json json;

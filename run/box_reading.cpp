@@ -35,8 +35,8 @@ Expected<int> readMatrixSize(std::string_view text)
         return fail(notANumber("The matrix size n", number) + wanted);
     const double size = std::floor(*value);
     if (!(size >= 1 && size <= MaxPeople))
-        return fail("The matrix size n must be from 1 to " + std::to_string(MaxPeople) + ", not "
-                    + std::string(number) + ". " + wanted);
+        return fail("The matrix size n must be from 1 to " + std::to_string(MaxPeople) + ", not " + std::string(number) + ". "
+                    + wanted);
     return static_cast<int>(size);
 }
 
@@ -44,8 +44,7 @@ Expected<int> readMaxSwaps(std::string_view text)
 {
     constexpr int lowest = std::numeric_limits<std::int16_t>::min();
     constexpr int highest = std::numeric_limits<std::int16_t>::max();
-    const std::string wanted =
-        "Enter a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest) + ".";
+    const std::string wanted = "Enter a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest) + ".";
     const std::string_view number = trimmed(text);
     if (number.empty())
         return fail("The number of max swaps is empty. " + wanted);
@@ -55,8 +54,8 @@ Expected<int> readMaxSwaps(std::string_view text)
     // nearbyint rounds in the default mode, to nearest with halves to the even neighbour.
     const double limit = std::nearbyint(*value);
     if (!(limit >= lowest && limit <= highest))
-        return fail("The number of max swaps must be from " + std::to_string(lowest) + " to "
-                    + std::to_string(highest) + ", not " + std::string(number) + ". " + wanted);
+        return fail("The number of max swaps must be from " + std::to_string(lowest) + " to " + std::to_string(highest) + ", not "
+                    + std::string(number) + ". " + wanted);
     return static_cast<int>(limit);
 }
 

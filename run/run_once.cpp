@@ -1,5 +1,6 @@
 #include "run/run_once.h"
 
+#include "analysis/swap_cycle_watch.h"
 #include "datafile/instance_format.h"
 #include "engine/blocking_pairs.h"
 #include "engine/gale_shapley.h"
@@ -7,7 +8,6 @@
 #include "engine/random_instance.h"
 #include "engine/swap_algorithm.h"
 #include "run/box_reading.h"
-#include "analysis/swap_cycle_watch.h"
 #include "run/run_host.h"
 #include "run/run_record.h"
 #include "run/transcript.h"

@@ -12,10 +12,7 @@ int RunRecord::recordedIndex(int count) const
     return cycle->start + (count - cycle->start - 1) % cycle->period + 1;
 }
 
-RecordedSwap RunRecord::swapAt(int count) const
-{
-    return swaps[static_cast<std::size_t>(recordedIndex(count) - 1)];
-}
+RecordedSwap RunRecord::swapAt(int count) const { return swaps[static_cast<std::size_t>(recordedIndex(count) - 1)]; }
 
 Matching RunRecord::matchingAt(int count) const
 {

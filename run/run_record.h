@@ -13,8 +13,8 @@ namespace stablematch {
 
 // What the run read from the three boxes, once they were checked.
 struct RunInput {
-    int n = 0;        // Text1, read (a file's instance may have another size: see RunRecord::instance)
-    int maxSwaps = 0; // Text2, read
+    int n = 0;            // Text1, read (a file's instance may have another size: see RunRecord::instance)
+    int maxSwaps = 0;     // Text2, read
     std::string fileName; // Text3 as an absolute path, or empty for a random instance
 };
 
@@ -37,12 +37,12 @@ using RecordedSwap = std::array<std::uint8_t, 2>;
 struct RunRecord {
     RunInput input;
     Instance instance;
-    Matching greedy; // the woman of each man, man 1 first
-    std::vector<RecordedSwap> swaps; // swaps[k - 1]: swap k; up to the cycle's end once it is found
-    Matching current;                // the matching after swapCount swaps
-    int swapCount = 0;               // Label5
-    std::int64_t steps = 0;          // men examined by the swap loop
-    std::optional<SwapCycle> cycle;  // once the swaps were seen to repeat
+    Matching greedy;                          // the woman of each man, man 1 first
+    std::vector<RecordedSwap> swaps;          // swaps[k - 1]: swap k; up to the cycle's end once it is found
+    Matching current;                         // the matching after swapCount swaps
+    int swapCount = 0;                        // Label5
+    std::int64_t steps = 0;                   // men examined by the swap loop
+    std::optional<SwapCycle> cycle;           // once the swaps were seen to repeat
     SwapStop swapStop = SwapStop::NoSwapLeft; // why the swap loop ended, once it has
     std::optional<int> ourBlockingPairs;      // the swap method's final matching, once it ended
     std::optional<Matching> galeShapley;

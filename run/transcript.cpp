@@ -60,8 +60,7 @@ void Transcript::endLine()
     std::string& block = m_blocks.back();
     const std::size_t index = m_blocks.size() - 1;
     m_lines.push_back({static_cast<std::uint32_t>(index == 0 ? 0 : index + m_droppedBlocks),
-                       static_cast<std::uint32_t>(block.size()),
-                       static_cast<std::uint32_t>(m_open.size())});
+                       static_cast<std::uint32_t>(block.size()), static_cast<std::uint32_t>(m_open.size())});
     block.append(m_open);
     block.push_back('\n');
     m_open.clear();

@@ -20,7 +20,6 @@ enum class OtherSampleFile {
 // is replaced only after the host's question is answered with OK (before the explanation;
 // Cancel writes nothing and shows nothing more); one that already holds the sample is
 // written again without a question. Returns whether the file was written.
-bool writeSampleFile(RunHost& host, const std::filesystem::path& folder = ".",
-                     OtherSampleFile other = OtherSampleFile::Replace);
+bool writeSampleFile(RunHost& host, const std::filesystem::path& folder = ".", OtherSampleFile other = OtherSampleFile::Replace);
 
 } // namespace stablematch

@@ -12,9 +12,9 @@
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QHelpEvent>
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -64,7 +64,8 @@ QString rowTip(int row)
     case 0:
         return wrapped(AnalysisPanel::tr("The swap method's final matching: the one the run stopped on."));
     case 1:
-        return wrapped(AnalysisPanel::tr("Gale–Shapley's matching, which is always the men-optimal stable matching.")) + termsTip({"men-optimal"});
+        return wrapped(AnalysisPanel::tr("Gale–Shapley's matching, which is always the men-optimal stable matching."))
+               + termsTip({"men-optimal"});
     case 2:
         return termsTip({"women-optimal"});
     case 3:
@@ -73,7 +74,8 @@ QString rowTip(int row)
         return termsTip({"minimum regret"});
     default:
         return wrapped(AnalysisPanel::tr("The sex-equal stable matching: the stable matching whose men's and women's "
-                                         "costs differ least.")) + termsTip({"sex-equality"});
+                                         "costs differ least."))
+               + termsTip({"sex-equality"});
     }
 }
 
@@ -182,8 +184,9 @@ void AnalysisPanel::showRunning(const RunRecord& record, const StableAnalysis* l
     m_summary->clear();
     SummaryWriter summary(*m_summary);
     summary.heading(tr("The swap method"));
-    summary.sentence((record.swapCount == 1 ? tr("Running: 1 swap so far, in %1 steps.").arg(record.steps)
-                                            : tr("Running: %1 swaps so far, in %2 steps.").arg(record.swapCount).arg(record.steps))
+    summary.sentence((record.swapCount == 1
+                          ? tr("Running: 1 swap so far, in %1 steps.").arg(record.steps)
+                          : tr("Running: %1 swaps so far, in %2 steps.").arg(record.swapCount).arg(record.steps))
                          .toStdString(),
                      termsTip({"step", "swap"}));
     if (record.cycle)
@@ -257,10 +260,11 @@ void AnalysisPanel::showCosts(const std::vector<CostRow>& rows, std::size_t from
         for (const int value : {costs.men, costs.women, costs.egalitarian, costs.sexEquality, costs.regret}) {
             auto* item = new QTableWidgetItem(QString::number(value));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            item->setToolTip(QStringLiteral("<p><b>%1, %2: %3</b></p>")
-                                 .arg(fromStd(costRow.name).toHtmlEscaped(), tr(CostColumns[static_cast<std::size_t>(column)].header))
-                                 .arg(value)
-                             + termsTip({CostColumns[static_cast<std::size_t>(column)].term}));
+            item->setToolTip(
+                QStringLiteral("<p><b>%1, %2: %3</b></p>")
+                    .arg(fromStd(costRow.name).toHtmlEscaped(), tr(CostColumns[static_cast<std::size_t>(column)].header))
+                    .arg(value)
+                + termsTip({CostColumns[static_cast<std::size_t>(column)].term}));
             m_costs->setItem(row, column++, item);
         }
     }
@@ -269,8 +273,11 @@ void AnalysisPanel::showCosts(const std::vector<CostRow>& rows, std::size_t from
 QString AnalysisPanel::toolTipAt(QPoint viewportPoint) const
 {
     const QTextCursor cursor = m_summary->cursorForPosition(viewportPoint);
-    if (!m_summary->document()->documentLayout()->blockBoundingRect(cursor.block()).contains(
-            viewportPoint + QPoint(m_summary->horizontalScrollBar()->value(), m_summary->verticalScrollBar()->value())))
+    if (!m_summary->document()
+             ->documentLayout()
+             ->blockBoundingRect(cursor.block())
+             .contains(viewportPoint
+                       + QPoint(m_summary->horizontalScrollBar()->value(), m_summary->verticalScrollBar()->value())))
         return {};
     return cursor.charFormat().toolTip();
 }

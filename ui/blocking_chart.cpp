@@ -126,7 +126,10 @@ QAbstractAxis& BlockingChart::swapAxis() const
     return *m_x;
 }
 
-QString BlockingChart::number(double value) const { return chart()->locale().toString(static_cast<qlonglong>(std::llround(value))); }
+QString BlockingChart::number(double value) const
+{
+    return chart()->locale().toString(static_cast<qlonglong>(std::llround(value)));
+}
 
 double BlockingChart::xOf(double swap) const { return m_logarithmic ? std::max(1.0, swap) : swap; }
 
@@ -252,7 +255,8 @@ void BlockingChart::updateRanges()
     const double top = m_highest + std::max(1, m_highest / 10);
     const QFontMetrics metrics(m_x->labelsFont());
     const int labelWidth = metrics.horizontalAdvance(number(right)) + metrics.horizontalAdvance(QStringLiteral("00"));
-    const int plotWidth = std::max(1, static_cast<int>(chart()->plotArea().width() > 0 ? chart()->plotArea().width() : width() - 80));
+    const int plotWidth = std::max(1, static_cast<int>(chart()->plotArea().width() > 0 ? chart()->plotArea().width()
+                                                                                       : width() - 80));
     if (m_logarithmic) {
         // A power of ten per label while they fit, else every second or third power.
         const double decades = std::log10(static_cast<double>(right)) + 1;
@@ -307,9 +311,10 @@ QString BlockingChart::describeSwap(int swap) const
     if (after != m_drawn.begin() && after != m_drawn.end() && swap - std::prev(after)->first < after->first - swap)
         nearest = std::prev(after);
     const int count = nearest->second;
-    return tr("Swap %1: %2").arg(number(nearest->first), count == 0 ? tr("stable, no blocking pair")
-                                                                     : count == 1 ? tr("1 blocking pair")
-                                                                                  : tr("%1 blocking pairs").arg(number(count)));
+    return tr("Swap %1: %2")
+        .arg(number(nearest->first), count == 0   ? tr("stable, no blocking pair")
+                                     : count == 1 ? tr("1 blocking pair")
+                                                  : tr("%1 blocking pairs").arg(number(count)));
 }
 
 bool BlockingChart::event(QEvent* event)

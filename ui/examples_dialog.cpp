@@ -70,8 +70,9 @@ void ExamplesDialog::showExample(int row)
         return;
     const ExampleFile& example = exampleFiles()[static_cast<std::size_t>(row)];
     QString text = QStringLiteral("<p><b>%1</b></p><p>%2</p><p><i>%3</i> %4</p>")
-                       .arg(translated("Examples", example.title).toHtmlEscaped(), translated("Examples", example.shows).toHtmlEscaped(),
-                            tr("Try this:"), translated("Examples", example.hint).toHtmlEscaped());
+                       .arg(translated("Examples", example.title).toHtmlEscaped(),
+                            translated("Examples", example.shows).toHtmlEscaped(), tr("Try this:"),
+                            translated("Examples", example.hint).toHtmlEscaped());
     if (m_folder.empty())
         text += tr("<p>The example files were not found: they are installed with the program in "
                    "share/stablematch/examples.</p>");

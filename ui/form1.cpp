@@ -4,9 +4,9 @@
 #include "ui/analysis_panel.h"
 #include "ui/form_layout.h"
 #include "ui/gale_shapley_page.h"
-#include "ui/lattice_page.h"
 #include "ui/help_dialog.h"
 #include "ui/instance_editor.h"
+#include "ui/lattice_page.h"
 #include "ui/matching_grid.h"
 #include "ui/matching_panel.h"
 #include "ui/plain_text.h"
@@ -79,8 +79,7 @@ void keepEnglishButtons(QMessageBox& box)
 
 } // namespace
 
-Form1::Form1(QWidget* parent)
-    : QWidget(parent), m_tables(std::make_unique<PreferenceTables>())
+Form1::Form1(QWidget* parent) : QWidget(parent), m_tables(std::make_unique<PreferenceTables>())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Caption);
@@ -191,11 +190,13 @@ Form1::Form1(QWidget* parent)
     describe(m_saveInstance, tr("Save instance"), tr("Writes the last run's instance as a data file"));
     describe(m_editInstance, tr("Edit instance"), tr("Opens the instance editor: both rank tables and the names"));
     describe(m_helpButton, tr("Help"), tr("Opens the help page (F1)"));
-    describe(m_tabs->tabBar(), tr("Result pages"), tr("Results, Matching, Analysis, Gale–Shapley and Lattice; the arrow keys, or Ctrl+Page Down and Ctrl+Page Up, switch"));
+    describe(
+        m_tabs->tabBar(), tr("Result pages"),
+        tr("Results, Matching, Analysis, Gale–Shapley and Lattice; the arrow keys, or Ctrl+Page Down and Ctrl+Page Up, switch"));
     describe(m_results, tr("Results"), tr("Everything the run printed; Ctrl+S saves it with the analysis"));
 
-    for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10,
-                          m_stabilityTitle, m_ourStability, m_gsStability, m_status})
+    for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10, m_stabilityTitle,
+                          m_ourStability, m_gsStability, m_status})
         label->setFocusPolicy(Qt::NoFocus);
     setTabOrder(Command1, Command2);
     setTabOrder(Command2, Text1);
@@ -252,7 +253,8 @@ Form1::Form1(QWidget* parent)
         const QRect available = screen->availableGeometry();
         size = size.boundedTo(available.size() - QSize(16, 48)).expandedTo(minimumSize());
         resize(size);
-        move(available.topLeft() + QPoint((available.width() - size.width()) / 2, std::max(0, (available.height() - size.height() - 40) / 2)));
+        move(available.topLeft()
+             + QPoint((available.width() - size.width()) / 2, std::max(0, (available.height() - size.height() - 40) / 2)));
     } else {
         resize(size);
     }
@@ -403,8 +405,9 @@ QList<QWidget*> Form1::focusOrder() const
 {
     // The seven designed stops, then the controls at the right in reading order, the results
     // area's page tabs and the shown page's controls, and STOP last.
-    QList<QWidget*> order{Command1, Command2, Text1, Command3, Text2, Text3, Command4,
-                          m_examples, m_editInstance, m_browse, m_saveInstance, m_helpButton, m_tabs->tabBar(), m_results};
+    QList<QWidget*> order{Command1,         Command2,   Text1,          Command3, Text2,          Text3,
+                          Command4,         m_examples, m_editInstance, m_browse, m_saveInstance, m_helpButton,
+                          m_tabs->tabBar(), m_results};
     order += m_matching->focusChain();
     order += {&m_analysis->summary(), &m_analysis->costs(), &m_analysis->copyButton()};
     // The teaching pages' controls in the order they were made, which is their reading order.
@@ -456,9 +459,7 @@ void Form1::runStarted(std::shared_ptr<const RunRecord> record)
     m_stable.reset();
     // The stable matchings do not depend on the swap method: they are found beside the run,
     // on the other core, and shown as soon as they are ready.
-    m_pendingStable = std::async(std::launch::async, [instance = m_record->instance] {
-        return analyseStable(instance);
-    });
+    m_pendingStable = std::async(std::launch::async, [instance = m_record->instance] { return analyseStable(instance); });
     m_runNames = namesOfRunFile(*m_record);
     for (MatchingGrid* grid : {&m_matching->grid(), &m_galeShapley->grid(), &m_galeShapley->finalGrid(ProposingSide::Men),
                                &m_galeShapley->finalGrid(ProposingSide::Women), &m_latticePage->grid()})
@@ -523,8 +524,7 @@ void Form1::showRunEnd()
 {
     const RunRecord& record = *m_record;
     m_results->setSaveHeader(resultsHeader(record));
-    const InstanceAnalysis analysis = analyseInstance(record.instance, *stable(true), record.swapRun(),
-                                                      record.input.maxSwaps);
+    const InstanceAnalysis analysis = analyseInstance(record.instance, *stable(true), record.swapRun(), record.input.maxSwaps);
     m_analysis->showAnalysis(analysis);
     m_galeShapley->showInstance(record.instance);
     m_latticePage->showInstance(record.instance, analysis);
@@ -543,7 +543,6 @@ void Form1::reportBoxProblem(Box box, const std::string& message)
 void Form1::Command2_Click() { endProgram(); }
 
 void Form1::Command3_Click() { m_paused = true; }
-
 
 void Form1::closeEvent(QCloseEvent* event)
 {

@@ -191,7 +191,7 @@ private:
     QPushButton* m_saveInstance;
     QPushButton* m_examples;
     QToolButton* m_helpButton;
-    QLabel* m_status; // what Sample File and Save instance wrote, and where
+    QLabel* m_status;   // what Sample File and Save instance wrote, and where
     QTabWidget* m_tabs; // the results area: the transcript, the matching, the analysis
     TranscriptView* m_results;
     MatchingPanel* m_matching;

@@ -142,7 +142,8 @@ void Form1::browseForDataFile()
     const QString typed = Text3->text().trimmed();
     const QFileInfo current(typed);
     const QString start = typed.isEmpty() ? QDir::currentPath() : current.absolutePath();
-    QFileDialog dialog(this, tr("Choose a data file"), start, tr("Text files (*.txt);;Preference lists (*.lists);;JSON instances (*.json);;All files (*)"));
+    QFileDialog dialog(this, tr("Choose a data file"), start,
+                       tr("Text files (*.txt);;Preference lists (*.lists);;JSON instances (*.json);;All files (*)"));
     dialog.setObjectName(QStringLiteral("DataFileDialog"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

@@ -85,7 +85,8 @@ QString widestText(const QWidget& control, const Place& place)
 {
     const std::string_view name(place.name);
     if (name == "OurStability" || name == "GsStability")
-        return QString::fromStdString(verdictText(name == "OurStability" ? CountLabel::OurAlgorithm : CountLabel::GaleShapley, 10000));
+        return QString::fromStdString(
+            verdictText(name == "OurStability" ? CountLabel::OurAlgorithm : CountLabel::GaleShapley, 10000));
     return place.widest != nullptr ? QString::fromLatin1(place.widest) : captionOf(control);
 }
 

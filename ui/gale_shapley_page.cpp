@@ -41,7 +41,8 @@ GaleShapleyPage::GaleShapleyPage(QWidget* parent) : QWidget(parent)
     m_side->addItem(tr("Women propose"));
     m_side->setAccessibleName(tr("Proposing side"));
     m_side->setAccessibleDescription(tr("Whether the men or the women propose in the replay below"));
-    m_side->setToolTip(tr("The men proposing is the run's Gale–Shapley; the women proposing ends on the women-optimal matching."));
+    m_side->setToolTip(
+        tr("The men proposing is the run's Gale–Shapley; the women proposing ends on the women-optimal matching."));
     m_step = new QLabel(this);
     m_step->setObjectName(QStringLiteral("ProposalText"));
     m_step->setWordWrap(true);
@@ -82,7 +83,8 @@ GaleShapleyPage::GaleShapleyPage(QWidget* parent) : QWidget(parent)
         m_finalGrids[i] = new MatchingGrid(this);
         m_finalGrids[i]->setObjectName(side == ProposingSide::Men ? QStringLiteral("MenOptimalGrid")
                                                                   : QStringLiteral("WomenOptimalGrid"));
-        m_finalGrids[i]->setAccessibleName(side == ProposingSide::Men ? tr("Men-optimal matching") : tr("Women-optimal matching"));
+        m_finalGrids[i]->setAccessibleName(side == ProposingSide::Men ? tr("Men-optimal matching")
+                                                                      : tr("Women-optimal matching"));
         m_finalGrids[i]->setAccessibleDescription(side == ProposingSide::Men
                                                       ? tr("Where Gale–Shapley ends with the men proposing")
                                                       : tr("Where Gale–Shapley ends with the women proposing"));
@@ -150,11 +152,10 @@ void GaleShapleyPage::showInstance(const Instance& instance)
         m_finalGrids[i]->setMatching(m_replays[i].final, {});
         const QString title = side == ProposingSide::Men ? tr("<b>Men-optimal</b> (men propose, Gale–Shapley's)")
                                                          : tr("<b>Women-optimal</b> (women propose)");
-        m_finalCaptions[i]->setText(
-            tr("%1<br>%2<br>%3 proposals, %4 accepted")
-                .arg(title, costsText(matchingCosts(instance, m_replays[i].final)).toHtmlEscaped())
-                .arg(m_replays[i].proposals.size())
-                .arg(m_replays[i].acceptedProposals));
+        m_finalCaptions[i]->setText(tr("%1<br>%2<br>%3 proposals, %4 accepted")
+                                        .arg(title, costsText(matchingCosts(instance, m_replays[i].final)).toHtmlEscaped())
+                                        .arg(m_replays[i].proposals.size())
+                                        .arg(m_replays[i].acceptedProposals));
     }
     m_slider->setEnabled(true);
     m_play->setEnabled(true);
@@ -177,10 +178,7 @@ void GaleShapleyPage::setSide(ProposingSide side)
     showFrame(last);
 }
 
-const GaleShapleyReplay& GaleShapleyPage::replay() const
-{
-    return m_replays[m_side->currentIndex() == 0 ? 0 : 1];
-}
+const GaleShapleyReplay& GaleShapleyPage::replay() const { return m_replays[m_side->currentIndex() == 0 ? 0 : 1]; }
 
 MatchingGrid& GaleShapleyPage::finalGrid(ProposingSide side) const { return *m_finalGrids[sideIndex(side)]; }
 
@@ -210,11 +208,8 @@ void GaleShapleyPage::showFrame(int made)
     }
     m_grid->setMatching(held, {}, outlined);
     const int engaged = static_cast<int>(std::count_if(held.begin(), held.end(), [](int woman) { return woman != 0; }));
-    m_counts->setText(tr("%1 proposals, %2 accepted; %3 of %4 engaged")
-                          .arg(count)
-                          .arg(acceptedAfter(shown, count))
-                          .arg(engaged)
-                          .arg(shown.n));
+    m_counts->setText(
+        tr("%1 proposals, %2 accepted; %3 of %4 engaged").arg(count).arg(acceptedAfter(shown, count)).arg(engaged).arg(shown.n));
 }
 
 void GaleShapleyPage::togglePlay()

@@ -22,7 +22,8 @@ QString glossaryHtml()
                                   "below, whose only stable matching is 3 1 2.</p><dl>");
     for (const GlossaryEntry& entry : glossary()) {
         html += QStringLiteral("<dt><b>%1</b></dt><dd>%2</dd>")
-                    .arg(translated("Glossary", entry.term).toHtmlEscaped(), translated("Glossary", entry.definition).toHtmlEscaped());
+                    .arg(translated("Glossary", entry.term).toHtmlEscaped(),
+                         translated("Glossary", entry.definition).toHtmlEscaped());
     }
     return html + QStringLiteral("</dl>");
 }
@@ -32,12 +33,11 @@ QString glossaryHtml()
 QString helpPage()
 {
     QString html;
-    html += HelpDialog::tr(
-        "<h2>Stable matching: Pellowan and Ostrevi's algorithm</h2> "
-        "<p>n men and n women each rank everyone on the other side, 1 being the first choice. A "
-        "<i>matching</i> pairs each man with one woman. A man and a woman who are not partners but "
-        "each prefer the other to their own partner form a <i>blocking pair</i>; a matching without "
-        "one is <i>stable</i>.</p>");
+    html += HelpDialog::tr("<h2>Stable matching: Pellowan and Ostrevi's algorithm</h2> "
+                           "<p>n men and n women each rank everyone on the other side, 1 being the first choice. A "
+                           "<i>matching</i> pairs each man with one woman. A man and a woman who are not partners but "
+                           "each prefer the other to their own partner form a <i>blocking pair</i>; a matching without "
+                           "one is <i>stable</i>.</p>");
     html += HelpDialog::tr(
         "<h3>A run</h3> "
         "<p>Type the matrix size n (1 to 119) and the number of max swaps (&minus;32768 to 32767), "
@@ -48,27 +48,25 @@ QString helpPage()
         "<b>EXIT</b> ends it at once. <b>Sample File</b> writes the 3 &times; 3 example "
         "<tt>sample.txt</tt> into the current folder.</p> "
         "<p><b>Examples…</b> runs ready-made instances, each with what it shows and what to try: <a href=\"examples:\">choose one</a>.</p>");
-    html += HelpDialog::tr(
-        "<h3>Our algorithm: greedy matching, then swaps</h3> "
-        "<p>First the men choose in turn, man 1 first, each taking the woman he ranks best among "
-        "those still free: the <i>greedy matching</i>. Then the men are examined one at a time, "
-        "starting with man n. A man tries the women he prefers to his partner, best first; the first "
-        "of them who prefers him to her own partner takes him, and her partner takes his former "
-        "partner. That exchange of partners between two men is a <i>swap</i>. After a swap the "
-        "examination starts again at man n, but a man once examined is not examined again until "
-        "every man has been, so the method can stop on a matching that still has blocking pairs. "
-        "It stops when no man is left to examine, or when the number of swaps reaches the limit.</p> "
-        "<p><b>Why it can cycle.</b> A swap pleases one man and one woman, but it can leave the other "
-        "man and woman worse off, and create new blocking pairs. On some instances a series of swaps "
-        "leads back to a matching seen before, and from there the same swaps repeat for ever. Only "
-        "the limit stops such a run; a limit of 0 or below never does (use EXIT). The Analysis page "
-        "says from which swap the swaps repeat and how many swaps one round takes.</p>");
-    html += HelpDialog::tr(
-        "<h3>Gale&ndash;Shapley</h3> "
-        "<p>Each free man proposes to the best woman he has not yet proposed to; she accepts if she "
-        "is free or prefers him to her partner, who is then free again. It always ends on a stable "
-        "matching, the best stable matching for every man (<i>men-optimal</i>). Its count, "
-        "\"Number of swaps for GS algorithm\", is the number of <i>accepted proposals</i>.</p>");
+    html += HelpDialog::tr("<h3>Our algorithm: greedy matching, then swaps</h3> "
+                           "<p>First the men choose in turn, man 1 first, each taking the woman he ranks best among "
+                           "those still free: the <i>greedy matching</i>. Then the men are examined one at a time, "
+                           "starting with man n. A man tries the women he prefers to his partner, best first; the first "
+                           "of them who prefers him to her own partner takes him, and her partner takes his former "
+                           "partner. That exchange of partners between two men is a <i>swap</i>. After a swap the "
+                           "examination starts again at man n, but a man once examined is not examined again until "
+                           "every man has been, so the method can stop on a matching that still has blocking pairs. "
+                           "It stops when no man is left to examine, or when the number of swaps reaches the limit.</p> "
+                           "<p><b>Why it can cycle.</b> A swap pleases one man and one woman, but it can leave the other "
+                           "man and woman worse off, and create new blocking pairs. On some instances a series of swaps "
+                           "leads back to a matching seen before, and from there the same swaps repeat for ever. Only "
+                           "the limit stops such a run; a limit of 0 or below never does (use EXIT). The Analysis page "
+                           "says from which swap the swaps repeat and how many swaps one round takes.</p>");
+    html += HelpDialog::tr("<h3>Gale&ndash;Shapley</h3> "
+                           "<p>Each free man proposes to the best woman he has not yet proposed to; she accepts if she "
+                           "is free or prefers him to her partner, who is then free again. It always ends on a stable "
+                           "matching, the best stable matching for every man (<i>men-optimal</i>). Its count, "
+                           "\"Number of swaps for GS algorithm\", is the number of <i>accepted proposals</i>.</p>");
     html += HelpDialog::tr(
         "<h3>Reading the results</h3> "
         "<p>Each matching is one line of n numbers: entry i is the woman matched to man i. So "
@@ -93,18 +91,16 @@ QString helpPage()
         "Every sentence, row and column there explains its words in a tooltip; the words are also "
         "explained below.</p>");
     html += glossaryHtml();
-    html += HelpDialog::tr(
-        "<h3>The data file</h3> "
-        "<p>Whole numbers in decimal: n, then the men's n &times; n ranks row by row (row i gives the "
-        "rank man i gives women 1 to n), then the women's n &times; n ranks. Each row holds each rank "
-        "1 to n once. Values are separated by blanks, tabs, line ends or commas. <b>Save "
-        "instance…</b> writes the instance of the last run in this format. The sample file:</p>");
+    html += HelpDialog::tr("<h3>The data file</h3> "
+                           "<p>Whole numbers in decimal: n, then the men's n &times; n ranks row by row (row i gives the "
+                           "rank man i gives women 1 to n), then the women's n &times; n ranks. Each row holds each rank "
+                           "1 to n once. Values are separated by blanks, tabs, line ends or commas. <b>Save "
+                           "instance…</b> writes the instance of the last run in this format. The sample file:</p>");
     html += QStringLiteral("<pre>3\n2 3 1\n1 2 3\n3 2 1\n1 3 2\n2 3 1\n1 2 3</pre>");
-    html += HelpDialog::tr(
-        "<h3>Keys</h3> "
-        "<p>F1: this page. Tab moves between the boxes and buttons; Space or Enter presses the button "
-        "that has the focus. Ctrl+Page Down and Ctrl+Page Up change the page under the results. "
-        "In the results: Ctrl+A, Ctrl+C, and the context menu to save them.</p>");
+    html += HelpDialog::tr("<h3>Keys</h3> "
+                           "<p>F1: this page. Tab moves between the boxes and buttons; Space or Enter presses the button "
+                           "that has the focus. Ctrl+Page Down and Ctrl+Page Up change the page under the results. "
+                           "In the results: Ctrl+A, Ctrl+C, and the context menu to save them.</p>");
     return html;
 }
 
@@ -145,9 +141,6 @@ QString HelpDialog::aboutText()
         .arg(QString::fromLatin1(Version), QString::fromLatin1(Licence));
 }
 
-void HelpDialog::showAbout(QWidget* parent)
-{
-    QMessageBox::about(parent, tr("About Stable Matching"), aboutText());
-}
+void HelpDialog::showAbout(QWidget* parent) { QMessageBox::about(parent, tr("About Stable Matching"), aboutText()); }
 
 } // namespace stablematch

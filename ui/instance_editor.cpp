@@ -283,8 +283,8 @@ bool InstanceEditor::mayReplace()
     QString title = windowTitle();
     title.remove(title.lastIndexOf(QStringLiteral("[*]")), 3);
     title.replace(QStringLiteral("[*][*]"), QStringLiteral("[*]"));
-    QMessageBox box(QMessageBox::Question, title,
-                    tr("The edited instance has not been saved. Replace it anyway?"), QMessageBox::Yes | QMessageBox::No, this);
+    QMessageBox box(QMessageBox::Question, title, tr("The edited instance has not been saved. Replace it anyway?"),
+                    QMessageBox::Yes | QMessageBox::No, this);
     box.setObjectName(QStringLiteral("ReplaceEditsQuestion"));
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
@@ -298,7 +298,8 @@ QString InstanceEditor::whyInvalid() const
     for (int side = 0; side < 2; ++side) {
         const RankMatrix& ranks = side == 0 ? m_named.instance.male : m_named.instance.female;
         for (int person = 1; person <= n; ++person) {
-            const std::span<const Rank> row(ranks.data() + static_cast<std::ptrdiff_t>(person - 1) * n, static_cast<std::size_t>(n));
+            const std::span<const Rank> row(ranks.data() + static_cast<std::ptrdiff_t>(person - 1) * n,
+                                            static_cast<std::size_t>(n));
             if (!isRankRow(row))
                 return tr("The ranks of %1 do not give each rank from 1 to %2 once.")
                     .arg(side == 0 ? tr("man %1").arg(person) : tr("woman %1").arg(person))
@@ -358,9 +359,9 @@ bool InstanceEditor::saveTo(const QString& fileName)
     setWindowModified(false);
     showTitle();
     const QString kind = QString::fromStdString(formatName(format));
-    setStatus(m_named.names.empty() ? tr("Saved as %1 (the %2 format).").arg(QDir::toNativeSeparators(fileName), kind)
-                                            : tr("Saved as %1 (the %2 format, with the names).")
-                                                  .arg(QDir::toNativeSeparators(fileName), kind));
+    setStatus(m_named.names.empty()
+                  ? tr("Saved as %1 (the %2 format).").arg(QDir::toNativeSeparators(fileName), kind)
+                  : tr("Saved as %1 (the %2 format, with the names).").arg(QDir::toNativeSeparators(fileName), kind));
     return true;
 }
 

@@ -83,7 +83,7 @@ private:
 
     NamedInstance m_named;
     QString m_origin;
-    QString m_file; // where the instance was last read from or saved to, when unchanged since
+    QString m_file;         // where the instance was last read from or saved to, when unchanged since
     qint64 m_fileSize = -1; // the size m_file had then
     RandomGenerator m_generator;
     RankTableModel* m_menModel;

@@ -25,7 +25,8 @@ LatticeView::LatticeView(QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
     setAccessibleName(tr("Lattice of stable matchings"));
-    setAccessibleDescription(tr("The stable matchings as a diagram, the men-optimal at the top; click a node to show its matching"));
+    setAccessibleDescription(
+        tr("The stable matchings as a diagram, the men-optimal at the top; click a node to show its matching"));
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
 }
@@ -113,7 +114,8 @@ void LatticeView::paintEvent(QPaintEvent*)
     for (int node = 0; node < nodeCount(); ++node) {
         const Node& shown = m_nodes[static_cast<std::size_t>(node)];
         const QPointF centre = nodeCentre(node);
-        painter.setPen(QPen(node == m_selected ? SelectedColour : palette().color(QPalette::Text), node == m_selected ? 3.0 : 1.0));
+        painter.setPen(
+            QPen(node == m_selected ? SelectedColour : palette().color(QPalette::Text), node == m_selected ? 3.0 : 1.0));
         painter.setBrush(shown.emphasised ? MarkedColour : palette().color(QPalette::Base));
         painter.drawEllipse(centre, r, r);
         if (r >= 10 && !shown.text.isEmpty()) {

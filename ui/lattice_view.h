@@ -22,8 +22,8 @@ public:
     };
     struct Node {
         LayeredPosition position;
-        QString text;    // written in the node when it is large enough
-        QString marks;   // written beside it
+        QString text;  // written in the node when it is large enough
+        QString marks; // written beside it
         QString tooltip;
         bool emphasised = false; // drawn filled
     };

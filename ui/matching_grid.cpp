@@ -44,10 +44,7 @@ QRgb shade(const QColor& colour, int rank, int n)
     return qRgb(mix(colour.red()), mix(colour.green()), mix(colour.blue()));
 }
 
-QRgb blend(QRgb a, QRgb b)
-{
-    return qRgb((qRed(a) + qRed(b)) / 2, (qGreen(a) + qGreen(b)) / 2, (qBlue(a) + qBlue(b)) / 2);
-}
+QRgb blend(QRgb a, QRgb b) { return qRgb((qRed(a) + qRed(b)) / 2, (qGreen(a) + qGreen(b)) / 2, (qBlue(a) + qBlue(b)) / 2); }
 
 // The smallest whole step of 1, 2, 5, 10, 20, 50, … at which numbers spaced that many cells
 // apart fit, 10000 at most.
@@ -196,8 +193,9 @@ QString MatchingGrid::readerDescription() const
         for (std::size_t man = 0; man < m_matching.size(); ++man)
             pairs += tr("man %1 with woman %2").arg(manText(static_cast<int>(man) + 1), womanText(m_matching[man]));
         text += QLatin1Char(' ') + tr("Matched: %1.").arg(pairs.join(QStringLiteral(", ")));
-        text += QLatin1Char(' ') + (m_blocking.empty() ? tr("Stable, no blocking pair.")
-                                                       : tr("%n blocking pair(s).", nullptr, static_cast<int>(m_blocking.size())));
+        text += QLatin1Char(' ')
+                + (m_blocking.empty() ? tr("Stable, no blocking pair.")
+                                      : tr("%n blocking pair(s).", nullptr, static_cast<int>(m_blocking.size())));
     }
     return text;
 }
@@ -668,7 +666,8 @@ void MatchingGrid::paintEvent(QPaintEvent* /*event*/)
     for (const int man : m_swappedMen) {
         painter.setPen(QPen(SwappedColour, 2));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRect(grid.left - 1, grid.rowEdge(man - 1) - 1, right - grid.left + 1, grid.rowEdge(man) - grid.rowEdge(man - 1) + 1));
+        painter.drawRect(QRect(grid.left - 1, grid.rowEdge(man - 1) - 1, right - grid.left + 1,
+                               grid.rowEdge(man) - grid.rowEdge(man - 1) + 1));
     }
     // The matching: a black square in the cell (the whole cell when it is tiny).
     const int inset = smaller >= 12 ? smaller / 3 : smaller >= 6 ? smaller / 4 : 0;
@@ -677,8 +676,8 @@ void MatchingGrid::paintEvent(QPaintEvent* /*event*/)
             continue; // not matched yet (a replay of proposals)
         const QRect box = cellRect(grid, man, m_matching[static_cast<std::size_t>(man - 1)]);
         const int wider = smaller >= 6 ? (box.width() - box.height()) / 2 : 0; // a square in the middle
-        painter.fillRect(box.adjusted(inset + std::max(0, wider), inset + std::max(0, -wider),
-                                      -inset - std::max(0, wider), -inset - std::max(0, -wider)),
+        painter.fillRect(box.adjusted(inset + std::max(0, wider), inset + std::max(0, -wider), -inset - std::max(0, wider),
+                                      -inset - std::max(0, -wider)),
                          MatchedColour);
     }
     // Blocking pairs: a red frame, or the whole cell red when a frame would hide it.

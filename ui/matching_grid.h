@@ -97,10 +97,10 @@ private:
     // wide; cells of a few pixels differ by a pixel where the room does not divide evenly.
     struct Layout {
         int n = 1;
-        int left = 0;   // where the first column starts
-        int top = 0;    // where the first row starts
-        int width = 1;  // of all the columns together, at least n
-        int height = 1; // of all the rows together, at least n
+        int left = 0;       // where the first column starts
+        int top = 0;        // where the first row starts
+        int width = 1;      // of all the columns together, at least n
+        int height = 1;     // of all the rows together, at least n
         int rowStep = 1;    // every how many rows a number is written
         int columnStep = 1; // every how many columns
         int legendTop = 0;  // where the legend's first line starts

@@ -179,9 +179,8 @@ MatchingPanel::MatchingPanel(QWidget* parent) : QWidget(parent)
     });
     connect(m_play, &QPushButton::clicked, this, &MatchingPanel::togglePlay);
     connect(m_playTimer, &QTimer::timeout, this, &MatchingPanel::playStep);
-    connect(m_speed, &QComboBox::currentIndexChanged, this, [this] {
-        m_playTimer->setInterval(1000 / std::max(1, m_speed->currentData().toInt()));
-    });
+    connect(m_speed, &QComboBox::currentIndexChanged, this,
+            [this] { m_playTimer->setInterval(1000 / std::max(1, m_speed->currentData().toInt())); });
     m_playTimer->setInterval(1000 / m_speed->currentData().toInt());
 }
 
@@ -284,7 +283,8 @@ void MatchingPanel::follow(const SwapTrace& trace)
     if (!isVisible())
         return;
     m_grid->setMatching(trace.matching(), trace.blockingPairs());
-    m_caption->setText(tr("Swap %1, running: %2").arg(trace.swapCount()).arg(blockingText(static_cast<std::size_t>(trace.blockingCount()))));
+    m_caption->setText(
+        tr("Swap %1, running: %2").arg(trace.swapCount()).arg(blockingText(static_cast<std::size_t>(trace.blockingCount()))));
     if (!m_sinceChart.isValid() || m_sinceChart.elapsed() >= ChartIntervalMs) {
         m_trace = &trace;
         updateChart();

@@ -86,7 +86,7 @@ private:
     QElapsedTimer m_sinceChart;
     const SwapTrace* m_trace = nullptr;
     bool m_chartStale = false;
-    bool m_shadingChosen = false; // by the user: kept from run to run
+    bool m_shadingChosen = false;  // by the user: kept from run to run
     bool m_shadingPending = false; // to choose when the page is next shown
 };
 

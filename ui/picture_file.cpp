@@ -77,11 +77,12 @@ Expected<void> saveWidgetPicture(QWidget& widget, const QString& fileName, const
         if (!image.save(&buffer, "PNG"))
             return fail("Cannot draw " + fileName.toStdString() + ": the PNG writer failed.");
     }
-    return writeFileSafely(fileName.toStdString(), std::string_view(content.constData(), static_cast<std::size_t>(content.size())));
+    return writeFileSafely(fileName.toStdString(),
+                           std::string_view(content.constData(), static_cast<std::size_t>(content.size())));
 }
 
-void saveWidgetPictureWithDialog(QWidget& widget, const QString& dialogTitle, const QString& defaultName,
-                                 const QString& title, const QString& description)
+void saveWidgetPictureWithDialog(QWidget& widget, const QString& dialogTitle, const QString& defaultName, const QString& title,
+                                 const QString& description)
 {
     const QString fileName = QFileDialog::getSaveFileName(&widget, dialogTitle, defaultName,
                                                           QWidget::tr("PNG pictures (*.png);;SVG drawings (*.svg)"));

@@ -16,7 +16,7 @@ namespace stablematch {
 
 // Asks for a file name (PNG or SVG) starting from defaultName, then saves the view; a failure
 // is reported in a message box titled dialogTitle.
-void saveWidgetPictureWithDialog(QWidget& widget, const QString& dialogTitle, const QString& defaultName,
-                                 const QString& title, const QString& description = {});
+void saveWidgetPictureWithDialog(QWidget& widget, const QString& dialogTitle, const QString& defaultName, const QString& title,
+                                 const QString& description = {});
 
 } // namespace stablematch

@@ -38,10 +38,7 @@ void RankTableModel::reload()
     endResetModel();
 }
 
-RankMatrix& RankTableModel::ranks() const
-{
-    return m_side == Side::Men ? m_named.instance.male : m_named.instance.female;
-}
+RankMatrix& RankTableModel::ranks() const { return m_side == Side::Men ? m_named.instance.male : m_named.instance.female; }
 
 std::vector<std::string>& RankTableModel::names(Side side) const
 {
@@ -195,15 +192,16 @@ bool RankTableModel::setName(int row, const QString& text)
                     false);
         return false;
     case NameEditOutcome::Taken:
-        emit edited(tr("Refused: %1 already has that name; each person needs a name of their own.")
-                        .arg(personName(m_side, edit.takenBy)),
-                    false);
+        emit edited(
+            tr("Refused: %1 already has that name; each person needs a name of their own.").arg(personName(m_side, edit.takenBy)),
+            false);
         return false;
     case NameEditOutcome::Set:
         emit dataChanged(index(row - 1, 0), index(row - 1, 0));
         emit headerDataChanged(Qt::Vertical, row - 1, row - 1);
-        emit edited(edit.name.empty() ? tr("Named: %1 has no name now.").arg(before)
-                                      : tr("Named: %1 is called %2 now.").arg(before, inSentence(QString::fromStdString(edit.name))),
+        emit edited(edit.name.empty()
+                        ? tr("Named: %1 has no name now.").arg(before)
+                        : tr("Named: %1 is called %2 now.").arg(before, inSentence(QString::fromStdString(edit.name))),
                     true);
         return true;
     }

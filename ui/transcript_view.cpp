@@ -22,8 +22,8 @@ constexpr int Margin = 4;
 }
 
 TranscriptView::TranscriptView(const Transcript& transcript, QWidget* parent)
-    : QAbstractScrollArea(parent), m_transcript(transcript), m_generation(transcript.generation()),
-      m_clears(transcript.clears()), m_knownDropped(transcript.droppedLines())
+    : QAbstractScrollArea(parent), m_transcript(transcript), m_generation(transcript.generation()), m_clears(transcript.clears()),
+      m_knownDropped(transcript.droppedLines())
 {
     setFocusPolicy(Qt::ClickFocus);
     viewport()->setCursor(Qt::IBeamCursor);
@@ -174,7 +174,8 @@ void TranscriptView::paintEvent(QPaintEvent* /*event*/)
             const qsizetype to = std::max(from, line == end.line ? std::min(end.column, text.size()) : text.size());
             const int x0 = left + metrics.horizontalAdvance(text.left(from));
             // A selection that runs on past the line end shows one blank's width there.
-            const int x1 = left + metrics.horizontalAdvance(text.left(to)) + (line < end.line ? metrics.horizontalAdvance(' ') : 0);
+            const int x1 = left + metrics.horizontalAdvance(text.left(to))
+                           + (line < end.line ? metrics.horizontalAdvance(' ') : 0);
             painter.fillRect(QRect(x0, top, x1 - x0, height), colors.highlight());
             painter.setPen(colors.color(QPalette::Text));
             painter.drawText(left, top + metrics.ascent(), text.left(from));
@@ -245,7 +246,8 @@ void TranscriptView::mouseDoubleClickEvent(QMouseEvent* event)
     if (shownLines() == 0)
         return;
     m_anchor = {at.line, 0};
-    m_cursor = {at.line, shownLines() == 0 ? 0 : static_cast<qsizetype>(m_transcript.line(static_cast<std::size_t>(at.line)).size())};
+    m_cursor = {at.line,
+                shownLines() == 0 ? 0 : static_cast<qsizetype>(m_transcript.line(static_cast<std::size_t>(at.line)).size())};
     viewport()->update();
 }
 

@@ -32,15 +32,11 @@ bool installTranslations(QCoreApplication& application, const QLocale& locale)
     if (!install(application, locale, QStringLiteral("stablematch"), QStringLiteral(":/i18n")))
         return false;
     // The sentences the plain window layer composes go through the same translation.
-    setWordingTranslator([](const char* context, const char* english) {
-        return QCoreApplication::translate(context, english).toStdString();
-    });
+    setWordingTranslator(
+        [](const char* context, const char* english) { return QCoreApplication::translate(context, english).toStdString(); });
     return true;
 }
 
-QString translated(const char* context, const std::string& text)
-{
-    return QCoreApplication::translate(context, text.c_str());
-}
+QString translated(const char* context, const std::string& text) { return QCoreApplication::translate(context, text.c_str()); }
 
 } // namespace stablematch

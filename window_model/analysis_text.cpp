@@ -50,14 +50,17 @@ std::string swapStopText(const SwapRunResult& run, int maxSwaps)
                     {made});
     const std::string text = fill(wording("Analysis", "The swap method stopped at the limit of %1. %2"), {swaps(maxSwaps), made});
     if (!run.cycle)
-        return text + wording("Analysis", " It still had swaps to make, but its swaps do not cycle: with a higher limit "
-                                          "it would stop by itself.");
+        return text
+               + wording("Analysis", " It still had swaps to make, but its swaps do not cycle: with a higher limit "
+                                     "it would stop by itself.");
     if (run.cycle->start < run.swaps)
-        return text + fill(wording("Analysis", " Its swaps were cycling: %1, so without the limit it would never have stopped."),
-                           {cycleText(*run.cycle)});
-    return text + fill(wording("Analysis", " The limit came first, but its swaps would cycle: %1, so without the limit it "
-                                           "would never stop."),
-                       {cycleText(*run.cycle)});
+        return text
+               + fill(wording("Analysis", " Its swaps were cycling: %1, so without the limit it would never have stopped."),
+                      {cycleText(*run.cycle)});
+    return text
+           + fill(wording("Analysis", " The limit came first, but its swaps would cycle: %1, so without the limit it "
+                                      "would never stop."),
+                  {cycleText(*run.cycle)});
 }
 
 std::string finalMatchingText(const SwapMethodAnalysis& swap, int n)

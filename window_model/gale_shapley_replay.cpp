@@ -69,10 +69,17 @@ std::string ordinal(int number)
     std::string pattern = wording("GaleShapleyReplay", "%1th");
     if (lastTwo < 11 || lastTwo > 13) {
         switch (number % 10) {
-        case 1: pattern = wording("GaleShapleyReplay", "%1st"); break;
-        case 2: pattern = wording("GaleShapleyReplay", "%1nd"); break;
-        case 3: pattern = wording("GaleShapleyReplay", "%1rd"); break;
-        default: break;
+        case 1:
+            pattern = wording("GaleShapleyReplay", "%1st");
+            break;
+        case 2:
+            pattern = wording("GaleShapleyReplay", "%1nd");
+            break;
+        case 3:
+            pattern = wording("GaleShapleyReplay", "%1rd");
+            break;
+        default:
+            break;
         }
     }
     return fill(pattern, {std::to_string(number)});
@@ -97,9 +104,9 @@ std::string proposalText(const Proposal& proposal, ProposingSide side)
                                                      "rejects him (rank %5 > %6)")
                       : wording("GaleShapleyReplay", "woman %1 proposes to man %2 (her %3 choice); he holds woman %4 and "
                                                      "rejects her (rank %5 > %6)");
-    return fill(pattern, {std::to_string(proposal.man), std::to_string(proposal.woman), ordinal(proposal.choice),
-                          std::to_string(proposal.holder), std::to_string(proposal.rankOfMan),
-                          std::to_string(proposal.rankOfHolder)});
+    return fill(pattern,
+                {std::to_string(proposal.man), std::to_string(proposal.woman), ordinal(proposal.choice),
+                 std::to_string(proposal.holder), std::to_string(proposal.rankOfMan), std::to_string(proposal.rankOfHolder)});
 }
 
 } // namespace stablematch

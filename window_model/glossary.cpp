@@ -18,8 +18,7 @@ const std::vector<GlossaryEntry>& glossary()
                            "sample, the matching 1 2 3 has the blocking pair man 1 and woman 3: he ranks her first and his "
                            "partner second, she ranks him first and her partner third.")},
         {QT_TRANSLATE_NOOP("Glossary", "stable matching"),
-         QT_TRANSLATE_NOOP("Glossary",
-                           "A matching without a blocking pair. The sample has exactly one: 3 1 2.")},
+         QT_TRANSLATE_NOOP("Glossary", "A matching without a blocking pair. The sample has exactly one: 3 1 2.")},
         {QT_TRANSLATE_NOOP("Glossary", "step"),
          QT_TRANSLATE_NOOP("Glossary",
                            "One examination of one man by the swap method: he looks, best first, at the women he ranks above "

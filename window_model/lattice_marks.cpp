@@ -27,11 +27,16 @@ std::vector<MarkedNode> latticeMarks(const StableLattice& lattice, const Instanc
 std::string markText(const MarkedNode& marked)
 {
     switch (marked.mark) {
-    case LatticeMark::GaleShapley: return wording("LatticeMarks", "Gale–Shapley's (men-optimal)");
-    case LatticeMark::Egalitarian: return wording("LatticeMarks", "egalitarian");
-    case LatticeMark::MinimumRegret: return wording("LatticeMarks", "minimum-regret");
-    case LatticeMark::SexEqual: return wording("LatticeMarks", "sex-equal");
-    case LatticeMark::SwapMethod: return wording("LatticeMarks", "the swap method's final matching");
+    case LatticeMark::GaleShapley:
+        return wording("LatticeMarks", "Gale–Shapley's (men-optimal)");
+    case LatticeMark::Egalitarian:
+        return wording("LatticeMarks", "egalitarian");
+    case LatticeMark::MinimumRegret:
+        return wording("LatticeMarks", "minimum-regret");
+    case LatticeMark::SexEqual:
+        return wording("LatticeMarks", "sex-equal");
+    case LatticeMark::SwapMethod:
+        return wording("LatticeMarks", "the swap method's final matching");
     case LatticeMark::NearestToSwapMethod:
         return fill(wording("LatticeMarks", "nearest to the swap method's final matching (%1)"),
                     {counted(marked.distance, wording("LatticeMarks", "%1 man differs"),
@@ -43,12 +48,18 @@ std::string markText(const MarkedNode& marked)
 std::string markLetter(LatticeMark mark)
 {
     switch (mark) {
-    case LatticeMark::GaleShapley: return "GS";
-    case LatticeMark::Egalitarian: return "E";
-    case LatticeMark::MinimumRegret: return "R";
-    case LatticeMark::SexEqual: return "S";
-    case LatticeMark::SwapMethod: return "SW";
-    case LatticeMark::NearestToSwapMethod: return "N";
+    case LatticeMark::GaleShapley:
+        return "GS";
+    case LatticeMark::Egalitarian:
+        return "E";
+    case LatticeMark::MinimumRegret:
+        return "R";
+    case LatticeMark::SexEqual:
+        return "S";
+    case LatticeMark::SwapMethod:
+        return "SW";
+    case LatticeMark::NearestToSwapMethod:
+        return "N";
     }
     return {};
 }

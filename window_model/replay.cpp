@@ -13,15 +13,9 @@ std::string swaps(long long count) { return counted(count, wording("Replay", "%1
 
 } // namespace
 
-Replay::Replay(std::shared_ptr<const RunRecord> record)
-    : m_record(std::move(record)), m_matching(m_record->greedy)
-{
-}
+Replay::Replay(std::shared_ptr<const RunRecord> record) : m_record(std::move(record)), m_matching(m_record->greedy) {}
 
-int Replay::frameCount() const
-{
-    return m_record->swapCount + 1 + (m_record->galeShapley ? 1 : 0);
-}
+int Replay::frameCount() const { return m_record->swapCount + 1 + (m_record->galeShapley ? 1 : 0); }
 
 ReplayFrame Replay::frame(int index) const
 {
@@ -71,7 +65,8 @@ std::string Replay::explanation(int index)
     case ReplayFrame::Kind::Greedy:
         return wording("Replay", "The greedy matching: each man in turn took the woman he ranks highest among those still free.");
     case ReplayFrame::Kind::GaleShapley:
-        return wording("Replay", "Gale–Shapley's matching: the men proposed in turn, and each woman kept the best proposal so far.");
+        return wording("Replay",
+                       "Gale–Shapley's matching: the men proposed in turn, and each woman kept the best proposal so far.");
     case ReplayFrame::Kind::Swap:
         break;
     }

@@ -13,7 +13,7 @@ struct ReplayFrame {
     enum class Kind { Greedy, Swap, GaleShapley };
 
     Kind kind = Kind::Greedy;
-    int swap = 0;        // the swaps made before it; for Gale–Shapley's, the swap method's count
+    int swap = 0;         // the swaps made before it; for Gale–Shapley's, the swap method's count
     bool inCycle = false; // a swap method's matching that lies inside the cycle of its swaps
     int men[2] = {0, 0};  // for a swap: the man examined, then the man whose partner he took
 };

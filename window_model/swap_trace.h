@@ -38,10 +38,7 @@ public:
     [[nodiscard]] const Matching& matching() const { return m_matching; }
     [[nodiscard]] int swapCount() const { return m_swapCount; }
     [[nodiscard]] int blockingCount() const { return m_blockingCount; }
-    [[nodiscard]] bool isBlocking(int man, int woman) const
-    {
-        return m_blocking[index(man - 1, woman - 1)] != 0;
-    }
+    [[nodiscard]] bool isBlocking(int man, int woman) const { return m_blocking[index(man - 1, woman - 1)] != 0; }
     // Every blocking pair, by man and then by woman.
     [[nodiscard]] std::vector<BlockingPair> blockingPairs() const;
     // The blocking-pair count after swaps 0, stride, 2·stride, …, as far as the run got.
@@ -65,17 +62,17 @@ private:
     Instance m_instance;
     // Rank tables, 0-based, each laid out so that both rows and columns are read in order:
     // man m's rank of woman w at [m][w] and transposed at [w][m], likewise for the women.
-    std::vector<int> m_manRank;        // [m][w]
-    std::vector<int> m_manRankByWoman; // [w][m]
-    std::vector<int> m_womanRank;      // [w][m]
-    std::vector<int> m_womanRankByMan; // [m][w]
-    std::vector<int> m_womanAtRank;    // [m][r - 1]: the woman man m ranks r-th
-    std::vector<int> m_manAtRank;      // [w][r - 1]: the man woman w ranks r-th
-    Matching m_matching;               // 1-based women, as in the transcript
-    std::vector<int> m_wife;           // 0-based
-    std::vector<int> m_husband;        // 0-based
-    std::vector<int> m_wifeRank;       // the rank each man gives his partner
-    std::vector<int> m_husbandRank;    // the rank each woman gives hers
+    std::vector<int> m_manRank;           // [m][w]
+    std::vector<int> m_manRankByWoman;    // [w][m]
+    std::vector<int> m_womanRank;         // [w][m]
+    std::vector<int> m_womanRankByMan;    // [m][w]
+    std::vector<int> m_womanAtRank;       // [m][r - 1]: the woman man m ranks r-th
+    std::vector<int> m_manAtRank;         // [w][r - 1]: the man woman w ranks r-th
+    Matching m_matching;                  // 1-based women, as in the transcript
+    std::vector<int> m_wife;              // 0-based
+    std::vector<int> m_husband;           // 0-based
+    std::vector<int> m_wifeRank;          // the rank each man gives his partner
+    std::vector<int> m_husbandRank;       // the rank each woman gives hers
     std::vector<std::uint8_t> m_blocking; // [m][w]
     int m_blockingCount = 0;
     int m_swapCount = 0;

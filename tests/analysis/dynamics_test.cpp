@@ -9,8 +9,7 @@
 namespace stablematch {
 namespace {
 
-constexpr std::array<DynamicsKind, 3> Kinds{DynamicsKind::RandomSwap, DynamicsKind::RothVandeVate,
-                                            DynamicsKind::BestResponse};
+constexpr std::array<DynamicsKind, 3> Kinds{DynamicsKind::RandomSwap, DynamicsKind::RothVandeVate, DynamicsKind::BestResponse};
 
 // Blocking pairs of a possibly partial matching (0 for single), counted pair by pair from the
 // rank matrices, with nothing of the dynamics' own bookkeeping.
@@ -104,9 +103,12 @@ struct LargerCase {
 TEST(DynamicsTest, RothVandeVateReachesAStableMatchingOnEveryInstance)
 {
     const std::vector<LargerCase> cases{
-        {"random_9", testing::randomInstance(9, 1)},   {"random_10", testing::randomInstance(10, 2)},
-        {"random_12", testing::randomInstance(12, 3)}, {"random_12b", testing::randomInstance(12, 4)},
-        {"cyclic_10", testing::cyclicInstance(10)},    {"blocks_5", testing::blockInstance(5)},
+        {"random_9", testing::randomInstance(9, 1)},
+        {"random_10", testing::randomInstance(10, 2)},
+        {"random_12", testing::randomInstance(12, 3)},
+        {"random_12b", testing::randomInstance(12, 4)},
+        {"cyclic_10", testing::cyclicInstance(10)},
+        {"blocks_5", testing::blockInstance(5)},
         {"cycling_8", testing::fixtureInstance("cycling_8.txt")},
     };
     for (const LargerCase& row : cases) {
@@ -223,9 +225,12 @@ TEST(DynamicsTest, NamesReadBackAndBadListsAreRefused)
     EXPECT_EQ(readDynamicsList("best-response,random-swap").value(),
               (std::vector{DynamicsKind::BestResponse, DynamicsKind::RandomSwap}));
     const std::vector<std::tuple<const char*, const char*>> refused{
-        {"swap", "--dynamics: unknown dynamics 'swap'; give one or more of random-swap, roth-vande-vate, best-response, separated by commas."},
-        {"", "--dynamics: unknown dynamics ''; give one or more of random-swap, roth-vande-vate, best-response, separated by commas."},
-        {"random-swap,", "--dynamics: unknown dynamics ''; give one or more of random-swap, roth-vande-vate, best-response, separated by commas."},
+        {"swap",
+         "--dynamics: unknown dynamics 'swap'; give one or more of random-swap, roth-vande-vate, best-response, separated by commas."},
+        {"",
+         "--dynamics: unknown dynamics ''; give one or more of random-swap, roth-vande-vate, best-response, separated by commas."},
+        {"random-swap,",
+         "--dynamics: unknown dynamics ''; give one or more of random-swap, roth-vande-vate, best-response, separated by commas."},
         {"random-swap,random-swap", "--dynamics names random-swap twice."},
     };
     for (const auto& [text, message] : refused)

@@ -1,7 +1,7 @@
-#include "engine/instance.h"
 #include "analysis/instance_analysis.h"
 #include "analysis/rotation_poset.h"
 #include "analysis/stable_enumeration.h"
+#include "engine/instance.h"
 #include "support/analysis_instances.h"
 
 #include <gtest/gtest.h>

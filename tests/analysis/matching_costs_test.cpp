@@ -1,6 +1,6 @@
-#include "engine/instance.h"
 #include "analysis/matching_costs.h"
 #include "engine/blocking_pairs.h"
+#include "engine/instance.h"
 #include "support/analysis_instances.h"
 
 #include <gtest/gtest.h>
@@ -34,17 +34,16 @@ TEST_P(MatchingCostsTest, CostsAndBlockingPairs)
     EXPECT_EQ(isStable(Sample, GetParam().matching), GetParam().blocking.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sample, MatchingCostsTest,
-    ::testing::Values(
-        // men 2+2+1, women 1+3+3; man 1 and woman 3 rank each other first.
-        CostRow{"identity", {1, 2, 3}, {5, 7, 12, 2, 3}, {{1, 3}}},
-        // men 1+1+2, women 1+3+1: everyone who could do better is refused.
-        CostRow{"stable", {3, 1, 2}, {4, 5, 9, 1, 3}, {}},
-        CostRow{"women_ahead", {1, 3, 2}, {7, 4, 11, 3, 3}, {{1, 3}}},
-        // every man with his last choice, every woman with her second.
-        CostRow{"three_blocking", {2, 3, 1}, {9, 6, 15, 3, 3}, {{1, 1}, {1, 3}, {3, 2}}}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sample, MatchingCostsTest,
+                         ::testing::Values(
+                             // men 2+2+1, women 1+3+3; man 1 and woman 3 rank each other first.
+                             CostRow{"identity", {1, 2, 3}, {5, 7, 12, 2, 3}, {{1, 3}}},
+                             // men 1+1+2, women 1+3+1: everyone who could do better is refused.
+                             CostRow{"stable", {3, 1, 2}, {4, 5, 9, 1, 3}, {}},
+                             CostRow{"women_ahead", {1, 3, 2}, {7, 4, 11, 3, 3}, {{1, 3}}},
+                             // every man with his last choice, every woman with her second.
+                             CostRow{"three_blocking", {2, 3, 1}, {9, 6, 15, 3, 3}, {{1, 1}, {1, 3}, {3, 2}}}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // The engine counts blocking pairs on its own tables: both must agree on any matching.
 TEST(BlockingPairsList, AgreesWithTheEngineCount)
@@ -56,8 +55,7 @@ TEST(BlockingPairsList, AgreesWithTheEngineCount)
         std::shuffle(matching.begin(), matching.end(), std::mt19937(seed));
         auto tables = tablesFor(instance);
         setMatching(*tables, matching);
-        EXPECT_EQ(static_cast<int>(blockingPairs(instance, matching).size()), countBlockingPairs(*tables))
-            << "seed " << seed;
+        EXPECT_EQ(static_cast<int>(blockingPairs(instance, matching).size()), countBlockingPairs(*tables)) << "seed " << seed;
     }
 }
 

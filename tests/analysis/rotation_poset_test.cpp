@@ -1,6 +1,6 @@
-#include "engine/gale_shapley.h"
 #include "analysis/rotation_poset.h"
 #include "analysis/stable_enumeration.h"
+#include "engine/gale_shapley.h"
 #include "support/analysis_instances.h"
 
 #include <gtest/gtest.h>

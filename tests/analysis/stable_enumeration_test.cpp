@@ -1,5 +1,5 @@
-#include "engine/gale_shapley.h"
 #include "analysis/stable_enumeration.h"
+#include "engine/gale_shapley.h"
 #include "support/analysis_instances.h"
 
 #include <gtest/gtest.h>
@@ -62,15 +62,12 @@ TEST_P(BlockLatticeTest, CountsUpToTheCap)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Blocks, BlockLatticeTest,
-    ::testing::Values(BlockRow{"one_block", 1, 100, 2, true},
-                      BlockRow{"ten_blocks", 10, 100000, 1024, true},
-                      BlockRow{"cap_equal_to_count", 4, 16, 16, true},
-                      BlockRow{"cap_one_short", 4, 15, 15, false},
-                      BlockRow{"cap_zero", 2, 0, 0, false},
-                      BlockRow{"forty_blocks_capped", 40, 100000, 100000, false}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Blocks, BlockLatticeTest,
+                         ::testing::Values(BlockRow{"one_block", 1, 100, 2, true}, BlockRow{"ten_blocks", 10, 100000, 1024, true},
+                                           BlockRow{"cap_equal_to_count", 4, 16, 16, true},
+                                           BlockRow{"cap_one_short", 4, 15, 15, false}, BlockRow{"cap_zero", 2, 0, 0, false},
+                                           BlockRow{"forty_blocks_capped", 40, 100000, 100000, false}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // A stop requested while a matching is visited ends the enumeration there, as a signal then
 // would: that many were counted, and the count is a lower bound unless it was the last one.

@@ -30,7 +30,11 @@ TEST_P(StableLattices, HoldEveryStableMatchingJoinedByRotations)
     EXPECT_EQ(drawn, std::set<Matching>(all.begin(), all.end()));
     EXPECT_EQ(lattice.nodes.front().matching, lattice.poset.menOptimal);
     EXPECT_EQ(lattice.nodes.front().rotations, 0);
-    EXPECT_EQ(nodeOf(lattice, lattice.poset.womenOptimal), static_cast<int>(std::max_element(lattice.nodes.begin(), lattice.nodes.end(), [](const LatticeNode& a, const LatticeNode& b) { return a.rotations < b.rotations; }) - lattice.nodes.begin()));
+    EXPECT_EQ(nodeOf(lattice, lattice.poset.womenOptimal),
+              static_cast<int>(
+                  std::max_element(lattice.nodes.begin(), lattice.nodes.end(),
+                                   [](const LatticeNode& a, const LatticeNode& b) { return a.rotations < b.rotations; })
+                  - lattice.nodes.begin()));
 
     std::vector<int> below(lattice.nodes.size(), 0);
     for (const LatticeEdge& edge : lattice.edges) {

@@ -1,5 +1,5 @@
-#include "engine/gale_shapley.h"
 #include "analysis/stable_optima.h"
+#include "engine/gale_shapley.h"
 #include "support/analysis_instances.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "engine/instance.h"
 #include "analysis/swap_cycle.h"
 #include "engine/greedy_matching.h"
+#include "engine/instance.h"
 #include "engine/swap_algorithm.h"
 #include "support/analysis_instances.h"
 
@@ -18,7 +18,7 @@ namespace {
 // Keeps every post-swap matching and whether every man had been examined by then.
 class CollectingObserver final : public SwapObserver {
 public:
-    std::vector<Matching> matchings;     // [k - 1]: right after swap k
+    std::vector<Matching> matchings; // [k - 1]: right after swap k
     std::vector<bool> allExamined;
 
     void swapped(const PreferenceTables& tables, int /*swapCount*/) override
@@ -104,10 +104,7 @@ std::vector<InstanceRow> endingRows()
     return rows;
 }
 
-std::string rowName(const ::testing::TestParamInfo<InstanceRow>& row)
-{
-    return row.param.name;
-}
+std::string rowName(const ::testing::TestParamInfo<InstanceRow>& row) { return row.param.name; }
 
 class SwapLimitTest : public ::testing::TestWithParam<InstanceRow> {};
 class SwapCycleTest : public ::testing::TestWithParam<InstanceRow> {};

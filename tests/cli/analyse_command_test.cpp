@@ -104,10 +104,19 @@ INSTANTIATE_TEST_SUITE_P(
         // The run's own messages, passed through.
         BadAnalyse{"SizeNotANumber", {"--n", "abc"}, 1, readMatrixSize("abc").error().message},
         BadAnalyse{"MissingFile", {"--file", "none.txt"}, 1, "Cannot find the data file 'none.txt'"},
-        BadAnalyse{"LimitNotANumber", {"--max-swaps", "x"}, 2, "--max-swaps must be a whole number from -2147483648 to 2147483647, not 'x'."},
+        BadAnalyse{"LimitNotANumber",
+                   {"--max-swaps", "x"},
+                   2,
+                   "--max-swaps must be a whole number from -2147483648 to 2147483647, not 'x'."},
         BadAnalyse{"CapZero", {"--cap", "0"}, 2, "--cap must be a whole number of 1 or more, not '0'."},
-        BadAnalyse{"CycleSearchZero", {"--cycle-search", "0"}, 2, "--cycle-search must be a whole number from 1 to 2147483647, not '0'."},
-        BadAnalyse{"FileAndSeed", {"--file", "a.txt", "--seed", "1"}, 2, "--seed draws a random instance, --file reads one: give one of them."},
+        BadAnalyse{"CycleSearchZero",
+                   {"--cycle-search", "0"},
+                   2,
+                   "--cycle-search must be a whole number from 1 to 2147483647, not '0'."},
+        BadAnalyse{"FileAndSeed",
+                   {"--file", "a.txt", "--seed", "1"},
+                   2,
+                   "--seed draws a random instance, --file reads one: give one of them."},
         BadAnalyse{"UnknownOption", {"--jason"}, 2, "Unknown option '--jason'. See stablematch-cli analyse --help."}),
     [](const ::testing::TestParamInfo<BadAnalyse>& row) { return row.param.name; });
 
@@ -133,7 +142,7 @@ class AnalyseCycleSearch : public ::testing::TestWithParam<CycleSearchRow> {};
 TEST_P(AnalyseCycleSearch, SaysWhenTheSearchStopsAtItsBound)
 {
     const CycleSearchRow& row = GetParam();
-    const std::vector<std::string> args{"analyse", "--file", STABLEMATCH_FIXTURES "/cycling_8.txt", "--max-swaps", "5",
+    const std::vector<std::string> args{"analyse",        "--file", STABLEMATCH_FIXTURES "/cycling_8.txt", "--max-swaps", "5",
                                         "--cycle-search", row.bound};
     const Console text = runConsole(args);
     ASSERT_EQ(text.status, 0) << text.err;
@@ -150,13 +159,16 @@ TEST_P(AnalyseCycleSearch, SaysWhenTheSearchStopsAtItsBound)
     EXPECT_EQ(swap.at("swaps"), 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AnalyseCycleSearch,
-    ::testing::Values(CycleSearchRow{"OneShortOfTheReturn", "19", "  Cycle: no cycle within 19 swaps",
-                                     {{"bound", 19}, {"note", "no cycle within 19 swaps"}}, false},
-                      CycleSearchRow{"AtTheReturn", "20", "  Cycle: from swap 10 the matchings repeat every 10 swaps",
-                                     nullptr, true}),
-    [](const ::testing::TestParamInfo<CycleSearchRow>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, AnalyseCycleSearch,
+                         ::testing::Values(CycleSearchRow{"OneShortOfTheReturn",
+                                                          "19",
+                                                          "  Cycle: no cycle within 19 swaps",
+                                                          {{"bound", 19}, {"note", "no cycle within 19 swaps"}},
+                                                          false},
+                                           CycleSearchRow{"AtTheReturn", "20",
+                                                          "  Cycle: from swap 10 the matchings repeat every 10 swaps", nullptr,
+                                                          true}),
+                         [](const ::testing::TestParamInfo<CycleSearchRow>& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace stablematch

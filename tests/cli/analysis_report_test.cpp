@@ -30,14 +30,15 @@ TEST(AnalysisJson, HoldsEveryFieldOnACyclingFixture)
     EXPECT_TRUE(json["interrupted"].is_null());
 
     const auto& swap = json["swap_method"];
-    EXPECT_EQ(keysOf(swap), (std::set<std::string>{"matching", "swaps", "steps", "stopped_by", "cycle", "cycle_search",
-                                                   "costs", "blocking_pairs", "stable", "nearest_stable"}));
+    EXPECT_EQ(keysOf(swap), (std::set<std::string>{"matching", "swaps", "steps", "stopped_by", "cycle", "cycle_search", "costs",
+                                                   "blocking_pairs", "stable", "nearest_stable"}));
     EXPECT_TRUE(swap["cycle_search"].is_null()) << "the default search finds this cycle";
     EXPECT_EQ(swap["matching"].get<Matching>(), analysis.swapMethod.run.matching);
     EXPECT_EQ(swap["swaps"], 32767);
     EXPECT_EQ(swap["steps"], analysis.swapMethod.run.steps);
     EXPECT_EQ(swap["stopped_by"], "limit");
-    EXPECT_EQ(swap["cycle"], (nlohmann::json{{"start", 10}, {"period", 10}, {"period_steps", analysis.swapMethod.run.cycle->periodSteps}}));
+    EXPECT_EQ(swap["cycle"],
+              (nlohmann::json{{"start", 10}, {"period", 10}, {"period_steps", analysis.swapMethod.run.cycle->periodSteps}}));
     EXPECT_EQ(keysOf(swap["costs"]), costKeys);
     EXPECT_EQ(swap["costs"]["regret"], analysis.swapMethod.costs.regret);
     EXPECT_EQ(swap["blocking_pairs"], analysis.swapMethod.blockingPairs.size());
@@ -93,7 +94,8 @@ TEST(AnalysisReport, ShowsCountsCycleAndCostTable)
              std::string("Instance: n = 8\n"),
              "Swap method (limit 32767): 32767 swaps in " + std::to_string(analysis.swapMethod.run.steps)
                  + " steps, stopped by the limit\n",
-             "  Cycle: from swap 10 the matchings repeat every 10 swaps (" + std::to_string(analysis.swapMethod.run.cycle->periodSteps) + " steps)\n",
+             "  Cycle: from swap 10 the matchings repeat every 10 swaps ("
+                 + std::to_string(analysis.swapMethod.run.cycle->periodSteps) + " steps)\n",
              "Gale-Shapley: " + std::to_string(analysis.galeShapley.acceptedProposals) + " accepted proposals of "
                  + std::to_string(costs.men) + " in all, the men-optimal matching\n",
              "Stable matchings: " + std::to_string(analysis.stableMatchings.count) + " (all of them), "
@@ -191,8 +193,7 @@ TEST_P(InterruptedReportTest, ShowsWhatWasReachedAndNothingAfter)
 
 SwapRunResult stoppedRun(int swaps, std::int64_t steps)
 {
-    return SwapRunResult{Matching{1, 2, 3, 4, 5, 6, 7, 8}, swaps, steps, SwapStop::Stopped, std::nullopt, std::nullopt,
-                         false};
+    return SwapRunResult{Matching{1, 2, 3, 4, 5, 6, 7, 8}, swaps, steps, SwapStop::Stopped, std::nullopt, std::nullopt, false};
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -221,8 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
                            a.stableMatchings.complete = false;
                            a.stableMatchings.stopped = true;
                        },
-                       {"Stable matchings: at least 3 (the enumeration was interrupted there), 3 rotations",
-                        "  women-optimal", "  minimum regret", "  sex-equal   "},
+                       {"Stable matchings: at least 3 (the enumeration was interrupted there), 3 rotations", "  women-optimal",
+                        "  minimum regret", "  sex-equal   "},
                        {"Swap method", "  swap method "},
                        {{"/interrupted", "enumeration"},
                         {"/swap_method", nullptr},

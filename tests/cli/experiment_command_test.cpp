@@ -45,8 +45,8 @@ TEST(ExperimentCommand, PrintsASummaryAndWritesTheCsvAndThePlot)
     TempFolder folder;
     const auto csv = (folder.path() / "runs.csv").string();
     const RecordingPlotter plotter;
-    const Console console = experiment({"--sizes", "5, 8", "--trials=20", "--seed", "3", "--jobs", "2", "--max-swaps",
-                                        "50", "--csv", csv, "--plot", "plot.png"},
+    const Console console = experiment({"--sizes", "5, 8", "--trials=20", "--seed", "3", "--jobs", "2", "--max-swaps", "50",
+                                        "--csv", csv, "--plot", "plot.png"},
                                        &plotter);
     ASSERT_EQ(console.status, 0) << console.err;
     std::istringstream table(console.out);
@@ -126,33 +126,57 @@ TEST_P(ExperimentRefusal, ExplainsTheProblemAndRunsNothing)
 INSTANTIATE_TEST_SUITE_P(
     Options, ExperimentRefusal,
     ::testing::Values(
-        BadExperiment{"SizeTooLarge", {"--sizes", "5,30001"}, 2, "--sizes: each size must be a whole number from 1 to 30000, not '30001'."},
-        BadExperiment{"SizeTooLargeForTheMemory", {"--sizes", "30000", "--jobs", "256", "--lattice"}, 1, "--sizes 30000 needs about "},
-        BadExperiment{"ModelOutOfRange", {"--model", "mallows:0.5,2"}, 2, "--model mallows: the dispersion PHI must be a number above 0 and at most 1, not '2'."},
-        BadExperiment{"ShardBeyondItsCount", {"--shard", "5/4"}, 2, "--shard must be K/N with 1 <= K <= N <= 1000000, not '5/4'."},
+        BadExperiment{
+            "SizeTooLarge", {"--sizes", "5,30001"}, 2, "--sizes: each size must be a whole number from 1 to 30000, not '30001'."},
+        BadExperiment{
+            "SizeTooLargeForTheMemory", {"--sizes", "30000", "--jobs", "256", "--lattice"}, 1, "--sizes 30000 needs about "},
+        BadExperiment{"ModelOutOfRange",
+                      {"--model", "mallows:0.5,2"},
+                      2,
+                      "--model mallows: the dispersion PHI must be a number above 0 and at most 1, not '2'."},
+        BadExperiment{
+            "ShardBeyondItsCount", {"--shard", "5/4"}, 2, "--shard must be K/N with 1 <= K <= N <= 1000000, not '5/4'."},
         BadExperiment{"ShardFromZero", {"--shard", "0/4"}, 2, "--shard must be K/N with 1 <= K <= N <= 1000000, not '0/4'."},
         BadExperiment{"ShardWithoutCount", {"--shard", "2"}, 2, "--shard must be K/N with 1 <= K <= N <= 1000000, not '2'."},
-        BadExperiment{"CsvAndResume", {"--csv", "a.csv", "--resume", "b.csv"}, 2, "Give --csv or --resume, once: --resume FILE writes the CSV as --csv FILE does."},
+        BadExperiment{"CsvAndResume",
+                      {"--csv", "a.csv", "--resume", "b.csv"},
+                      2,
+                      "Give --csv or --resume, once: --resume FILE writes the CSV as --csv FILE does."},
         BadExperiment{"SizeMissing", {"--sizes", "5,,8"}, 2, "not ''."},
-        BadExperiment{"SizeRepeated", {"--sizes", "5,8,5"}, 2, "--sizes lists 5 twice: give each size once, and --trials for more instances of it."},
+        BadExperiment{"SizeRepeated",
+                      {"--sizes", "5,8,5"},
+                      2,
+                      "--sizes lists 5 twice: give each size once, and --trials for more instances of it."},
         BadExperiment{"TrialsZero", {"--trials", "0"}, 2, "--trials must be a whole number from 1 to 2147483647, not '0'."},
-        BadExperiment{"LimitZero", {"--max-swaps", "0"}, 2, "--max-swaps must be 1 or more, not '0': a limit of 0 or below never stops"},
+        BadExperiment{
+            "LimitZero", {"--max-swaps", "0"}, 2, "--max-swaps must be 1 or more, not '0': a limit of 0 or below never stops"},
         BadExperiment{"LimitTooLarge", {"--max-swaps", "1e10"}, 2, "--max-swaps must be at most 2147483647, not '1e10'."},
-        BadExperiment{"LimitWord", {"--max-swaps", "many"}, 2, "--max-swaps must be a whole number from 1 to 2147483647, not 'many'."},
+        BadExperiment{
+            "LimitWord", {"--max-swaps", "many"}, 2, "--max-swaps must be a whole number from 1 to 2147483647, not 'many'."},
         BadExperiment{"JobsZero", {"--jobs", "0"}, 2, "--jobs must be a whole number from 1 to 256, not '0'."},
-        BadExperiment{"SeedNegative", {"--seed", "-4"}, 2, "--seed must be a whole number from 0 to 18446744073709551615, not '-4'."},
+        BadExperiment{
+            "SeedNegative", {"--seed", "-4"}, 2, "--seed must be a whole number from 0 to 18446744073709551615, not '-4'."},
         BadExperiment{"PlotRefusedByThePlotter", {"--plot", "chart.jpg"}, 1, "not a png: chart.jpg"},
         // The safe writer's own messages, passed through; their wording is tested there.
-        BadExperiment{"CsvInAMissingFolder", {"--csv", "/nonexistent-folder/x.csv"}, 1, "Cannot write x.csv in /nonexistent-folder: "},
+        BadExperiment{
+            "CsvInAMissingFolder", {"--csv", "/nonexistent-folder/x.csv"}, 1, "Cannot write x.csv in /nonexistent-folder: "},
         BadExperiment{"CsvIsAFolder", {"--csv", "/tmp"}, 1, "Cannot write tmp in /: "},
         BadExperiment{"EmptyCsvName", {"--csv", ""}, 2, "--csv needs a file name, not an empty one."},
         BadExperiment{"EmptyPlotName", {"--plot="}, 2, "--plot needs a file name, not an empty one."},
         BadExperiment{"UnknownOption", {"--size", "5"}, 2, "Unknown option '--size'. See stablematch-cli experiment --help."},
         BadExperiment{"MissingValue", {"--trials"}, 2, "--trials needs a value."},
-        BadExperiment{"DynamicsUnknown", {"--dynamics", "random-swap,gradient"}, 2, "--dynamics: unknown dynamics 'gradient'; give one or more of random-swap, roth-vande-vate, best-response, separated by commas."},
+        BadExperiment{
+            "DynamicsUnknown",
+            {"--dynamics", "random-swap,gradient"},
+            2,
+            "--dynamics: unknown dynamics 'gradient'; give one or more of random-swap, roth-vande-vate, best-response, separated by commas."},
         BadExperiment{"DynamicsTwice", {"--dynamics", "best-response,best-response"}, 2, "--dynamics names best-response twice."},
-        BadExperiment{"StepLimitZero", {"--dynamics", "random-swap", "--max-steps", "0"}, 2, "--max-steps must be a whole number of 1 or more, not '0'."},
-        BadExperiment{"StepLimitWithoutDynamics", {"--max-steps", "50"}, 2, "--max-steps limits the dynamics: give --dynamics too."}),
+        BadExperiment{"StepLimitZero",
+                      {"--dynamics", "random-swap", "--max-steps", "0"},
+                      2,
+                      "--max-steps must be a whole number of 1 or more, not '0'."},
+        BadExperiment{
+            "StepLimitWithoutDynamics", {"--max-steps", "50"}, 2, "--max-steps limits the dynamics: give --dynamics too."}),
     [](const ::testing::TestParamInfo<BadExperiment>& row) { return row.param.name; });
 
 TEST(ExperimentCommand, WithoutAPlotterRefusesToPlot)

@@ -30,8 +30,9 @@ std::string withoutTime(const std::string& csv)
     return result;
 }
 
-const std::vector<std::string> Plan{"--sizes", "4,30", "--trials", "11", "--max-swaps", "2000", "--seed", "5",
-                                    "--model", "masterlist:0,0.5", "--jobs", "2"};
+const std::vector<std::string> Plan{"--sizes", "4,30",   "--trials", "11",      "--max-swaps",
+                                    "2000",    "--seed", "5",        "--model", "masterlist:0,0.5",
+                                    "--jobs",  "2"};
 
 std::vector<std::string> with(std::vector<std::string> args)
 {
@@ -120,8 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
     Parts, MergeRefusal,
     ::testing::Values(BadMerge{"ShardMissing", "Shard 3/3 is missing: give the CSVs of all 3 parts."},
                       BadMerge{"ShardRepeated", "Shard 2/3 is given twice: "},
-                      BadMerge{"OtherExperiment", "belong to different experiments:\n  stablematch-cli experiment "
-                                                  "--model masterlist:0,0.5 --sizes 4,30 --trials 11 --max-swaps 2000 --seed 5 --shard 1/3\n"},
+                      BadMerge{"OtherExperiment",
+                               "belong to different experiments:\n  stablematch-cli experiment "
+                               "--model masterlist:0,0.5 --sizes 4,30 --trials 11 --max-swaps 2000 --seed 5 --shard 1/3\n"},
                       BadMerge{"PartCutShort", "part2.csv ends after 14 of its 15 rows: its run was stopped. Finish it "
                                                "with --resume "},
                       BadMerge{"PartCutInARow", "part2.csv ends after 14 of its 15 rows and a row cut short: its run "
@@ -165,8 +167,9 @@ TEST_F(ShardedExperiment, ResumeGoesOnFromTheRowsAnInterruptedRunLeft)
     const std::string cut = folder.write("cut.csv", text.substr(0, end + 9));
     const Console fromCut = experiment(with({"--shard", "2/3", "--resume", cut}));
     ASSERT_EQ(fromCut.status, 0) << fromCut.err;
-    EXPECT_NE(fromCut.err.find("Resuming " + cut + ": 9 of 15 instances were done; its last row was cut short, and "
-                               "that instance runs again."),
+    EXPECT_NE(fromCut.err.find("Resuming " + cut
+                               + ": 9 of 15 instances were done; its last row was cut short, and "
+                                 "that instance runs again."),
               std::string::npos)
         << fromCut.err;
     EXPECT_EQ(withoutTime(readWholeFile(cut)), withoutTime(text));

@@ -89,8 +89,8 @@ TEST(InstanceCommand, RowsOfAnExperimentAreTheInstancesOfTheirSeeds)
         for (std::string cell; std::getline(fields, cell, ',');)
             cells.push_back(cell);
         // model,model_parameter,n,trial,seed,swaps,steps,limit_reached,cycles,cycle_start,cycle_period,blocking_pairs,same_as_gs,gs_count
-        const Console analysed = runConsole({"analyse", "--json", "--n", cells[2], "--seed", cells[4], "--model", cells[0],
-                                             "--max-swaps", "50"});
+        const Console analysed = runConsole(
+            {"analyse", "--json", "--n", cells[2], "--seed", cells[4], "--model", cells[0], "--max-swaps", "50"});
         ASSERT_EQ(analysed.status, 0) << analysed.err;
         const nlohmann::json json = nlohmann::json::parse(analysed.out);
         EXPECT_EQ(std::to_string(json["swap_method"]["swaps"].get<int>()), cells[5]) << line;
@@ -108,9 +108,8 @@ TEST(InstanceCommand, AnalyseDynamicsReportsWhatHoldsOnTheInstance)
     const testing::TempFolder folder;
     const auto path = folder.path() / "cycling.json";
     for (const std::string seed : {"1", "2", "3"}) {
-        const Console analysed =
-            runConsole({"analyse", "--json", "--file", STABLEMATCH_FIXTURES "/cycling_8.txt", "--dynamics",
-                        "random-swap,roth-vande-vate,best-response", "--dynamics-seed", seed});
+        const Console analysed = runConsole({"analyse", "--json", "--file", STABLEMATCH_FIXTURES "/cycling_8.txt", "--dynamics",
+                                             "random-swap,roth-vande-vate,best-response", "--dynamics-seed", seed});
         ASSERT_EQ(analysed.status, 0) << analysed.err;
         const nlohmann::json json = nlohmann::json::parse(analysed.out);
         const Instance instance = loadInstanceFile(STABLEMATCH_FIXTURES "/cycling_8.txt", std::nullopt, MaxPeople).value();
@@ -155,18 +154,41 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, InstanceRefusal,
     ::testing::Values(
         BadInstance{"NoSeed", {"instance", "--n", "5"}, 2, "instance needs --n and --seed: they name the instance."},
-        BadInstance{"SizeBeyondTheLimit", {"instance", "--n", "30001", "--seed", "1"}, 2, "--n must be a whole number from 1 to 30000, not '30001'."},
-        BadInstance{"Sweep", {"instance", "--n", "5", "--seed", "1", "--model", "mallows:0.2,0.4"}, 2, "--model names one model here, not a sweep"},
-        BadInstance{"UnknownFormat", {"instance", "--n", "5", "--seed", "1", "--format", "xml"}, 2, "--format must be ranks, lists or json, not 'xml'."},
+        BadInstance{"SizeBeyondTheLimit",
+                    {"instance", "--n", "30001", "--seed", "1"},
+                    2,
+                    "--n must be a whole number from 1 to 30000, not '30001'."},
+        BadInstance{"Sweep",
+                    {"instance", "--n", "5", "--seed", "1", "--model", "mallows:0.2,0.4"},
+                    2,
+                    "--model names one model here, not a sweep"},
+        BadInstance{"UnknownFormat",
+                    {"instance", "--n", "5", "--seed", "1", "--format", "xml"},
+                    2,
+                    "--format must be ranks, lists or json, not 'xml'."},
         BadInstance{"OutIsAFolder", {"instance", "--n", "5", "--seed", "1", "--out", "/"}, 1, "The file name '/' names no file."},
-        BadInstance{"AnalyseModelWithoutSeed", {"analyse", "--n", "5", "--model", "mallows:0.5"}, 2, "--model needs --seed: the seed names the instance."},
-        BadInstance{"AnalyseFormatWithoutFile", {"analyse", "--format", "json"}, 2, "--format tells how --file is written; without --file there is nothing to read."},
+        BadInstance{"AnalyseModelWithoutSeed",
+                    {"analyse", "--n", "5", "--model", "mallows:0.5"},
+                    2,
+                    "--model needs --seed: the seed names the instance."},
+        BadInstance{"AnalyseFormatWithoutFile",
+                    {"analyse", "--format", "json"},
+                    2,
+                    "--format tells how --file is written; without --file there is nothing to read."},
         BadInstance{"AnalyseBadDynamics", {"analyse", "--dynamics", "swap"}, 2, "--dynamics: unknown dynamics 'swap'"},
-        BadInstance{"AnalyseNoSteps", {"analyse", "--max-steps", "0"}, 2, "--max-steps must be a whole number of 1 or more, not '0'."},
-        BadInstance{"AnalyseTooLarge", {"analyse", "--n", "30001"}, 1, "--n beyond the window's 119 must be a whole number up to 30000, not '30001'."},
-        BadInstance{"OutContradictsTheFormat", {"instance", "--n", "8", "--seed", "2", "--format", "ranks", "--out", "x.lists"}, 2,
+        BadInstance{
+            "AnalyseNoSteps", {"analyse", "--max-steps", "0"}, 2, "--max-steps must be a whole number of 1 or more, not '0'."},
+        BadInstance{"AnalyseTooLarge",
+                    {"analyse", "--n", "30001"},
+                    1,
+                    "--n beyond the window's 119 must be a whole number up to 30000, not '30001'."},
+        BadInstance{"OutContradictsTheFormat",
+                    {"instance", "--n", "8", "--seed", "2", "--format", "ranks", "--out", "x.lists"},
+                    2,
                     formatForFile("x.lists", InstanceFormat::Ranks).error().message + " See stablematch-cli instance --help."},
-        BadInstance{"AnalyseFileContradictsTheFormat", {"analyse", "--format", "json", "--file", STABLEMATCH_FIXTURES "/cycling_8.txt"}, 2,
+        BadInstance{"AnalyseFileContradictsTheFormat",
+                    {"analyse", "--format", "json", "--file", STABLEMATCH_FIXTURES "/cycling_8.txt"},
+                    2,
                     formatForFile(STABLEMATCH_FIXTURES "/cycling_8.txt", InstanceFormat::Json).error().message}),
     [](const ::testing::TestParamInfo<BadInstance>& row) { return row.param.name; });
 

@@ -19,10 +19,9 @@ namespace {
 
 using testing::Console;
 using testing::CurrentFolder;
-using testing::runConsole;
 using testing::readWholeFile;
+using testing::runConsole;
 using testing::TempFolder;
-
 
 TEST(ConsoleFrontEnd, PrintsTheTranscriptThenBothCounts)
 {
@@ -31,13 +30,12 @@ TEST(ConsoleFrontEnd, PrintsTheTranscriptThenBothCounts)
     const Console console = runConsole({"--file", sample});
     EXPECT_EQ(console.status, 0);
     EXPECT_EQ(console.err, "");
-    EXPECT_EQ(console.out,
-              "Male preference matrix:\n 2  3  1 \n 1  2  3 \n 3  2  1 \n\n"
-              "Female preference matrix:\n 1  3  2 \n 2  3  1 \n 1  2  3 \n\n"
-              "Initial and subsequence matching: \n 3  1  2 \n\n"
-              "Final result of GS algorithm:\n 3  1  2 \n\n"
-              "Number of swaps for our  algorithm: 0\n"
-              "Number of swaps for GS algorithm: 3\n");
+    EXPECT_EQ(console.out, "Male preference matrix:\n 2  3  1 \n 1  2  3 \n 3  2  1 \n\n"
+                           "Female preference matrix:\n 1  3  2 \n 2  3  1 \n 1  2  3 \n\n"
+                           "Initial and subsequence matching: \n 3  1  2 \n\n"
+                           "Final result of GS algorithm:\n 3  1  2 \n\n"
+                           "Number of swaps for our  algorithm: 0\n"
+                           "Number of swaps for GS algorithm: 3\n");
 }
 
 TEST(ConsoleFrontEnd, SeedMakesBothMatricesReproducible)
@@ -98,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
         ConsoleError{"MissingValue", {"--n"}, 2, "--n needs a value."},
         ConsoleError{"BadSeed", {"--seed", "-1"}, 2, "--seed must be a whole number from 0 to 18446744073709551615, not '-1'."},
         ConsoleError{"ValueOnAFlag", {"--sample=yes"}, 2, "--sample takes no value."},
-        ConsoleError{"ReplaceWithoutSample", {"--replace"}, 2, "--replace goes with --sample: stablematch-cli --sample --replace."}),
+        ConsoleError{
+            "ReplaceWithoutSample", {"--replace"}, 2, "--replace goes with --sample: stablematch-cli --sample --replace."}),
     [](const ::testing::TestParamInfo<ConsoleError>& row) { return row.param.name; });
 
 // --n and --max-swaps are the window's two boxes: every text gives the same instance or the
@@ -142,8 +141,7 @@ TEST_P(BoxTextsOnBothFrontEnds, AreReadTheSameWay)
 INSTANTIATE_TEST_SUITE_P(
     Texts, BoxTextsOnBothFrontEnds,
     ::testing::Values(
-        BoxTexts{"BlanksAndTabsAround", "\t 7 ", " 8 ", ""},
-        BoxTexts{"FractionAndExponent", "7.8", "1e1", ""},
+        BoxTexts{"BlanksAndTabsAround", "\t 7 ", " 8 ", ""}, BoxTexts{"FractionAndExponent", "7.8", "1e1", ""},
         BoxTexts{"BlanksInsideTheSize", " 1 1 9", "100",
                  "The matrix size n must be a number, not '1 1 9'; blanks are ignored only before and after it. "
                  "Enter a whole number from 1 to 119."},

@@ -22,8 +22,8 @@ TEST(SummaryJson, FiguresAndIntervalsAgreeWithTheRowsOfTheCsv)
     const testing::TempFolder folder;
     const std::string csv = (folder.path() / "runs.csv").string();
     const std::string json = (folder.path() / "summary.json").string();
-    const Console console = runConsole({"experiment", "--sizes", "8,30", "--trials", "40", "--max-swaps", "200", "--seed",
-                                        "9", "--jobs", "1", "--csv", csv, "--summary-json", json});
+    const Console console = runConsole({"experiment", "--sizes", "8,30", "--trials", "40", "--max-swaps", "200", "--seed", "9",
+                                        "--jobs", "1", "--csv", csv, "--summary-json", json});
     ASSERT_EQ(console.status, 0) << console.err;
     EXPECT_NE(console.out.find("95% intervals"), std::string::npos);
 
@@ -177,8 +177,7 @@ TEST(SummaryJson, DynamicsFiguresAgreeWithTheirColumns)
 TEST(SummaryJson, AnUnwritableNameIsRefusedBeforeAnyWork)
 {
     const testing::TempFolder folder;
-    const Console console = runConsole({"experiment", "--sizes", "5", "--trials", "2", "--summary-json",
-                                        folder.path().string()});
+    const Console console = runConsole({"experiment", "--sizes", "5", "--trials", "2", "--summary-json", folder.path().string()});
     EXPECT_EQ(console.status, 1);
     EXPECT_EQ(console.out, "");
 }

@@ -65,8 +65,7 @@ TEST(ExampleFiles, LoadAndShowWhatTheySay)
         EXPECT_FALSE(example.hint.empty());
         const Expected<Instance> instance = loadPreferenceFile((*folder / example.file).string(), MaxPeople);
         ASSERT_TRUE(instance.has_value()) << instance.error().message;
-        const auto claim = std::find_if(claims().begin(), claims().end(),
-                                        [&](const Claim& c) { return c.file == example.file; });
+        const auto claim = std::find_if(claims().begin(), claims().end(), [&](const Claim& c) { return c.file == example.file; });
         ASSERT_NE(claim, claims().end());
         claim->check(analyseInstance(*instance, example.maxSwaps));
         checked.insert(example.file);

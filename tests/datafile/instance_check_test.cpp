@@ -57,8 +57,7 @@ TEST_P(InstanceCheck, AcceptsPermutationRowsOnlyAndNamesTheRow)
 INSTANTIATE_TEST_SUITE_P(
     Instances, InstanceCheck,
     ::testing::Values(
-        CheckCase{"Sample", Sample, ""},
-        CheckCase{"OnePerson", RankRows{1, {1}, {1}}, ""},
+        CheckCase{"Sample", Sample, ""}, CheckCase{"OnePerson", RankRows{1, {1}, {1}}, ""},
         CheckCase{"LargestN", rowsOf(testing::randomInstance(10, 5)), ""},
         CheckCase{"NoPeople", RankRows{}, "the matrix size n must be from 1 to 10, found 0."},
         CheckCase{"BeyondLargestN", rowsOf(testing::randomInstance(11, 5)), "the matrix size n must be from 1 to 10, found 11."},

@@ -48,11 +48,15 @@ TEST_P(NamedFiles, ReadBackTheSameAndStillLoadAsBefore)
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, NamedFiles,
-    ::testing::Values(NamedFileCase{"RanksBothSides", "named.txt", {{"Al", "Bo", "Cy", "Dan", "Ed", "Fay"}, {"Gia", "Hal", "Ida", "Jo", "Kay", "Lu"}}},
+    ::testing::Values(NamedFileCase{"RanksBothSides",
+                                    "named.txt",
+                                    {{"Al", "Bo", "Cy", "Dan", "Ed", "Fay"}, {"Gia", "Hal", "Ida", "Jo", "Kay", "Lu"}}},
                       NamedFileCase{"RanksSomeMenOnly", "some.txt", {{"", "Bo", "", "", "Ed", ""}, {}}},
                       NamedFileCase{"RanksWomenOnly", "women.txt", {{}, {"", "", "", "", "", "Lu Ann"}}},
                       NamedFileCase{"RanksNoNames", "plain.txt", {}},
-                      NamedFileCase{"ListsBothSides", "named.lists", {{"Al", "Bo", "Cy", "Dan", "Ed", "Fay"}, {"Gia", "Hal", "Ida", "Jo", "Kay", "Lu"}}},
+                      NamedFileCase{"ListsBothSides",
+                                    "named.lists",
+                                    {{"Al", "Bo", "Cy", "Dan", "Ed", "Fay"}, {"Gia", "Hal", "Ida", "Jo", "Kay", "Lu"}}},
                       NamedFileCase{"JsonSomeWomen", "named.json", {{}, {"", "Hal", "", "", "Kay", ""}}},
                       NamedFileCase{"JsonNoNames", "plain.json", {}},
                       // Names do not count against the bound on the values (the window's run
@@ -126,7 +130,11 @@ TEST(InstanceNamesTest, ANamesBlockBeyondItsBoundIsRefusedAndTheInstanceStillRea
         std::ofstream(path, std::ios::app) << "names of the men:\n" << std::string(largestNamesBytes(3), 'a') << "\n";
         const Expected<NamedInstance> named = loadNamedInstanceFile(path, MaxPeople);
         ASSERT_FALSE(named.has_value()) << file;
-        EXPECT_EQ(named.error().message, readNamesBlock(TextAfterValues{"names of the men:\n" + std::string(largestNamesBytes(3) - 18, 'a'), 8, true}, path, 3).error().message);
+        EXPECT_EQ(named.error().message,
+                  readNamesBlock(TextAfterValues{"names of the men:\n" + std::string(largestNamesBytes(3) - 18, 'a'), 8, true},
+                                 path, 3)
+                      .error()
+                      .message);
         EXPECT_EQ(loadInstanceFile(path, std::nullopt, MaxPeople).value(), Sample) << file;
     }
 }

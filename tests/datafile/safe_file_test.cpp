@@ -48,8 +48,8 @@ TEST_P(SafeFileTarget, WritesOnlyToAPlainFileAndOtherwiseChangesNothing)
     }
     ASSERT_FALSE(written);
     const std::string name = path.filename().string();
-    EXPECT_EQ(written.error().message, "Cannot write " + name + " in " + path.parent_path().string() + ": "
-                                           + GetParam().problem + ". Any earlier " + name + " there is unchanged.");
+    EXPECT_EQ(written.error().message, "Cannot write " + name + " in " + path.parent_path().string() + ": " + GetParam().problem
+                                           + ". Any earlier " + name + " there is unchanged.");
     EXPECT_EQ(entriesIn(folder.path()), before) << "no temporary file is left behind";
     if (std::filesystem::exists(folder.path() / "precious")) {
         EXPECT_EQ(readWholeFile(folder.path() / "precious"), "precious");

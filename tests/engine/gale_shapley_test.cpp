@@ -82,16 +82,18 @@ INSTANTIATE_TEST_SUITE_P(
         // Everyone agrees: man k is turned down by the k - 1 women before his own.
         ProposalCase{"CommonLists",
                      {{1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}},
-                     {{1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}}, 4, 10},
+                     {{1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}},
+                     4,
+                     10},
         // Each man's first choice is a different woman: nobody is ever turned down.
         ProposalCase{"DistinctFirstChoices",
                      {{1, 2, 3, 4}, {4, 1, 2, 3}, {3, 4, 1, 2}, {2, 3, 4, 1}},
-                     {{1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}}, 4, 4},
+                     {{1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}},
+                     4,
+                     4},
         // The women prefer every newcomer: no proposal is turned down, but men are left for
         // newcomers and propose again, so the accepted proposals exceed n.
-        ProposalCase{"EachNewcomerPreferred",
-                     {{1, 2, 3}, {1, 2, 3}, {1, 3, 2}},
-                     {{3, 2, 1}, {3, 2, 1}, {3, 2, 1}}, 6, 6}),
+        ProposalCase{"EachNewcomerPreferred", {{1, 2, 3}, {1, 2, 3}, {1, 3, 2}}, {{3, 2, 1}, {3, 2, 1}, {3, 2, 1}}, 6, 6}),
     [](const ::testing::TestParamInfo<ProposalCase>& row) { return std::string(row.param.name); });
 
 TEST(BlockingPairs, CountsEveryPairThatPrefersEachOther)

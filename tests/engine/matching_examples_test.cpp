@@ -80,19 +80,40 @@ INSTANTIATE_TEST_SUITE_P(
         // Men 3, 2, 1 are examined in turn without a swap.
         Example{"SampleFile", testing::SampleMale, testing::SampleFemale, 100, {3, 1, 2}, {}, 3, {3, 1, 2}, 3},
         // Man 2 swaps with man 1; man 4, then man 1 (the highest never examined) find nothing.
-        Example{"FirstFourByFour", testing::FirstMale, testing::FirstFemale, 100, {1, 4, 3, 2}, {{4, 1, 3, 2}}, 5,
-                {3, 1, 4, 2}, 6},
+        Example{
+            "FirstFourByFour", testing::FirstMale, testing::FirstFemale, 100, {1, 4, 3, 2}, {{4, 1, 3, 2}}, 5, {3, 1, 4, 2}, 6},
         // Man 4 swaps; man 4 again finds nothing; man 3 swaps, man 4 swaps again; then men
         // 4, 2 and 1 find nothing.
-        Example{"SecondFourByFour", testing::SecondMale, testing::SecondFemale, 100, {1, 3, 4, 2},
-                {{2, 3, 4, 1}, {2, 3, 1, 4}, {4, 3, 1, 2}}, 7, {4, 3, 1, 2}, 6},
-        Example{"LimitOneStopsAfterFirstSwap", testing::SecondMale, testing::SecondFemale, 1, {1, 3, 4, 2},
-                {{2, 3, 4, 1}}, 1, {4, 3, 1, 2}, 6},
+        Example{"SecondFourByFour",
+                testing::SecondMale,
+                testing::SecondFemale,
+                100,
+                {1, 3, 4, 2},
+                {{2, 3, 4, 1}, {2, 3, 1, 4}, {4, 3, 1, 2}},
+                7,
+                {4, 3, 1, 2},
+                6},
+        Example{"LimitOneStopsAfterFirstSwap",
+                testing::SecondMale,
+                testing::SecondFemale,
+                1,
+                {1, 3, 4, 2},
+                {{2, 3, 4, 1}},
+                1,
+                {4, 3, 1, 2},
+                6},
         // A limit of 0 is only met by a step without a swap: the first step swaps, so it runs on.
-        Example{"LimitZeroAfterASwapRunsOn", testing::SecondMale, testing::SecondFemale, 0, {1, 3, 4, 2},
-                {{2, 3, 4, 1}, {2, 3, 1, 4}, {4, 3, 1, 2}}, 7, {4, 3, 1, 2}, 6},
-        Example{"LimitZeroWithoutASwapStopsAtOnce", testing::SampleMale, testing::SampleFemale, 0, {3, 1, 2}, {}, 1,
-                {3, 1, 2}, 3}),
+        Example{"LimitZeroAfterASwapRunsOn",
+                testing::SecondMale,
+                testing::SecondFemale,
+                0,
+                {1, 3, 4, 2},
+                {{2, 3, 4, 1}, {2, 3, 1, 4}, {4, 3, 1, 2}},
+                7,
+                {4, 3, 1, 2},
+                6},
+        Example{
+            "LimitZeroWithoutASwapStopsAtOnce", testing::SampleMale, testing::SampleFemale, 0, {3, 1, 2}, {}, 1, {3, 1, 2}, 3}),
     [](const ::testing::TestParamInfo<Example>& row) { return row.param.name; });
 
 TEST(SwapAlgorithm, FirstExampleEndsWithOneBlockingPairThatTheLoopNeverRevisits)

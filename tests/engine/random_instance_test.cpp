@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <random>
 #include <string>
-#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -18,8 +18,8 @@ TEST(DrawColumn, StaysWithinOneToNEvenAtTheGeneratorsExtremes)
 {
     const float largest = 16777215.0f / 16777216.0f; // the largest value the generator gives
     const std::vector<std::tuple<int, float, int>> cases{
-        {1, 0.0f, 1}, {1, largest, 1}, {5, 0.0f, 1}, {5, 0.2f, 2}, {5, 0.79f, 4},
-        {5, largest, 5}, {119, largest, 119}, {119, 0.99999994f, 119}, {119, 1.0f, 119},
+        {1, 0.0f, 1},        {1, largest, 1},         {5, 0.0f, 1},     {5, 0.2f, 2}, {5, 0.79f, 4}, {5, largest, 5},
+        {119, largest, 119}, {119, 0.99999994f, 119}, {119, 1.0f, 119},
     };
     for (const auto& [n, u, column] : cases)
         EXPECT_EQ(drawColumn(n, u), column) << "n = " << n << ", u = " << u;
@@ -61,8 +61,7 @@ TEST_P(MersenneTwisterSeeds, GivesWhatTheStandardEngineGives)
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MersenneTwisterSeeds,
                          ::testing::Values(TwisterSeed{"Default", {5489u}}, TwisterSeed{"Zero", {0u}},
-                                           TwisterSeed{"Largest", {0xffffffffu}},
-                                           TwisterSeed{"Sequence", {7u, 1u}},
+                                           TwisterSeed{"Largest", {0xffffffffu}}, TwisterSeed{"Sequence", {7u, 1u}},
                                            TwisterSeed{"LongSequence", {1u, 2u, 3u, 4u, 5u}}),
                          [](const ::testing::TestParamInfo<TwisterSeed>& row) { return std::string(row.param.name); });
 

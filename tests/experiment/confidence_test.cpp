@@ -21,9 +21,8 @@ struct WilsonCase {
 TEST(ConfidenceTest, WilsonIntervalsMatchNewcombesTable)
 {
     const std::vector<WilsonCase> cases{
-        {"81_of_263", 81, 263, 0.2553, 0.3662}, {"15_of_148", 15, 148, 0.0624, 0.1605},
-        {"0_of_20", 0, 20, 0.0, 0.1611},        {"1_of_29", 1, 29, 0.0061, 0.1718},
-        {"5_of_10", 5, 10, 0.2366, 0.7634},     {"10_of_10", 10, 10, 0.7225, 1.0},
+        {"81_of_263", 81, 263, 0.2553, 0.3662}, {"15_of_148", 15, 148, 0.0624, 0.1605}, {"0_of_20", 0, 20, 0.0, 0.1611},
+        {"1_of_29", 1, 29, 0.0061, 0.1718},     {"5_of_10", 5, 10, 0.2366, 0.7634},     {"10_of_10", 10, 10, 0.7225, 1.0},
     };
     for (const WilsonCase& row : cases) {
         const Estimate estimate = wilsonEstimate(row.successes, row.trials);

@@ -37,30 +37,29 @@ const std::string NotOurs = "it does not name an experiment as this stablematch-
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ExperimentFirstLine,
-    ::testing::Values(FirstLine{"Plain", Start, ""}, FirstLine{"LatticeAndShard", Start + " --lattice --shard 2/3", ""},
-                      FirstLine{"NotAnExperiment", "a,b", NotOurs},
-                      FirstLine{"OptionThatDecidesNoRow", Start + " --jobs 2",
-                                NotOurs + ": '--jobs' is not an option of the experiment"},
-                      FirstLine{"ValueMissing", Start + " --shard", NotOurs + ": --shard has no value"},
-                      FirstLine{"BadValueQuotedAndEscaped", Start + " --shard 2/\r",
-                                NotOurs + ": --shard must be K/N with 1 <= K <= N <= 1000000, not '2/\\r'"},
-                      FirstLine{"NotAsWritten", "# stablematch-cli experiment --sizes 05", NotOurs},
-                      FirstLine{"Cap", Start + " --lattice --cap 5000 --shard 2/3", ""},
-                      FirstLine{"CapWithoutLattice", Start + " --cap 5000", NotOurs},
-                      FirstLine{"DefaultCapWritten", Start + " --lattice --cap 100000", NotOurs},
-                      FirstLine{"CapZero", Start + " --lattice --cap 0",
-                                NotOurs + ": --cap must be a whole number of 1 or more, not '0'"},
-                      // The dynamics in the order given, which is the order of their columns.
-                      FirstLine{"Dynamics", Start + " --dynamics roth-vande-vate,random-swap --max-steps 500", ""},
-                      FirstLine{"DynamicsWithLatticeAndShard",
-                                Start + " --lattice --dynamics best-response --max-steps 1 --shard 2/3", ""},
-                      FirstLine{"DynamicsWithoutTheirLimit", Start + " --dynamics random-swap", NotOurs},
-                      FirstLine{"StepLimitWithoutDynamics", Start + " --max-steps 500", NotOurs},
-                      FirstLine{"DynamicsUnknown", Start + " --dynamics gradient --max-steps 5",
-                                NotOurs + ": --dynamics: unknown dynamics 'gradient'; give one or more of random-swap, "
-                                          "roth-vande-vate, best-response, separated by commas"},
-                      FirstLine{"StepLimitZero", Start + " --dynamics random-swap --max-steps 0",
-                                NotOurs + ": --max-steps must be a whole number of 1 or more, not '0'"}),
+    ::testing::Values(
+        FirstLine{"Plain", Start, ""}, FirstLine{"LatticeAndShard", Start + " --lattice --shard 2/3", ""},
+        FirstLine{"NotAnExperiment", "a,b", NotOurs},
+        FirstLine{"OptionThatDecidesNoRow", Start + " --jobs 2", NotOurs + ": '--jobs' is not an option of the experiment"},
+        FirstLine{"ValueMissing", Start + " --shard", NotOurs + ": --shard has no value"},
+        FirstLine{"BadValueQuotedAndEscaped", Start + " --shard 2/\r",
+                  NotOurs + ": --shard must be K/N with 1 <= K <= N <= 1000000, not '2/\\r'"},
+        FirstLine{"NotAsWritten", "# stablematch-cli experiment --sizes 05", NotOurs},
+        FirstLine{"Cap", Start + " --lattice --cap 5000 --shard 2/3", ""},
+        FirstLine{"CapWithoutLattice", Start + " --cap 5000", NotOurs},
+        FirstLine{"DefaultCapWritten", Start + " --lattice --cap 100000", NotOurs},
+        FirstLine{"CapZero", Start + " --lattice --cap 0", NotOurs + ": --cap must be a whole number of 1 or more, not '0'"},
+        // The dynamics in the order given, which is the order of their columns.
+        FirstLine{"Dynamics", Start + " --dynamics roth-vande-vate,random-swap --max-steps 500", ""},
+        FirstLine{"DynamicsWithLatticeAndShard", Start + " --lattice --dynamics best-response --max-steps 1 --shard 2/3", ""},
+        FirstLine{"DynamicsWithoutTheirLimit", Start + " --dynamics random-swap", NotOurs},
+        FirstLine{"StepLimitWithoutDynamics", Start + " --max-steps 500", NotOurs},
+        FirstLine{"DynamicsUnknown", Start + " --dynamics gradient --max-steps 5",
+                  NotOurs
+                      + ": --dynamics: unknown dynamics 'gradient'; give one or more of random-swap, "
+                        "roth-vande-vate, best-response, separated by commas"},
+        FirstLine{"StepLimitZero", Start + " --dynamics random-swap --max-steps 0",
+                  NotOurs + ": --max-steps must be a whole number of 1 or more, not '0'"}),
     [](const ::testing::TestParamInfo<FirstLine>& row) { return std::string(row.param.name); });
 
 struct Junk {
@@ -97,30 +96,34 @@ const std::string Sixty(60, 'x');
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ExperimentCsvJunk,
-    ::testing::Values(
-        Junk{"Empty", "", "p.csv is not an experiment's CSV: it is empty."},
-        Junk{"Zeros", std::string(MaxExperimentLineLength + 10, '\0'),
-             "p.csv is not an experiment's CSV: its first line, '" + [] {
-                 std::string zeros;
-                 for (int i = 0; i < 60; ++i)
-                     zeros += "\\x00";
-                 return zeros;
-             }() + "...', goes on past any line this stablematch-cli writes."},
-        Junk{"LongFirstLine", Start + std::string(MaxExperimentLineLength, ' ') + "\n",
-             "p.csv is not an experiment's CSV: its first line, '" + Start.substr(0, 60)
-                 + "...', goes on past any line this stablematch-cli writes."},
-        Junk{"LongRow", Start + "\n" + csvHeader(ExperimentPlan{}) + std::string(5000, 'x') + "\n",
-             "p.csv, line 3: the row, '" + Sixty + "...', is longer than any row this stablematch-cli writes."},
-        Junk{"BinaryFirstLine", "\x1b[2J\xff\n", "p.csv is not an experiment's CSV: its first line, '\\x1b[2J\\xff', " + NotOurs + "."},
-        // The columns follow the dynamics of the first line, in its order.
-        Junk{"HeaderOfOtherDynamics", Start + " --dynamics random-swap,best-response --max-steps 5\n" + [] {
-                 ExperimentPlan other;
-                 other.dynamics = {DynamicsKind::BestResponse, DynamicsKind::RandomSwap};
-                 return csvHeader(other);
-             }(),
-             "p.csv, line 2: expected the header of this stablematch-cli's experiment CSV."},
-        Junk{"RowCutShort", Start + "\n" + csvHeader(ExperimentPlan{}) + Row.substr(0, 20),
-             "p.csv, line 3: the row ends without a line feed: the file was cut short."}),
+    ::testing::Values(Junk{"Empty", "", "p.csv is not an experiment's CSV: it is empty."},
+                      Junk{"Zeros", std::string(MaxExperimentLineLength + 10, '\0'),
+                           "p.csv is not an experiment's CSV: its first line, '" +
+                               [] {
+                                   std::string zeros;
+                                   for (int i = 0; i < 60; ++i)
+                                       zeros += "\\x00";
+                                   return zeros;
+                               }()
+                               + "...', goes on past any line this stablematch-cli writes."},
+                      Junk{"LongFirstLine", Start + std::string(MaxExperimentLineLength, ' ') + "\n",
+                           "p.csv is not an experiment's CSV: its first line, '" + Start.substr(0, 60)
+                               + "...', goes on past any line this stablematch-cli writes."},
+                      Junk{"LongRow", Start + "\n" + csvHeader(ExperimentPlan{}) + std::string(5000, 'x') + "\n",
+                           "p.csv, line 3: the row, '" + Sixty + "...', is longer than any row this stablematch-cli writes."},
+                      Junk{"BinaryFirstLine", "\x1b[2J\xff\n",
+                           "p.csv is not an experiment's CSV: its first line, '\\x1b[2J\\xff', " + NotOurs + "."},
+                      // The columns follow the dynamics of the first line, in its order.
+                      Junk{"HeaderOfOtherDynamics",
+                           Start + " --dynamics random-swap,best-response --max-steps 5\n" +
+                               [] {
+                                   ExperimentPlan other;
+                                   other.dynamics = {DynamicsKind::BestResponse, DynamicsKind::RandomSwap};
+                                   return csvHeader(other);
+                               }(),
+                           "p.csv, line 2: expected the header of this stablematch-cli's experiment CSV."},
+                      Junk{"RowCutShort", Start + "\n" + csvHeader(ExperimentPlan{}) + Row.substr(0, 20),
+                           "p.csv, line 3: the row ends without a line feed: the file was cut short."}),
     [](const ::testing::TestParamInfo<Junk>& row) { return std::string(row.param.name); });
 
 TEST(ExperimentCsvReader, TakesWholeRowsOnlyFromWhatAKilledRunLeft)

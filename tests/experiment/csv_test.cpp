@@ -38,29 +38,61 @@ TrialResult cyclingWithLattice()
     r.galeShapleyProposals = 600; // the men's rank sum of Gale–Shapley's matching
     r.swapCosts = {2400, 2300, 4700, 100, 90};
     r.galeShapleyCosts = {600, 2900, 3500, 2300, 70};
-    r.lattice = TrialLattice{100000, false, 3301, TrialOptima{{2900, 600, 3500, 2300, 75}, 60, 12, 40, 17}}; // the count stopped at the cap
+    r.lattice = TrialLattice{100000, false, 3301,
+                             TrialOptima{{2900, 600, 3500, 2300, 75}, 60, 12, 40, 17}}; // the count stopped at the cap
     r.seconds = 0.0151234567;
     return r;
 }
 
 TEST(ExperimentCsv, NamesEveryColumnOfARow)
 {
-    const std::vector<std::string> header{
-        "model",          "model_parameter",   "n",               "trial",
-        "seed",           "swaps",             "steps",           "limit_reached",
-        "cycles",         "cycle_start",       "cycle_period",    "blocking_pairs",
-        "same_as_gs",     "gs_count",          "gs_proposals",    "swap_men",
-        "swap_women",     "swap_egalitarian",  "swap_sex_equality", "swap_regret",
-        "gs_men",         "gs_women",          "gs_egalitarian",  "gs_sex_equality",
-        "gs_regret",      "stable_matchings",  "stable_complete", "optimum_egalitarian",
-        "wo_men",         "wo_women",          "wo_egalitarian",  "wo_sex_equality",
-        "wo_regret",      "optimum_regret",    "optimum_sex_equality", "rotations",
-        "nearest_stable_distance", "seconds"};
+    const std::vector<std::string> header{"model",
+                                          "model_parameter",
+                                          "n",
+                                          "trial",
+                                          "seed",
+                                          "swaps",
+                                          "steps",
+                                          "limit_reached",
+                                          "cycles",
+                                          "cycle_start",
+                                          "cycle_period",
+                                          "blocking_pairs",
+                                          "same_as_gs",
+                                          "gs_count",
+                                          "gs_proposals",
+                                          "swap_men",
+                                          "swap_women",
+                                          "swap_egalitarian",
+                                          "swap_sex_equality",
+                                          "swap_regret",
+                                          "gs_men",
+                                          "gs_women",
+                                          "gs_egalitarian",
+                                          "gs_sex_equality",
+                                          "gs_regret",
+                                          "stable_matchings",
+                                          "stable_complete",
+                                          "optimum_egalitarian",
+                                          "wo_men",
+                                          "wo_women",
+                                          "wo_egalitarian",
+                                          "wo_sex_equality",
+                                          "wo_regret",
+                                          "optimum_regret",
+                                          "optimum_sex_equality",
+                                          "rotations",
+                                          "nearest_stable_distance",
+                                          "seconds"};
     EXPECT_EQ(fieldsOf(csvHeader()), header);
-    const std::vector<std::string> row{"mallows:0.25", "0.25", "119", "7", "18000000000000000000", "32767", "1139311",
-                                       "1", "1", "941", "53", "211", "0", "260", "600", "2400", "2300", "4700", "100",
-                                       "90", "600", "2900", "3500", "2300", "70", "100000", "0", "3301", "2900", "600",
-                                       "3500", "2300", "75", "60", "12", "40", "17", "0.015123"};
+    const std::vector<std::string> row{"mallows:0.25", "0.25",    "119",     "7",    "18000000000000000000",
+                                       "32767",        "1139311", "1",       "1",    "941",
+                                       "53",           "211",     "0",       "260",  "600",
+                                       "2400",         "2300",    "4700",    "100",  "90",
+                                       "600",          "2900",    "3500",    "2300", "70",
+                                       "100000",       "0",       "3301",    "2900", "600",
+                                       "3500",         "2300",    "75",      "60",   "12",
+                                       "40",           "17",      "0.015123"};
     EXPECT_EQ(fieldsOf(csvRow(cyclingWithLattice())), row);
 }
 
@@ -120,8 +152,8 @@ TEST(ExperimentCsv, WritesAndReadsTheFirstLayout)
     EXPECT_FALSE(read->lattice->optima);
     EXPECT_EQ(csvRow(*read, CsvLayout::First), row);
     const std::string current = csvRow(cyclingWithLattice());
-    const Expected<TrialResult> wrong =
-        readCsvRow(std::string_view(current).substr(0, current.size() - 1), planOfRow(), CsvLayout::First);
+    const Expected<TrialResult> wrong = readCsvRow(std::string_view(current).substr(0, current.size() - 1), planOfRow(),
+                                                   CsvLayout::First);
     ASSERT_FALSE(wrong);
     EXPECT_EQ(wrong.error().message, "expected 28 columns, found 38");
 }
@@ -159,69 +191,70 @@ TEST_P(ExperimentCsvRefusal, NamesTheColumnAndTheValue)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ExperimentCsvRefusal,
-    ::testing::Values(BadRow{"ColumnMissing", nullptr, "", "expected 38 columns, found 37"},
-                      BadRow{"UnknownModel", "model", "normal", "column model: expected one model, found 'normal'"},
-                      BadRow{"SizeNotANumber", "n", "x", "column n: expected a whole number from 1 to 30000, found 'x'"},
-                      BadRow{"SizeBeyondTheLimit", "n", "30001", "column n: expected a whole number from 1 to 30000, found '30001'"},
-                      BadRow{"FlagNotZeroOrOne", "limit_reached", "2", "column limit_reached: expected 0 or 1, found '2'"},
-                      BadRow{"CycleWithoutStart", "cycle_start", "", "column cycle_start: expected a value, since cycles is 1, found ''"},
-                      BadRow{"CycleStartWithoutCycle", "cycles", "0",
-                             "column cycle_start: expected an empty field, since cycles is 0, found '941'"},
-                      BadRow{"HalfALattice", "stable_complete", "",
-                             "column stable_complete: expected a value, since the experiment has --lattice, found ''"},
-                      BadRow{"LatticeWithoutTheOption", "model", "mallows:0.25",
-                             "column stable_matchings: expected an empty field, since the experiment has no --lattice, "
-                             "found '100000'",
-                             false},
-                      BadRow{"TimeNotANumber", "seconds", "soon",
-                             "column seconds: expected a time in seconds from 0 to 1000000000, found 'soon'"},
-                      BadRow{"TimeAbsurd", "seconds", "1e308",
-                             "column seconds: expected a time in seconds from 0 to 1000000000, found '1e308'"},
-                      BadRow{"TimeNegative", "seconds", "-0.5",
-                             "column seconds: expected a time in seconds from 0 to 1000000000, found '-0.5'"},
-                      BadRow{"TimeWithCarriageReturn", "seconds", "0.5\r",
-                             "column seconds: expected a time in seconds from 0 to 1000000000, found '0.5\\r'"},
-                      BadRow{"SwapsNegative", "swaps", "-7",
-                             "column swaps: expected a whole number from 0 to 32767 (the swap limit), found '-7'"},
-                      BadRow{"SwapsBeyondTheLimit", "swaps", "2147483647",
-                             "column swaps: expected a whole number from 0 to 32767 (the swap limit), found "
-                             "'2147483647'"},
-                      BadRow{"LimitReachedDisagrees", "limit_reached", "0",
-                             "column limit_reached: expected 1, since swaps is at the limit, found '0'"},
-                      BadRow{"BlockingPairsIntMin", "blocking_pairs", "-2147483648",
-                             "column blocking_pairs: expected a whole number from 0 to 14161, found '-2147483648'"},
-                      BadRow{"SameAsGsWithBlockingPairs", "same_as_gs", "1",
-                             "column same_as_gs: expected 0, since the swap method's matching has blocking pairs, "
-                             "found '1'"},
-                      BadRow{"ProposalsBelowAccepted", "gs_proposals", "259",
-                             "column gs_proposals: expected a whole number from 260 to 14161 (gs_count to n^2), "
-                             "found '259'"},
-                      BadRow{"RankSumIntMax", "swap_men", "2147483647",
-                             "column swap_men: expected a whole number from 119 to 14161, found '2147483647'"},
-                      BadRow{"EgalitarianNotTheSum", "swap_egalitarian", "4701",
-                             "column swap_egalitarian: expected 4700 (men + women), found '4701'"},
-                      BadRow{"RegretAboveN", "gs_regret", "120", "column gs_regret: expected a whole number from 1 to 119, found '120'"},
-                      BadRow{"StableCompleteSeven", "stable_complete", "7",
-                             "column stable_complete: expected a whole number from 0 to 1, found '7'"},
-                      BadRow{"IncompleteBelowTheCap", "stable_matchings", "4123",
-                             "column stable_complete: expected 1, since the count stopped below the cap of 100000, "
-                             "found '0'"},
-                      BadRow{"ParameterNotTheModels", "model_parameter", "0.5",
-                             "column model_parameter: expected '0.25', the parameter of the model mallows:0.25, found '0.5'"},
-                      BadRow{"HalfTheOptima", "wo_regret", "",
-                             "column wo_regret: expected a value, since the experiment has --lattice, found ''"},
-                      BadRow{"WomenOptimalBetterForTheMen", "wo_men", "599",
-                             "column wo_men: expected a whole number from 600 to 14161 (gs_men to n^2), found '599'"},
-                      BadRow{"WomenOptimalCostsInconsistent", "wo_egalitarian", "3499",
-                             "column wo_egalitarian: expected 3500 (men + women), found '3499'"},
-                      BadRow{"RegretOptimumAboveN", "optimum_regret", "120",
-                             "column optimum_regret: expected a whole number from 1 to 119, found '120'"},
-                      BadRow{"MoreRotationsThanPossible", "rotations", "7022",
-                             "column rotations: expected a whole number from 0 to 7021, found '7022'"},
-                      BadRow{"StableMatchingsBeyondTheCap", "stable_matchings", "100001",
-                             "column stable_matchings: expected a whole number from 1 to 100000, found '100001'"},
-                      BadRow{"NearestStableAtOneMan", "nearest_stable_distance", "1",
-                             "column nearest_stable_distance: expected a whole number from 2 to 119, found '1'"}),
+    ::testing::Values(
+        BadRow{"ColumnMissing", nullptr, "", "expected 38 columns, found 37"},
+        BadRow{"UnknownModel", "model", "normal", "column model: expected one model, found 'normal'"},
+        BadRow{"SizeNotANumber", "n", "x", "column n: expected a whole number from 1 to 30000, found 'x'"},
+        BadRow{"SizeBeyondTheLimit", "n", "30001", "column n: expected a whole number from 1 to 30000, found '30001'"},
+        BadRow{"FlagNotZeroOrOne", "limit_reached", "2", "column limit_reached: expected 0 or 1, found '2'"},
+        BadRow{"CycleWithoutStart", "cycle_start", "", "column cycle_start: expected a value, since cycles is 1, found ''"},
+        BadRow{"CycleStartWithoutCycle", "cycles", "0",
+               "column cycle_start: expected an empty field, since cycles is 0, found '941'"},
+        BadRow{"HalfALattice", "stable_complete", "",
+               "column stable_complete: expected a value, since the experiment has --lattice, found ''"},
+        BadRow{"LatticeWithoutTheOption", "model", "mallows:0.25",
+               "column stable_matchings: expected an empty field, since the experiment has no --lattice, "
+               "found '100000'",
+               false},
+        BadRow{"TimeNotANumber", "seconds", "soon",
+               "column seconds: expected a time in seconds from 0 to 1000000000, found 'soon'"},
+        BadRow{"TimeAbsurd", "seconds", "1e308",
+               "column seconds: expected a time in seconds from 0 to 1000000000, found '1e308'"},
+        BadRow{"TimeNegative", "seconds", "-0.5",
+               "column seconds: expected a time in seconds from 0 to 1000000000, found '-0.5'"},
+        BadRow{"TimeWithCarriageReturn", "seconds", "0.5\r",
+               "column seconds: expected a time in seconds from 0 to 1000000000, found '0.5\\r'"},
+        BadRow{"SwapsNegative", "swaps", "-7",
+               "column swaps: expected a whole number from 0 to 32767 (the swap limit), found '-7'"},
+        BadRow{"SwapsBeyondTheLimit", "swaps", "2147483647",
+               "column swaps: expected a whole number from 0 to 32767 (the swap limit), found "
+               "'2147483647'"},
+        BadRow{"LimitReachedDisagrees", "limit_reached", "0",
+               "column limit_reached: expected 1, since swaps is at the limit, found '0'"},
+        BadRow{"BlockingPairsIntMin", "blocking_pairs", "-2147483648",
+               "column blocking_pairs: expected a whole number from 0 to 14161, found '-2147483648'"},
+        BadRow{"SameAsGsWithBlockingPairs", "same_as_gs", "1",
+               "column same_as_gs: expected 0, since the swap method's matching has blocking pairs, "
+               "found '1'"},
+        BadRow{"ProposalsBelowAccepted", "gs_proposals", "259",
+               "column gs_proposals: expected a whole number from 260 to 14161 (gs_count to n^2), "
+               "found '259'"},
+        BadRow{"RankSumIntMax", "swap_men", "2147483647",
+               "column swap_men: expected a whole number from 119 to 14161, found '2147483647'"},
+        BadRow{"EgalitarianNotTheSum", "swap_egalitarian", "4701",
+               "column swap_egalitarian: expected 4700 (men + women), found '4701'"},
+        BadRow{"RegretAboveN", "gs_regret", "120", "column gs_regret: expected a whole number from 1 to 119, found '120'"},
+        BadRow{"StableCompleteSeven", "stable_complete", "7",
+               "column stable_complete: expected a whole number from 0 to 1, found '7'"},
+        BadRow{"IncompleteBelowTheCap", "stable_matchings", "4123",
+               "column stable_complete: expected 1, since the count stopped below the cap of 100000, "
+               "found '0'"},
+        BadRow{"ParameterNotTheModels", "model_parameter", "0.5",
+               "column model_parameter: expected '0.25', the parameter of the model mallows:0.25, found '0.5'"},
+        BadRow{"HalfTheOptima", "wo_regret", "",
+               "column wo_regret: expected a value, since the experiment has --lattice, found ''"},
+        BadRow{"WomenOptimalBetterForTheMen", "wo_men", "599",
+               "column wo_men: expected a whole number from 600 to 14161 (gs_men to n^2), found '599'"},
+        BadRow{"WomenOptimalCostsInconsistent", "wo_egalitarian", "3499",
+               "column wo_egalitarian: expected 3500 (men + women), found '3499'"},
+        BadRow{"RegretOptimumAboveN", "optimum_regret", "120",
+               "column optimum_regret: expected a whole number from 1 to 119, found '120'"},
+        BadRow{"MoreRotationsThanPossible", "rotations", "7022",
+               "column rotations: expected a whole number from 0 to 7021, found '7022'"},
+        BadRow{"StableMatchingsBeyondTheCap", "stable_matchings", "100001",
+               "column stable_matchings: expected a whole number from 1 to 100000, found '100001'"},
+        BadRow{"NearestStableAtOneMan", "nearest_stable_distance", "1",
+               "column nearest_stable_distance: expected a whole number from 2 to 119, found '1'"}),
     [](const ::testing::TestParamInfo<BadRow>& row) { return std::string(row.param.name); });
 
 // The plan and a row with three dynamics: one that reached a stable matching, one stopped
@@ -237,10 +270,9 @@ ExperimentPlan planWithDynamics()
 TrialResult withDynamics()
 {
     TrialResult r = cyclingWithLattice();
-    r.dynamics = {
-        TrialDynamics{DynamicsKind::RothVandeVate, 4000, true, StablePlace::Other, 0, 0, SideCosts{900, 2500}},
-        TrialDynamics{DynamicsKind::RandomSwap, 5000, false, StablePlace::NotStable, 17, 0, SideCosts{2000, 2100}},
-        TrialDynamics{DynamicsKind::BestResponse, 5000, false, StablePlace::NotStable, 3, 2, std::nullopt}};
+    r.dynamics = {TrialDynamics{DynamicsKind::RothVandeVate, 4000, true, StablePlace::Other, 0, 0, SideCosts{900, 2500}},
+                  TrialDynamics{DynamicsKind::RandomSwap, 5000, false, StablePlace::NotStable, 17, 0, SideCosts{2000, 2100}},
+                  TrialDynamics{DynamicsKind::BestResponse, 5000, false, StablePlace::NotStable, 3, 2, std::nullopt}};
     return r;
 }
 
@@ -249,11 +281,12 @@ TEST(ExperimentCsv, PutsTheColumnsOfEachDynamicsBeforeTheSeconds)
     const std::vector<std::string> plain = fieldsOf(csvHeader(planOfRow()));
     const std::vector<std::string> header = fieldsOf(csvHeader(planWithDynamics()));
     ASSERT_EQ(header.size(), plain.size() + 21);
-    EXPECT_EQ(std::vector<std::string>(header.begin(), header.begin() + 37), std::vector<std::string>(plain.begin(), plain.end() - 1));
+    EXPECT_EQ(std::vector<std::string>(header.begin(), header.begin() + 37),
+              std::vector<std::string>(plain.begin(), plain.end() - 1));
     EXPECT_EQ(std::vector<std::string>(header.begin() + 37, header.begin() + 44),
               (std::vector<std::string>{"roth-vande-vate_steps", "roth-vande-vate_stable", "roth-vande-vate_place",
-                                        "roth-vande-vate_blocking_pairs", "roth-vande-vate_singles",
-                                        "roth-vande-vate_cost_men", "roth-vande-vate_cost_women"}));
+                                        "roth-vande-vate_blocking_pairs", "roth-vande-vate_singles", "roth-vande-vate_cost_men",
+                                        "roth-vande-vate_cost_women"}));
     EXPECT_EQ(header[44], "random-swap_steps");
     EXPECT_EQ(header[51], "best-response_steps");
     EXPECT_EQ(header.back(), "seconds");
@@ -261,10 +294,9 @@ TEST(ExperimentCsv, PutsTheColumnsOfEachDynamicsBeforeTheSeconds)
     const std::vector<std::string> row = fieldsOf(csvRow(withDynamics()));
     ASSERT_EQ(row.size(), header.size());
     EXPECT_EQ(std::vector<std::string>(row.begin() + 37, row.end()),
-              (std::vector<std::string>{"4000", "1", "other", "0", "0", "900", "2500",
-                                        "5000", "0", "not stable", "17", "0", "2000", "2100",
-                                        "5000", "0", "not stable", "3", "2", "", "",
-                                        "0.015123"}));
+              (std::vector<std::string>{"4000",       "1",          "other", "0", "0",    "900",     "2500", "5000",
+                                        "0",          "not stable", "17",    "0", "2000", "2100",    "5000", "0",
+                                        "not stable", "3",          "2",     "",  "",     "0.015123"}));
 }
 
 TEST(ExperimentCsv, ReadsBackEveryRowWithDynamics)
@@ -387,8 +419,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "column roth-vande-vate_place: expected men-optimal, women-optimal or other, since stable_matchings "
                     "is 100000 or more, found 'only'"},
         BadDynamics{"NotOnlyBesideOneStableMatching", "stable_matchings", "1",
-                    "column roth-vande-vate_place: expected only, since stable_matchings is 1, found 'other'",
-                    "stable_complete", "1"},
+                    "column roth-vande-vate_place: expected only, since stable_matchings is 1, found 'other'", "stable_complete",
+                    "1"},
         BadDynamics{"TimeStillChecked", "seconds", "soon",
                     "column seconds: expected a time in seconds from 0 to 1000000000, found 'soon'"}),
     [](const ::testing::TestParamInfo<BadDynamics>& row) { return std::string(row.param.name); });

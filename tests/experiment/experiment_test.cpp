@@ -16,8 +16,7 @@ using Figures = std::tuple<int, int, std::uint64_t, int, std::int64_t, bool, int
 
 Figures withoutTime(const TrialResult& r)
 {
-    return {r.n, r.trial, r.seed, r.swapCount, r.steps, r.limitReached, r.blockingPairs, r.sameAsGaleShapley,
-            r.galeShapleyCount};
+    return {r.n, r.trial, r.seed, r.swapCount, r.steps, r.limitReached, r.blockingPairs, r.sameAsGaleShapley, r.galeShapleyCount};
 }
 
 std::vector<TrialResult> runAll(const ExperimentPlan& plan, const std::atomic<bool>& stop = std::atomic<bool>{false})

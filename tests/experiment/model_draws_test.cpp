@@ -104,8 +104,8 @@ TEST(EuclideanInstance, RanksFollowDistances)
     const std::vector<double> women{0.45, 0.0, 0.8, 0.52};
     const Instance line = euclideanInstance(men, women, 1);
     ASSERT_EQ(line.n, 4);
-    EXPECT_EQ(rowOf(line.male, 4, 1), (std::vector<int>{2, 1, 4, 3})); // 0.1: 0.0, 0.45, 0.52, 0.8
-    EXPECT_EQ(rowOf(line.male, 4, 2), (std::vector<int>{2, 4, 3, 1})); // 0.5: 0.52, 0.45, 0.8, 0.0
+    EXPECT_EQ(rowOf(line.male, 4, 1), (std::vector<int>{2, 1, 4, 3}));   // 0.1: 0.0, 0.45, 0.52, 0.8
+    EXPECT_EQ(rowOf(line.male, 4, 2), (std::vector<int>{2, 4, 3, 1}));   // 0.5: 0.52, 0.45, 0.8, 0.0
     EXPECT_EQ(rowOf(line.female, 4, 2), (std::vector<int>{1, 3, 4, 2})); // 0.0: 0.1, 0.3, 0.5, 0.9
 
     // In the plane: distances, not coordinates, decide.
@@ -182,20 +182,43 @@ TEST_P(ModelReading, ReadsModelsAndSweepsOrExplains)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ModelReading,
-    ::testing::Values(
-        ModelText{"Uniform", "uniform", {{}}, ""},
-        ModelText{"MallowsSweep", "mallows:0.2, 0.5,1", {{ModelKind::Mallows, 0.2}, {ModelKind::Mallows, 0.5}, {ModelKind::Mallows, 1}}, ""},
-        ModelText{"MasterListEnds", "masterlist:0,1", {{ModelKind::MasterList, 0}, {ModelKind::MasterList, 1}}, ""},
-        ModelText{"Euclidean", "euclidean:2", {{ModelKind::Euclidean, 2}}, ""},
-        ModelText{"MallowsZero", "mallows:0", {}, "--model mallows: the dispersion PHI must be a number above 0 and at most 1, not '0'."},
-        ModelText{"MallowsAboveOne", "mallows:1.5", {}, "--model mallows: the dispersion PHI must be a number above 0 and at most 1, not '1.5'."},
-        ModelText{"MasterListNegative", "masterlist:-0.1", {}, "--model masterlist: the probability P must be a number from 0 to 1, not '-0.1'."},
-        ModelText{"EuclideanFraction", "euclidean:1.5", {}, "--model euclidean: the dimension D must be a whole number from 1 to 100, not '1.5'."},
-        ModelText{"EuclideanZero", "euclidean:0", {}, "--model euclidean: the dimension D must be a whole number from 1 to 100, not '0'."},
-        ModelText{"ParameterMissing", "mallows", {}, "--model mallows needs its parameter, e.g. 'mallows:0.5'."},
-        ModelText{"UniformWithParameter", "uniform:1", {}, "--model uniform takes no parameter: write 'uniform', not 'uniform:1'."},
-        ModelText{"Repeated", "mallows:0.5,0.50", {}, "--model lists mallows:0.5 twice: give each value once."},
-        ModelText{"UnknownKind", "zipf:2", {}, "--model must be uniform, mallows:PHI, masterlist:P or euclidean:D, not 'zipf:2'."}),
+    ::testing::Values(ModelText{"Uniform", "uniform", {{}}, ""},
+                      ModelText{"MallowsSweep",
+                                "mallows:0.2, 0.5,1",
+                                {{ModelKind::Mallows, 0.2}, {ModelKind::Mallows, 0.5}, {ModelKind::Mallows, 1}},
+                                ""},
+                      ModelText{"MasterListEnds", "masterlist:0,1", {{ModelKind::MasterList, 0}, {ModelKind::MasterList, 1}}, ""},
+                      ModelText{"Euclidean", "euclidean:2", {{ModelKind::Euclidean, 2}}, ""},
+                      ModelText{"MallowsZero",
+                                "mallows:0",
+                                {},
+                                "--model mallows: the dispersion PHI must be a number above 0 and at most 1, not '0'."},
+                      ModelText{"MallowsAboveOne",
+                                "mallows:1.5",
+                                {},
+                                "--model mallows: the dispersion PHI must be a number above 0 and at most 1, not '1.5'."},
+                      ModelText{"MasterListNegative",
+                                "masterlist:-0.1",
+                                {},
+                                "--model masterlist: the probability P must be a number from 0 to 1, not '-0.1'."},
+                      ModelText{"EuclideanFraction",
+                                "euclidean:1.5",
+                                {},
+                                "--model euclidean: the dimension D must be a whole number from 1 to 100, not '1.5'."},
+                      ModelText{"EuclideanZero",
+                                "euclidean:0",
+                                {},
+                                "--model euclidean: the dimension D must be a whole number from 1 to 100, not '0'."},
+                      ModelText{"ParameterMissing", "mallows", {}, "--model mallows needs its parameter, e.g. 'mallows:0.5'."},
+                      ModelText{"UniformWithParameter",
+                                "uniform:1",
+                                {},
+                                "--model uniform takes no parameter: write 'uniform', not 'uniform:1'."},
+                      ModelText{"Repeated", "mallows:0.5,0.50", {}, "--model lists mallows:0.5 twice: give each value once."},
+                      ModelText{"UnknownKind",
+                                "zipf:2",
+                                {},
+                                "--model must be uniform, mallows:PHI, masterlist:P or euclidean:D, not 'zipf:2'."}),
     [](const ::testing::TestParamInfo<ModelText>& row) { return std::string(row.param.name); });
 
 } // namespace

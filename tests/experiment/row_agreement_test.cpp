@@ -25,10 +25,9 @@ TrialResult agreeingRow()
     r.swapCosts = {11, 16, 27, 5, 5};
     r.galeShapleyCosts = {9, 20, 29, 11, 6};
     r.lattice = TrialLattice{4, true, 27, TrialOptima{{15, 12, 27, 3, 6}, 5, 3, 2, 0}};
-    r.dynamics = {
-        TrialDynamics{DynamicsKind::RothVandeVate, 40, true, StablePlace::Other, 0, 0, SideCosts{11, 16}},
-        TrialDynamics{DynamicsKind::BestResponse, 12, true, StablePlace::WomenOptimal, 0, 0, SideCosts{15, 12}},
-        TrialDynamics{DynamicsKind::RandomSwap, 1000, false, StablePlace::NotStable, 3, 0, SideCosts{14, 20}}};
+    r.dynamics = {TrialDynamics{DynamicsKind::RothVandeVate, 40, true, StablePlace::Other, 0, 0, SideCosts{11, 16}},
+                  TrialDynamics{DynamicsKind::BestResponse, 12, true, StablePlace::WomenOptimal, 0, 0, SideCosts{15, 12}},
+                  TrialDynamics{DynamicsKind::RandomSwap, 1000, false, StablePlace::NotStable, 3, 0, SideCosts{14, 20}}};
     return r;
 }
 
@@ -78,7 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      "columns same_as_gs (1), swap_regret (5) and gs_regret (6) disagree: the swap method's matching "
                      "is Gale–Shapley's, so it costs the same"},
-        Disagreement{"CycleOnAStableMatching", [](TrialResult& r) { r.cycle = TrialCycle{2, 3}; },
+        Disagreement{"CycleOnAStableMatching",
+                     [](TrialResult& r) {
+                         r.cycle = TrialCycle{2, 3};
+                     },
                      "columns cycles (1) and blocking_pairs (0) disagree: swaps that repeat never reach a stable "
                      "matching"},
         Disagreement{"CycleBelowTheLimit",
@@ -122,8 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
         Disagreement{"EgalitarianOptimumAboveGs", [](TrialResult& r) { r.lattice->optimumEgalitarian = 30; },
                      "columns optimum_egalitarian (30) and gs_egalitarian (29) disagree: no stable matching does "
                      "better than the optimum, and gs_egalitarian is a stable matching's"},
-        Disagreement{"EgalitarianOptimumAboveTheStableSwapMatching",
-                     [](TrialResult& r) { r.lattice->optimumEgalitarian = 28; },
+        Disagreement{"EgalitarianOptimumAboveTheStableSwapMatching", [](TrialResult& r) { r.lattice->optimumEgalitarian = 28; },
                      "columns optimum_egalitarian (28) and swap_egalitarian (27) disagree: no stable matching does "
                      "better than the optimum, and swap_egalitarian is a stable matching's"},
         Disagreement{"RegretOptimumAboveTheWomenOptimal", [](TrialResult& r) { optima(r).womenOptimalCosts.regret = 4; },
@@ -149,7 +150,10 @@ INSTANTIATE_TEST_SUITE_P(
         Disagreement{"NoRotationButTwoOptima", [](TrialResult& r) { optima(r).rotations = 0; },
                      "columns rotations (0), wo_men (15) and gs_men (9) disagree: without a rotation the "
                      "women-optimal matching is the men-optimal one"},
-        Disagreement{"RotationsButOneOptimum", [](TrialResult& r) { optima(r).womenOptimalCosts = {9, 20, 29, 11, 6}; },
+        Disagreement{"RotationsButOneOptimum",
+                     [](TrialResult& r) {
+                         optima(r).womenOptimalCosts = {9, 20, 29, 11, 6};
+                     },
                      "columns rotations (2), wo_men (9) and gs_men (9) disagree: rotations lead from the men-optimal "
                      "matching to a women-optimal one worse for the men"},
         Disagreement{"FewerStableMatchingsThanRotations", [](TrialResult& r) { r.lattice->stableMatchings = 2; },
@@ -212,16 +216,28 @@ INSTANTIATE_TEST_SUITE_P(
         Disagreement{"BetterForTheWomenThanTheWomenOptimal", [](TrialResult& r) { rvv(r).costs->women = 11; },
                      "columns roth-vande-vate_cost_women (11) and wo_women (12) disagree: no stable matching is "
                      "better for the women than the women-optimal one"},
-        Disagreement{"WomenOptimalWithOtherCosts", [](TrialResult& r) { br(r).costs = SideCosts{14, 13}; },
+        Disagreement{"WomenOptimalWithOtherCosts",
+                     [](TrialResult& r) {
+                         br(r).costs = SideCosts{14, 13};
+                     },
                      "columns best-response_place (women-optimal), best-response_cost_women (13) and wo_women (12) "
                      "disagree: the women-optimal matching has its costs"},
-        Disagreement{"OtherAtTheWomenOptimalCosts", [](TrialResult& r) { rvv(r).costs = SideCosts{14, 12}; },
+        Disagreement{"OtherAtTheWomenOptimalCosts",
+                     [](TrialResult& r) {
+                         rvv(r).costs = SideCosts{14, 12};
+                     },
                      "columns roth-vande-vate_place (other), roth-vande-vate_cost_women (12) and wo_women (12) "
                      "disagree: a stable matching as good for the women as the women-optimal one is that one"},
-        Disagreement{"MoreEqualThanTheOptimum", [](TrialResult& r) { rvv(r).costs = SideCosts{13, 14}; },
+        Disagreement{"MoreEqualThanTheOptimum",
+                     [](TrialResult& r) {
+                         rvv(r).costs = SideCosts{13, 14};
+                     },
                      "columns roth-vande-vate_cost_men (13), roth-vande-vate_cost_women (14) and optimum_sex_equality "
                      "(3) disagree: no stable matching is more equal than the optimum"},
-        Disagreement{"CheaperThanTheEgalitarianOptimum", [](TrialResult& r) { rvv(r).costs = SideCosts{11, 15}; },
+        Disagreement{"CheaperThanTheEgalitarianOptimum",
+                     [](TrialResult& r) {
+                         rvv(r).costs = SideCosts{11, 15};
+                     },
                      "columns roth-vande-vate_cost_men (11), roth-vande-vate_cost_women (15) and optimum_egalitarian "
                      "(27) disagree: no stable matching costs less than the egalitarian optimum"},
         Disagreement{"TwoWomenOptimalMatchings",
@@ -239,14 +255,14 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      "columns roth-vande-vate_place (only) and best-response_place (women-optimal) disagree: an "
                      "instance with one stable matching has no other"},
-        Disagreement{"OnlyBesideAStableSwapMatchingNotGs",
-                     [](TrialResult& r) {
-                         r.lattice.reset();
-                         r.dynamics = {TrialDynamics{DynamicsKind::BestResponse, 12, true, StablePlace::Only, 0, 0,
-                                                     SideCosts{9, 20}}};
-                     },
-                     "columns best-response_place (only), blocking_pairs (0) and same_as_gs (0) disagree: the swap "
-                     "method's stable matching is the one there is, Gale–Shapley's"}),
+        Disagreement{
+            "OnlyBesideAStableSwapMatchingNotGs",
+            [](TrialResult& r) {
+                r.lattice.reset();
+                r.dynamics = {TrialDynamics{DynamicsKind::BestResponse, 12, true, StablePlace::Only, 0, 0, SideCosts{9, 20}}};
+            },
+            "columns best-response_place (only), blocking_pairs (0) and same_as_gs (0) disagree: the swap "
+            "method's stable matching is the one there is, Gale–Shapley's"}),
     [](const ::testing::TestParamInfo<Disagreement>& row) { return std::string(row.param.name); });
 
 } // namespace

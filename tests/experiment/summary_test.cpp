@@ -15,8 +15,7 @@ namespace {
 
 // An instance of size n with the given blocking pairs and, when count is given, its stable
 // matchings (complete or stopped at the cap).
-TrialResult row(PreferenceModel model, int n, int blockingPairs, std::optional<std::size_t> count = {},
-                bool complete = true)
+TrialResult row(PreferenceModel model, int n, int blockingPairs, std::optional<std::size_t> count = {}, bool complete = true)
 {
     TrialResult r;
     r.model = model;
@@ -79,8 +78,8 @@ std::string printed(const std::vector<SizeSummary>& summaries)
 
 TEST(Summary, MarksCappedCountsInTheTableAndTheLegend)
 {
-    const std::string text = printed(summariesOf(
-        {row(Mallows, 1000, 0, 100000, false), row(Mallows, 1000, 0, 73727), row(Mallows, 1000, 0, 100000, false)}));
+    const std::string text = printed(
+        summariesOf({row(Mallows, 1000, 0, 100000, false), row(Mallows, 1000, 0, 73727), row(Mallows, 1000, 0, 100000, false)}));
     EXPECT_NE(text.find("\u2265 91242.3, 2 of 3 capped"), std::string::npos) << text;
     EXPECT_NE(text.find("lower bound of the mean"), std::string::npos) << text;
     EXPECT_EQ(printed(summariesOf({row(Mallows, 1000, 0, 73727)})).find("capped"), std::string::npos);
@@ -116,8 +115,7 @@ TEST(Summary, JsonCountsTheCappedRows)
     EXPECT_EQ(capped["lattice_trials"], 3);
     EXPECT_EQ(capped["capped_stable_matchings"], 2);
     EXPECT_EQ(capped["mean_stable_matchings"]["lower_bound"], true);
-    const nlohmann::json complete =
-        nlohmann::json::parse(summaryJson(summariesOf({row(Uniform, 5, 0, 2)}), "x"))["sizes"][0];
+    const nlohmann::json complete = nlohmann::json::parse(summaryJson(summariesOf({row(Uniform, 5, 0, 2)}), "x"))["sizes"][0];
     EXPECT_EQ(complete["capped_stable_matchings"], 0);
     EXPECT_EQ(complete["mean_stable_matchings"]["lower_bound"], false);
     const nlohmann::json none = nlohmann::json::parse(summaryJson(summariesOf({row(Uniform, 5, 0)}), "x"))["sizes"][0];

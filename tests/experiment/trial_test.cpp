@@ -43,8 +43,8 @@ TEST_P(FinishedFromTheCycle, GivesTheFiguresOfEverySwap)
         const TrialId which{c.model, c.n, trial, 11};
         const TrialResult a = runTrial(*fastTables, which, fast);
         const TrialResult b = runTrial(*fullTables, which, full);
-        ASSERT_TRUE(a.sameFigures(b)) << "trial " << trial << ": " << a.swapCount << " swaps, " << a.steps
-                                      << " steps against " << b.swapCount << ", " << b.steps;
+        ASSERT_TRUE(a.sameFigures(b)) << "trial " << trial << ": " << a.swapCount << " swaps, " << a.steps << " steps against "
+                                      << b.swapCount << ", " << b.steps;
         EXPECT_EQ(a.limitReached, a.swapCount == c.maxSwaps);
         cycling += a.cycle ? 1 : 0;
     }
@@ -55,13 +55,11 @@ TEST_P(FinishedFromTheCycle, GivesTheFiguresOfEverySwap)
 
 INSTANTIATE_TEST_SUITE_P(
     SeedsAndSizes, FinishedFromTheCycle,
-    ::testing::Values(SwapRunCase{"OnePerson", 1, 100, {}}, SwapRunCase{"Small", 8, 100, {}},
-                      SwapRunCase{"Forty", 40, 5000, {}},
+    ::testing::Values(SwapRunCase{"OnePerson", 1, 100, {}}, SwapRunCase{"Small", 8, 100, {}}, SwapRunCase{"Forty", 40, 5000, {}},
                       // Cycles found long before the limit: the jump lands inside a period.
                       SwapRunCase{"Window119", 119, 32767, {}}, SwapRunCase{"Window119OddLimit", 119, 20011, {}},
                       // A limit that stops many runs before their cycle is seen.
-                      SwapRunCase{"LimitBeforeTheCycle", 119, 300, {}},
-                      SwapRunCase{"BeyondTheWindow", 200, 30000, {}},
+                      SwapRunCase{"LimitBeforeTheCycle", 119, 300, {}}, SwapRunCase{"BeyondTheWindow", 200, 30000, {}},
                       SwapRunCase{"Mallows", 60, 10000, {ModelKind::Mallows, 0.7}},
                       SwapRunCase{"MasterList", 60, 10000, {ModelKind::MasterList, 0.3}},
                       SwapRunCase{"Euclidean", 60, 10000, {ModelKind::Euclidean, 2}}),

@@ -3,8 +3,8 @@
 #include "datafile/instance_format.h"
 #include "datafile/preference_file.h"
 #include "datafile/sample_file.h"
-#include "run/box_reading.h"
 #include "engine/random_instance.h"
+#include "run/box_reading.h"
 #include "support/temp_folder.h"
 #include "support/test_host.h"
 
@@ -36,11 +36,22 @@ TEST_F(RunOnce, PrintsTheWholeTranscriptOfARunOnTheSampleFile)
 {
     host.boxes[Box::FileName] = "  " + sampleFile() + " ";
     ASSERT_EQ(run(), RunOutcome::Completed);
-    const std::vector<std::string> expected{
-        "Male preference matrix:", " 2  3  1 ", " 1  2  3 ", " 3  2  1 ", "",
-        "Female preference matrix:", " 1  3  2 ", " 2  3  1 ", " 1  2  3 ", "",
-        "Initial and subsequence matching: ", " 3  1  2 ", "",
-        "Final result of GS algorithm:", " 3  1  2 ", ""};
+    const std::vector<std::string> expected{"Male preference matrix:",
+                                            " 2  3  1 ",
+                                            " 1  2  3 ",
+                                            " 3  2  1 ",
+                                            "",
+                                            "Female preference matrix:",
+                                            " 1  3  2 ",
+                                            " 2  3  1 ",
+                                            " 1  2  3 ",
+                                            "",
+                                            "Initial and subsequence matching: ",
+                                            " 3  1  2 ",
+                                            "",
+                                            "Final result of GS algorithm:",
+                                            " 3  1  2 ",
+                                            ""};
     EXPECT_EQ(host.lines(), expected);
     EXPECT_EQ(host.labels[CountLabel::OurAlgorithm], "0");
     EXPECT_EQ(host.labels[CountLabel::GaleShapley], "3");
@@ -231,17 +242,17 @@ TEST_P(RefusedRun, ChangesNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, RefusedRun,
-    ::testing::Values(
-        BadInput{"SizeNotANumber", "abc", "100", "", "", readMatrixSize("abc").error().message, Box::MatrixSize},
-        BadInput{"SizeTooLarge", "120", "100", "", "", readMatrixSize("120").error().message, Box::MatrixSize},
-        BadInput{"SizeUnusableEvenWithAFile", "0", "100", "", "sample.txt", readMatrixSize("0").error().message, Box::MatrixSize},
-        BadInput{"LimitNotANumber", "5", "x", "", "", readMaxSwaps("x").error().message, Box::MaxSwaps},
-        BadInput{"LimitTooLarge", "5", "32768", "", "", readMaxSwaps("32768").error().message, Box::MaxSwaps},
-        BadInput{"MissingFile", "5", "100", "", "nowhere.txt", "", Box::FileName},
-        BadInput{"FileTooShort", "5", "100", "3\n1 2 3\n", "", "", Box::FileName},
-        BadInput{"FileWithWord", "5", "100", "3 1 2 x", "", "", Box::FileName},
-        BadInput{"FileSizeTooLarge", "5", "100", "120", "", "", Box::FileName},
-        BadInput{"FileRowRepeatsARank", "5", "100", "2\n1 1\n1 2\n1 2\n2 1\n", "", "", Box::FileName}),
+    ::testing::Values(BadInput{"SizeNotANumber", "abc", "100", "", "", readMatrixSize("abc").error().message, Box::MatrixSize},
+                      BadInput{"SizeTooLarge", "120", "100", "", "", readMatrixSize("120").error().message, Box::MatrixSize},
+                      BadInput{"SizeUnusableEvenWithAFile", "0", "100", "", "sample.txt", readMatrixSize("0").error().message,
+                               Box::MatrixSize},
+                      BadInput{"LimitNotANumber", "5", "x", "", "", readMaxSwaps("x").error().message, Box::MaxSwaps},
+                      BadInput{"LimitTooLarge", "5", "32768", "", "", readMaxSwaps("32768").error().message, Box::MaxSwaps},
+                      BadInput{"MissingFile", "5", "100", "", "nowhere.txt", "", Box::FileName},
+                      BadInput{"FileTooShort", "5", "100", "3\n1 2 3\n", "", "", Box::FileName},
+                      BadInput{"FileWithWord", "5", "100", "3 1 2 x", "", "", Box::FileName},
+                      BadInput{"FileSizeTooLarge", "5", "100", "120", "", "", Box::FileName},
+                      BadInput{"FileRowRepeatsARank", "5", "100", "2\n1 1\n1 2\n1 2\n2 1\n", "", "", Box::FileName}),
     [](const ::testing::TestParamInfo<BadInput>& row) { return row.param.name; });
 
 } // namespace

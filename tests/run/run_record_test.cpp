@@ -88,16 +88,15 @@ TEST_P(RunRecordOfARun, HoldsWhatTheRunDid)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Runs, RunRecordOfARun,
-    ::testing::Values(RecordCase{"SampleStableAtOnce", "sample", "100"},
-                      RecordCase{"First4x4", "first_4x4.txt", "100"},
-                      RecordCase{"Cycling8PastItsCycle", "cycling_8.txt", "100"},
-                      RecordCase{"Cycling8LimitBeforeTheCycle", "cycling_8.txt", "3"},
-                      RecordCase{"Cycling119", "cycling_119.txt", "2000"},
-                      RecordCase{"Random12", "", "100", "12"},
-                      RecordCase{"ZeroLimitStopsAfterTheFirstStep", "sample", "0"}),
-    [](const ::testing::TestParamInfo<RecordCase>& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(Runs, RunRecordOfARun,
+                         ::testing::Values(RecordCase{"SampleStableAtOnce", "sample", "100"},
+                                           RecordCase{"First4x4", "first_4x4.txt", "100"},
+                                           RecordCase{"Cycling8PastItsCycle", "cycling_8.txt", "100"},
+                                           RecordCase{"Cycling8LimitBeforeTheCycle", "cycling_8.txt", "3"},
+                                           RecordCase{"Cycling119", "cycling_119.txt", "2000"},
+                                           RecordCase{"Random12", "", "100", "12"},
+                                           RecordCase{"ZeroLimitStopsAfterTheFirstStep", "sample", "0"}),
+                         [](const ::testing::TestParamInfo<RecordCase>& row) { return row.param.name; });
 
 // STOP on a run that would never end: the run ends after the step in progress, Gale–Shapley
 // does not run, the record is complete up to there, and it stopped growing at the cycle.
@@ -128,8 +127,8 @@ TEST(RunRecordOfAStoppedRun, EndsAfterTheStepAndKeepsOnlyTheCycle)
     ASSERT_TRUE(record.cycle.has_value());
     EXPECT_EQ(record.swaps.size(), static_cast<std::size_t>(record.cycle->start + record.cycle->period));
     EXPECT_EQ(record.current, currentMatching(*tables));
-    for (const int count : {0, 1, record.cycle->start, record.cycle->start + record.cycle->period + 1, stopAt / 2 + 3,
-                            stopAt - 1, stopAt})
+    for (const int count :
+         {0, 1, record.cycle->start, record.cycle->start + record.cycle->period + 1, stopAt / 2 + 3, stopAt - 1, stopAt})
         EXPECT_EQ(record.matchingAt(count), host.matchings[static_cast<std::size_t>(count)].second) << "after swap " << count;
     EXPECT_EQ(record.swapRun().stoppedBy, SwapStop::Stopped);
 }

@@ -36,10 +36,10 @@ TEST(Transcript, LineOperationsCloseAndOpenLinesAsDescribed)
     transcript.printText("Header:");
     transcript.printValue(1);
     transcript.endLine();
-    transcript.endLine();            // nothing open: an empty line
-    transcript.printText("");        // nothing open: another empty line
+    transcript.endLine();     // nothing open: an empty line
+    transcript.printText(""); // nothing open: another empty line
     transcript.printValue(4);
-    transcript.printText("tail");    // appended to the open line, then ended
+    transcript.printText("tail"); // appended to the open line, then ended
     const std::vector<std::string> expected{"Header:", " 1 ", "", "", " 4 tail"};
     ASSERT_EQ(transcript.lineCount(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i)
@@ -139,8 +139,8 @@ TEST(Transcript, LetsGoOfOldLinesPastItsLimitButKeepsTheBeginning)
     EXPECT_GT(gap, 1u);
     EXPECT_EQ(transcript.line(gap), Transcript::gapLine(transcript.droppedLines()));
     EXPECT_EQ(transcript.line(gap - 1), matching + std::to_string((gap - 2) % 10));
-    EXPECT_NE(transcript.text().find(std::string(transcript.line(gap - 1)) + "\n[... "
-                                     + std::to_string(transcript.droppedLines()) + " lines let go of here"),
+    EXPECT_NE(transcript.text().find(std::string(transcript.line(gap - 1)) + "\n[... " + std::to_string(transcript.droppedLines())
+                                     + " lines let go of here"),
               std::string::npos);
     EXPECT_LE(transcript.text().size(), 4u << 20);
     EXPECT_GT(transcript.text().size(), 2u << 20);

@@ -22,18 +22,18 @@ public:
     std::map<CountLabel, std::string> labels;
     std::map<CountLabel, std::optional<int>> stability;
     std::vector<std::string> problems;
-    std::vector<Box> problemBoxes; // the box of each refused input
+    std::vector<Box> problemBoxes;                   // the box of each refused input
     std::vector<std::pair<int, Matching>> matchings; // each matchingChanged: the count and the matching
-    std::vector<std::string> messages; // "title|prompt" of each OK box
+    std::vector<std::string> messages;               // "title|prompt" of each OK box
     std::vector<std::string> questions;
-    std::deque<Answer> answers;        // for the continue question; Cancel when it runs out
-    std::function<void()> onQuestion;  // what a test looks at while a question is open
+    std::deque<Answer> answers;       // for the continue question; Cancel when it runs out
+    std::function<void()> onQuestion; // what a test looks at while a question is open
     bool paused = false;
     bool ending = false;
     int eventPasses = 0;
     std::function<void(TestHost&)> onEvents; // what a "click" during the swap loop does
-    bool stop = false;                        // the STOP button was pressed
-    std::shared_ptr<const RunRecord> record;  // as runStarted handed it over
+    bool stop = false;                       // the STOP button was pressed
+    std::shared_ptr<const RunRecord> record; // as runStarted handed it over
     int recordsHandedOver = 0;
     Transcript text;
 
@@ -59,10 +59,7 @@ public:
         answers.pop_front();
         return answer;
     }
-    void showMessage(const std::string& prompt, const std::string& title) override
-    {
-        messages.push_back(title + "|" + prompt);
-    }
+    void showMessage(const std::string& prompt, const std::string& title) override { messages.push_back(title + "|" + prompt); }
     void reportProblem(const std::string& message) override { problems.push_back(message); }
     void reportBoxProblem(Box box, const std::string& message) override
     {

@@ -11,9 +11,9 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -22,12 +22,12 @@
 #include <memory>
 
 using stablematch::Form1;
+using stablematch::testing::click;
+using stablematch::testing::control;
 using stablematch::testing::CurrentFolder;
 using stablematch::testing::MessageBoxAnswerer;
 using stablematch::testing::readWholeFile;
 using stablematch::testing::TempFolder;
-using stablematch::testing::click;
-using stablematch::testing::control;
 using stablematch::testing::typeInto;
 using Action = MessageBoxAnswerer::Action;
 
@@ -80,23 +80,40 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("Text1") << "Text1" << "5";
-        QTest::newRow("Text2") << "Text2" << "100";
-        QTest::newRow("Text3") << "Text3" << "";
-        QTest::newRow("Label5") << "Label5" << "";
-        QTest::newRow("Label7") << "Label7" << "";
-        QTest::newRow("Label8") << "Label8" << "";
-        QTest::newRow("Label1") << "Label1" << "STABLE MATCHING PROBLEM";
-        QTest::newRow("Label2") << "Label2" << "Enter matrix size, n:";
-        QTest::newRow("Label3") << "Label3" << "Enter number of  max swaps:";
-        QTest::newRow("Label4") << "Label4" << "Number of swaps for our  algorithm:";
-        QTest::newRow("Label6") << "Label6" << "Number of swaps for GS algorithm:";
-        QTest::newRow("Label9") << "Label9" << "Enter the File Name of your own data (use Notepad to enter 2 preference nxn matrices):";
-        QTest::newRow("Label10") << "Label10" << "Processing Results:";
-        QTest::newRow("Command1") << "Command1" << "RUN";
-        QTest::newRow("Command2") << "Command2" << "EXIT";
-        QTest::newRow("Command3") << "Command3" << "PAUSE";
-        QTest::newRow("Command4") << "Command4" << "Sample File";
+        QTest::newRow("Text1") << "Text1"
+                               << "5";
+        QTest::newRow("Text2") << "Text2"
+                               << "100";
+        QTest::newRow("Text3") << "Text3"
+                               << "";
+        QTest::newRow("Label5") << "Label5"
+                                << "";
+        QTest::newRow("Label7") << "Label7"
+                                << "";
+        QTest::newRow("Label8") << "Label8"
+                                << "";
+        QTest::newRow("Label1") << "Label1"
+                                << "STABLE MATCHING PROBLEM";
+        QTest::newRow("Label2") << "Label2"
+                                << "Enter matrix size, n:";
+        QTest::newRow("Label3") << "Label3"
+                                << "Enter number of  max swaps:";
+        QTest::newRow("Label4") << "Label4"
+                                << "Number of swaps for our  algorithm:";
+        QTest::newRow("Label6") << "Label6"
+                                << "Number of swaps for GS algorithm:";
+        QTest::newRow("Label9") << "Label9"
+                                << "Enter the File Name of your own data (use Notepad to enter 2 preference nxn matrices):";
+        QTest::newRow("Label10") << "Label10"
+                                 << "Processing Results:";
+        QTest::newRow("Command1") << "Command1"
+                                  << "RUN";
+        QTest::newRow("Command2") << "Command2"
+                                  << "EXIT";
+        QTest::newRow("Command3") << "Command3"
+                                  << "PAUSE";
+        QTest::newRow("Command4") << "Command4"
+                                  << "Sample File";
     }
 
     void startsWithDefaultsCaptionsAndRunFocused()
@@ -168,12 +185,14 @@ private slots:
         for (QLabel* label : form->findChildren<QLabel*>()) {
             if (label->text().isEmpty())
                 continue;
-            const QRect needed = label->fontMetrics().boundingRect(label->rect(), Qt::TextWordWrap | int(label->alignment()), label->text());
+            const QRect needed = label->fontMetrics().boundingRect(label->rect(), Qt::TextWordWrap | int(label->alignment()),
+                                                                   label->text());
             QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
                      qPrintable(label->objectName() + " is cut: " + label->text()));
         }
         for (QPushButton* button : form->findChildren<QPushButton*>())
-            QVERIFY2(button->sizeHint().width() <= button->width() + 20 && button->fontMetrics().horizontalAdvance(button->text()) < button->width(),
+            QVERIFY2(button->sizeHint().width() <= button->width() + 20
+                         && button->fontMetrics().horizontalAdvance(button->text()) < button->width(),
                      qPrintable(button->objectName()));
     }
 
@@ -193,11 +212,22 @@ private slots:
     {
         setBox(*form, "Text3", sampleFile());
         click(*form, "Command1");
-        const QStringList expected{
-            "Male preference matrix:", " 2  3  1 ", " 1  2  3 ", " 3  2  1 ", "",
-            "Female preference matrix:", " 1  3  2 ", " 2  3  1 ", " 1  2  3 ", "",
-            "Initial and subsequence matching: ", " 3  1  2 ", "",
-            "Final result of GS algorithm:", " 3  1  2 ", ""};
+        const QStringList expected{"Male preference matrix:",
+                                   " 2  3  1 ",
+                                   " 1  2  3 ",
+                                   " 3  2  1 ",
+                                   "",
+                                   "Female preference matrix:",
+                                   " 1  3  2 ",
+                                   " 2  3  1 ",
+                                   " 1  2  3 ",
+                                   "",
+                                   "Initial and subsequence matching: ",
+                                   " 3  1  2 ",
+                                   "",
+                                   "Final result of GS algorithm:",
+                                   " 3  1  2 ",
+                                   ""};
         QCOMPARE(lines(*form), expected);
         QCOMPARE(text(*form, "Label5"), QStringLiteral("0"));
         QCOMPARE(text(*form, "Label7"), QStringLiteral("3"));
@@ -209,9 +239,15 @@ private slots:
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<QString>("ours");
         QTest::addColumn<QString>("galeShapley");
-        QTest::newRow("sample: both stable") << "" << "Our algorithm: stable" << "GS algorithm: stable";
-        QTest::newRow("first 4 x 4: one blocking pair") << "first_4x4.txt" << "Our algorithm: 1 blocking pair" << "GS algorithm: stable";
-        QTest::newRow("cycling 8 x 8: stopped unstable") << "cycling_8.txt" << "Our algorithm: 1 blocking pair" << "GS algorithm: stable";
+        QTest::newRow("sample: both stable") << ""
+                                             << "Our algorithm: stable"
+                                             << "GS algorithm: stable";
+        QTest::newRow("first 4 x 4: one blocking pair") << "first_4x4.txt"
+                                                        << "Our algorithm: 1 blocking pair"
+                                                        << "GS algorithm: stable";
+        QTest::newRow("cycling 8 x 8: stopped unstable") << "cycling_8.txt"
+                                                         << "Our algorithm: 1 blocking pair"
+                                                         << "GS algorithm: stable";
     }
 
     void stabilityOfBothFinalMatchingsIsShown()
@@ -250,7 +286,8 @@ private slots:
         boxes.queue(Action(answer));
         QString labelWhileAsked;
         boxes.whileOpen = [&] { labelWhileAsked = text(*form, "Label5"); };
-        setBox(*form, "Text3", QString::fromStdString(folder->write("second.txt", readWholeFile(STABLEMATCH_FIXTURES "/second_4x4.txt"))));
+        setBox(*form, "Text3",
+               QString::fromStdString(folder->write("second.txt", readWholeFile(STABLEMATCH_FIXTURES "/second_4x4.txt"))));
 
         click(*form, "Command3");
         QVERIFY(lines(*form).isEmpty());
@@ -378,16 +415,37 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("message");
-        QTest::newRow("n not a number") << "Text1" << "abc" << "The matrix size n must be a number, not 'abc'. Enter a whole number from 1 to 119.";
-        QTest::newRow("n too large") << "Text1" << "500" << "The matrix size n must be from 1 to 119, not 500. Enter a whole number from 1 to 119.";
-        QTest::newRow("n empty") << "Text1" << "" << "The matrix size n is empty. Enter a whole number from 1 to 119.";
-        QTest::newRow("limit not a number") << "Text2" << "lots" << "The number of max swaps must be a number, not 'lots'. Enter a whole number from -32768 to 32767.";
-        QTest::newRow("limit too large") << "Text2" << "99999" << "The number of max swaps must be from -32768 to 32767, not 99999. Enter a whole number from -32768 to 32767.";
-        QTest::newRow("missing file") << "Text3" << "no-such-file.txt" << "Cannot find the data file 'no-such-file.txt' in ";
-        QTest::newRow("folder as file") << "Text3" << "/" << "'/' is a folder, not a data file.";
+        QTest::newRow("n not a number") << "Text1"
+                                        << "abc"
+                                        << "The matrix size n must be a number, not 'abc'. Enter a whole number from 1 to 119.";
+        QTest::newRow("n too large") << "Text1"
+                                     << "500"
+                                     << "The matrix size n must be from 1 to 119, not 500. Enter a whole number from 1 to 119.";
+        QTest::newRow("n empty") << "Text1"
+                                 << ""
+                                 << "The matrix size n is empty. Enter a whole number from 1 to 119.";
+        QTest::newRow("limit not a number")
+            << "Text2"
+            << "lots"
+            << "The number of max swaps must be a number, not 'lots'. Enter a whole number from -32768 to 32767.";
+        QTest::newRow("limit too large")
+            << "Text2"
+            << "99999"
+            << "The number of max swaps must be from -32768 to 32767, not 99999. Enter a whole number from -32768 to 32767.";
+        QTest::newRow("missing file") << "Text3"
+                                      << "no-such-file.txt"
+                                      << "Cannot find the data file 'no-such-file.txt' in ";
+        QTest::newRow("folder as file") << "Text3"
+                                        << "/"
+                                        << "'/' is a folder, not a data file.";
         // What was typed is quoted as typed, never taken for markup.
-        QTest::newRow("n holding markup") << "Text1" << "<b>5</b>" << "The matrix size n must be a number, not '<b>5</b>'. Enter a whole number from 1 to 119.";
-        QTest::newRow("file name holding markup") << "Text3" << "<img src=\"sample.txt\">.txt" << "Cannot find the data file '<img src=\"sample.txt\">.txt' in ";
+        QTest::newRow("n holding markup")
+            << "Text1"
+            << "<b>5</b>"
+            << "The matrix size n must be a number, not '<b>5</b>'. Enter a whole number from 1 to 119.";
+        QTest::newRow("file name holding markup") << "Text3"
+                                                  << "<img src=\"sample.txt\">.txt"
+                                                  << "Cannot find the data file '<img src=\"sample.txt\">.txt' in ";
     }
 
     void badInputIsReportedAndChangesNothing()
@@ -431,7 +489,8 @@ private slots:
         QMouseEvent move(QEvent::MouseMove, QPointF(results.viewport()->width() - 2, 4 + 2 * height + height / 2),
                          results.viewport()->mapToGlobal(QPointF(0, 0)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(results.viewport(), &move);
-        QTest::mouseRelease(results.viewport(), Qt::LeftButton, {}, QPoint(results.viewport()->width() - 2, 4 + 2 * height + height / 2));
+        QTest::mouseRelease(results.viewport(), Qt::LeftButton, {},
+                            QPoint(results.viewport()->width() - 2, 4 + 2 * height + height / 2));
         QCOMPARE(results.selectedText(), QStringLiteral(" 2  3  1 \n 1  2  3 "));
 
         const QString saved = QString::fromStdString((folder->path() / "results.txt").string());

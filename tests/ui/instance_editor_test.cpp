@@ -18,8 +18,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QWindow>
 #include <QTest>
+#include <QWindow>
 
 #include <unistd.h>
 
@@ -110,8 +110,8 @@ private slots:
         // Each changed rank is the one the row gave someone else: the two cells swap.
         QTest::newRow("man swaps") << false << 2 << 1 << "5" << true << "Swapped: man 2 (Bo) gives woman 1 rank 5; woman ";
         QTest::newRow("woman swaps") << true << 4 << 5 << "1" << true << "Swapped: woman 4 gives man 5 (Bo) rank 1; man ";
-        QTest::newRow("out of range refused") << false << 1 << 3 << "6" << false
-                                              << "Refused: 6 is not a rank from 1 to 5; the ranks of man 1 (Al) are unchanged.";
+        QTest::newRow("out of range refused")
+            << false << 1 << 3 << "6" << false << "Refused: 6 is not a rank from 1 to 5; the ranks of man 1 (Al) are unchanged.";
         QTest::newRow("letters refused") << true << 3 << 2 << "two" << false
                                          << "Refused: 'two' is not a rank. A rank is a whole number from 1 to 5; the ranks "
                                             "of woman 3 are unchanged.";
@@ -253,12 +253,18 @@ private slots:
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("then");
-        QTest::newRow("replaced by another instance, then Run") << "instance" << "run";
-        QTest::newRow("names changed, then Run") << "names" << "run";
-        QTest::newRow("removed, then Run") << "removed" << "run";
-        QTest::newRow("replaced by a folder, then Run") << "folder" << "run";
-        QTest::newRow("removed, then Make asks first") << "removed" << "make";
-        QTest::newRow("replaced, then Make asks first") << "instance" << "make";
+        QTest::newRow("replaced by another instance, then Run") << "instance"
+                                                                << "run";
+        QTest::newRow("names changed, then Run") << "names"
+                                                 << "run";
+        QTest::newRow("removed, then Run") << "removed"
+                                           << "run";
+        QTest::newRow("replaced by a folder, then Run") << "folder"
+                                                        << "run";
+        QTest::newRow("removed, then Make asks first") << "removed"
+                                                       << "make";
+        QTest::newRow("replaced, then Make asks first") << "instance"
+                                                        << "make";
     }
 
     void aChangedFileIsNeverRunInTheEditorsPlace()
@@ -297,8 +303,8 @@ private slots:
             QCOMPARE(editor->instance(), named);
         }
         QVERIFY(editor->isModified());
-        QVERIFY2(shownText(editor->statusLine()).startsWith(QStringLiteral("%1 has been changed or removed")
-                                                                .arg(QString::fromStdString(path))),
+        QVERIFY2(shownText(editor->statusLine())
+                     .startsWith(QStringLiteral("%1 has been changed or removed").arg(QString::fromStdString(path))),
                  qPrintable(shownText(editor->statusLine())));
         // The file is left as it was made.
         QCOMPARE(std::filesystem::exists(path), change != "removed");
@@ -313,8 +319,10 @@ private slots:
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("why");
-        QTest::newRow("a folder") << "folder" << "Cannot write folder in %1: Is a directory.";
-        QTest::newRow("a folder's name with its slash") << "folder/" << "The file name '%1/folder/' names no file.";
+        QTest::newRow("a folder") << "folder"
+                                  << "Cannot write folder in %1: Is a directory.";
+        QTest::newRow("a folder's name with its slash") << "folder/"
+                                                        << "The file name '%1/folder/' names no file.";
         QTest::newRow("a symbolic link") << "link.txt"
                                          << "Cannot write link.txt in %1: it is a symbolic link, and the program never "
                                             "writes through one; give the name of the file it points to.";
@@ -385,8 +393,10 @@ private slots:
         stablematch::PreferenceTables tables;
         stablematch::RandomGenerator generator;
         QCOMPARE(stablematch::runOnce(tables, generator, host), stablematch::RunOutcome::Completed);
-        QCOMPARE(control<QLabel>(*window.form, "Label5")->text().toStdString(), host.labels[stablematch::CountLabel::OurAlgorithm]);
-        QCOMPARE(control<QLabel>(*window.form, "Label7")->text().toStdString(), host.labels[stablematch::CountLabel::GaleShapley]);
+        QCOMPARE(control<QLabel>(*window.form, "Label5")->text().toStdString(),
+                 host.labels[stablematch::CountLabel::OurAlgorithm]);
+        QCOMPARE(control<QLabel>(*window.form, "Label7")->text().toStdString(),
+                 host.labels[stablematch::CountLabel::GaleShapley]);
         QVERIFY(window.form->matchingPanel().grid().describeCell(2, 1).startsWith(QStringLiteral("Man 2 (Bo) and woman 1\n")));
 
         // The editor opens the last run again, names and all; a run of anything else has no names.

@@ -90,9 +90,8 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("pageControls");
         QTest::newRow("Results page") << 0 << QStringList{"Results"};
-        QTest::newRow("Matching page") << 1
-                                       << QStringList{"Shading", "MatchingGrid", "BlockingChart", "ReplaySlider",
-                                                      "PlayButton", "PlaySpeed"};
+        QTest::newRow("Matching page") << 1 << QStringList{"Shading",      "MatchingGrid", "BlockingChart",
+                                                           "ReplaySlider", "PlayButton",   "PlaySpeed"};
         QTest::newRow("Analysis page") << 2 << QStringList{"AnalysisSummary", "CostsTable", "CopyAnalysisButton"};
         QTest::newRow("Gale-Shapley page") << 3 << QStringList{"ProposingSide", "ProposalSlider", "ProposalPlay"};
         QTest::newRow("Lattice page") << 4 << QStringList{"RotationList"};
@@ -107,9 +106,12 @@ private slots:
         runCyclingEight(*form, 30);
         form->resultTabs().setCurrentIndex(page);
         control<QPushButton>(*form, "Command1")->setFocus();
-        const QStringList expected = QStringList{"Command2", "Text1", "Command3", "Text2", "Text3", "Command4",
-                                                 "ExamplesButton", "EditInstanceButton", "BrowseButton", "SaveInstanceButton", "HelpButton",
-                                                 "qt_tabwidget_tabbar"}
+        const QStringList expected = QStringList{"Command2",       "Text1",
+                                                 "Command3",       "Text2",
+                                                 "Text3",          "Command4",
+                                                 "ExamplesButton", "EditInstanceButton",
+                                                 "BrowseButton",   "SaveInstanceButton",
+                                                 "HelpButton",     "qt_tabwidget_tabbar"}
                                      + pageControls;
         const QStringList chain = tabChain();
         QVERIFY2(chain == expected, qPrintable(chain.join(' ')));
@@ -226,7 +228,10 @@ private slots:
                 auto* widget = qobject_cast<QWidget*>(node->object());
                 if (widget != nullptr && widget->isVisible() && (widget->focusPolicy() & Qt::TabFocus) != 0) {
                     ++checked;
-                    const QString name = (widget->objectName().isEmpty() ? widget->metaObject()->className() : widget->objectName()) + QStringLiteral(" in ") + (widget->parentWidget() != nullptr ? widget->parentWidget()->objectName() : QString());
+                    const QString name = (widget->objectName().isEmpty() ? widget->metaObject()->className()
+                                                                         : widget->objectName())
+                                         + QStringLiteral(" in ")
+                                         + (widget->parentWidget() != nullptr ? widget->parentWidget()->objectName() : QString());
                     if (node->text(QAccessible::Name).trimmed().isEmpty())
                         unnamed << name + " (name)";
                     // A tab bar's interface describes nothing itself: each of its tabs does.

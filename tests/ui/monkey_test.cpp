@@ -61,7 +61,10 @@ private:
     int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random); }
 
     template <class T>
-    const T& pick(const std::vector<T>& choices) { return choices[static_cast<std::size_t>(below(static_cast<int>(choices.size())))]; }
+    const T& pick(const std::vector<T>& choices)
+    {
+        return choices[static_cast<std::size_t>(below(static_cast<int>(choices.size())))];
+    }
 
     QString garbage()
     {
@@ -115,13 +118,28 @@ private:
             return;
         }
         switch (below(40)) {
-        case 0: QTest::mouseClick(button("Command3"), Qt::LeftButton); break;
-        case 1: QTest::mouseClick(button("Command1"), Qt::LeftButton); break; // disabled
-        case 2: QTest::mouseClick(button("Command4"), Qt::LeftButton); break; // disabled
-        case 3: setBox(pick<const char*>({"Text1", "Text2", "Text3"}), garbage()); break;
-        case 4: if (below(4) == 0) QTest::mouseClick(button("Command2"), Qt::LeftButton); break;
-        case 5: if (below(4) == 0) form->close(); break;
-        default: break;
+        case 0:
+            QTest::mouseClick(button("Command3"), Qt::LeftButton);
+            break;
+        case 1:
+            QTest::mouseClick(button("Command1"), Qt::LeftButton);
+            break; // disabled
+        case 2:
+            QTest::mouseClick(button("Command4"), Qt::LeftButton);
+            break; // disabled
+        case 3:
+            setBox(pick<const char*>({"Text1", "Text2", "Text3"}), garbage());
+            break;
+        case 4:
+            if (below(4) == 0)
+                QTest::mouseClick(button("Command2"), Qt::LeftButton);
+            break;
+        case 5:
+            if (below(4) == 0)
+                form->close();
+            break;
+        default:
+            break;
         }
     }
 
@@ -163,7 +181,8 @@ private slots:
             } else if (choice < 95) {
                 form->close();
             } else {
-                QTest::keyClick(&form->results(), static_cast<Qt::Key>(pick<int>({Qt::Key_A, Qt::Key_C, Qt::Key_End, Qt::Key_Home})),
+                QTest::keyClick(&form->results(),
+                                static_cast<Qt::Key>(pick<int>({Qt::Key_A, Qt::Key_C, Qt::Key_End, Qt::Key_Home})),
                                 below(2) ? Qt::ControlModifier : Qt::NoModifier);
             }
             checkLabels();

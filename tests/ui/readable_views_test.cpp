@@ -155,7 +155,8 @@ private slots:
         const int both = int(MatchingGrid::Shading::BothRanks);
         QTest::newRow("n = 5") << 5 << true << both;
         QTest::newRow("n = 12") << 12 << true << both;
-        QTest::newRow("n = 119: cells of a few pixels, who prefers whom") << 119 << false << int(MatchingGrid::Shading::AbovePartner);
+        QTest::newRow("n = 119: cells of a few pixels, who prefers whom")
+            << 119 << false << int(MatchingGrid::Shading::AbovePartner);
     }
 
     // On a 1366 x 768 screen, without zooming: the ranks where they fit, and a shading that
@@ -187,7 +188,8 @@ private slots:
         const QString description = reader->text(QAccessible::Description);
         const stablematch::Matching& matching = grid().matching();
         for (std::size_t man = 0; man < matching.size(); ++man)
-            QVERIFY2(description.contains(QStringLiteral("man %1 with woman %2").arg(man + 1).arg(matching[man])), qPrintable(description));
+            QVERIFY2(description.contains(QStringLiteral("man %1 with woman %2").arg(man + 1).arg(matching[man])),
+                     qPrintable(description));
 
         // Focus shows as a frame in the palette's highlight round the cells.
         const QPoint corner = grid().cellRect(1, 1).topLeft() - QPoint(3, 3);
@@ -209,16 +211,24 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("inSentence");
-        QTest::newRow("bold") << "<b>Al</b>" << "<b>Al</b>";
-        QTest::newRow("an image") << R"(<img src="grid.png">)" << R"(<img src="grid.png">)";
+        QTest::newRow("bold") << "<b>Al</b>"
+                              << "<b>Al</b>";
+        QTest::newRow("an image") << R"(<img src="grid.png">)"
+                                  << R"(<img src="grid.png">)";
         const QString link = QStringLiteral("<a href=\"file:///etc/passwd\">passwd</a>");
         QTest::newRow("a file link") << link << link;
-        QTest::newRow("an entity") << "&amp;" << "&amp;";
-        QTest::newRow("percent signs") << "%1 off %3" << "%1 off %3";
-        QTest::newRow("a right-to-left override") << "\u202Eevil" << "\u2068\u202Eevil\u2069";
-        QTest::newRow("an isolate closed, never opened") << "\u2069\u202Eevil" << "\u2068\u2066\u2069\u202Eevil\u2069";
-        QTest::newRow("an isolate left open") << "\u2067evil" << "\u2068\u2067evil\u2069\u2069";
-        QTest::newRow("Hebrew") << "\u05E9\u05E8\u05D4" << "\u2068\u05E9\u05E8\u05D4\u2069";
+        QTest::newRow("an entity") << "&amp;"
+                                   << "&amp;";
+        QTest::newRow("percent signs") << "%1 off %3"
+                                       << "%1 off %3";
+        QTest::newRow("a right-to-left override") << "\u202Eevil"
+                                                  << "\u2068\u202Eevil\u2069";
+        QTest::newRow("an isolate closed, never opened") << "\u2069\u202Eevil"
+                                                         << "\u2068\u2066\u2069\u202Eevil\u2069";
+        QTest::newRow("an isolate left open") << "\u2067evil"
+                                              << "\u2068\u2067evil\u2069\u2069";
+        QTest::newRow("Hebrew") << "\u05E9\u05E8\u05D4"
+                                << "\u2068\u05E9\u05E8\u05D4\u2069";
         QTest::newRow("very long") << QString(300, 'x') << QString(60, 'x') + QChar(0x2026) + QString(19, 'x');
     }
 
@@ -229,7 +239,8 @@ private slots:
         // Man 1 and woman 2 have that name.
         const std::string named = name.toStdString();
         const std::string file = folder->write("named.txt", "3\n1 2 3\n2 3 1\n3 1 2\n1 2 3\n2 3 1\n3 1 2\nnames of the men:\n"
-                                                                + named + "\nBo\nCy\nnames of the women:\nDi\n" + named + "\nFay\n");
+                                                                + named + "\nBo\nCy\nnames of the women:\nDi\n" + named
+                                                                + "\nFay\n");
         run(*form, QString::fromStdString(file), "100");
         QCOMPARE(form->runNames().men.at(0), named);
 
@@ -256,14 +267,17 @@ private slots:
         form->openEditor();
         stablematch::InstanceEditor& editor = *form->editor();
         QTableView& men = editor.menTable();
-        const QString cellTip = stablematch::testing::toolTipShownAt(*men.viewport(), men.visualRect(men.model()->index(0, 2)).center());
+        const QString cellTip = stablematch::testing::toolTipShownAt(*men.viewport(),
+                                                                     men.visualRect(men.model()->index(0, 2)).center());
         QVERIFY2(cellTip.startsWith(QStringLiteral("man 1 (%1) ranks woman 2 (%1) ").arg(inSentence)), qPrintable(cellTip));
         QHeaderView& rows = *men.verticalHeader();
-        QCOMPARE(stablematch::testing::toolTipShownAt(*rows.viewport(), QPoint(rows.width() / 2, rows.sectionViewportPosition(0) + 2)),
+        QCOMPARE(stablematch::testing::toolTipShownAt(*rows.viewport(),
+                                                      QPoint(rows.width() / 2, rows.sectionViewportPosition(0) + 2)),
                  QStringLiteral("man 1 (%1)").arg(inSentence));
         men.model()->setData(men.model()->index(1, 0), name); // the name given to man 2 as well
-        QCOMPARE(stablematch::testing::shownText(editor.statusLine()),
-                 QStringLiteral("Refused: man 1 (%1) already has that name; each person needs a name of their own.").arg(inSentence));
+        QCOMPARE(
+            stablematch::testing::shownText(editor.statusLine()),
+            QStringLiteral("Refused: man 1 (%1) already has that name; each person needs a name of their own.").arg(inSentence));
         editor.hide();
     }
 
@@ -271,10 +285,14 @@ private slots:
     {
         QTest::addColumn<QString>("view");
         QTest::addColumn<QString>("name");
-        QTest::newRow("grid, PNG") << "grid" << "grid.png";
-        QTest::newRow("grid, SVG") << "grid" << "grid.svg";
-        QTest::newRow("chart, PNG") << "chart" << "chart.png";
-        QTest::newRow("chart, SVG") << "chart" << "chart.SVG";
+        QTest::newRow("grid, PNG") << "grid"
+                                   << "grid.png";
+        QTest::newRow("grid, SVG") << "grid"
+                                   << "grid.svg";
+        QTest::newRow("chart, PNG") << "chart"
+                                    << "chart.png";
+        QTest::newRow("chart, SVG") << "chart"
+                                    << "chart.SVG";
     }
 
     void picturesLoadAsImages()
@@ -317,10 +335,12 @@ private slots:
         QVERIFY(!chart().swapAxis().titleText().isEmpty());
         QVERIFY(!chart().logarithmic());
         const QList<QPointF> points = chart().countSeries()->points();
-        const QPointF at = chart().mapFromScene(chart().chart()->mapToScene(chart().chart()->mapToPosition(points[40], chart().countSeries())));
+        const QPointF at = chart().mapFromScene(
+            chart().chart()->mapToScene(chart().chart()->mapToPosition(points[40], chart().countSeries())));
         QCOMPARE(chart().swapAt(at.toPoint()), std::optional<int>(40));
-        QCOMPARE(chart().describeSwap(40), points[40].y() == 1 ? QStringLiteral("Swap 40: 1 blocking pair")
-                                                                : QStringLiteral("Swap 40: %1 blocking pairs").arg(points[40].y()));
+        QCOMPARE(chart().describeSwap(40), points[40].y() == 1
+                                               ? QStringLiteral("Swap 40: 1 blocking pair")
+                                               : QStringLiteral("Swap 40: %1 blocking pairs").arg(points[40].y()));
         QSignalSpy clicked(&chart(), &BlockingChart::swapClicked);
         QTest::mouseClick(chart().viewport(), Qt::LeftButton, {}, at.toPoint());
         QCOMPARE(clicked.size(), 1);
@@ -389,7 +409,8 @@ private slots:
         }
         QCOMPARE(sentences, 5);
         QVERIFY(summary.toPlainText().contains("counts accepted proposals"));
-        QVERIFY(summary.toPlainText().contains("Beside Gale–Shapley's matching") || summary.toPlainText().contains("same matching"));
+        QVERIFY(summary.toPlainText().contains("Beside Gale–Shapley's matching")
+                || summary.toPlainText().contains("same matching"));
 
         QTableWidget& costs = form->analysisPanel().costs();
         for (int column = 0; column < costs.columnCount(); ++column)
@@ -403,7 +424,8 @@ private slots:
         QTest::qWait(0);
         QHeaderView* header = costs.horizontalHeader();
         for (int column = 0; column < costs.columnCount(); ++column)
-            QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column), qPrintable(costs.horizontalHeaderItem(column)->text()));
+            QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column),
+                     qPrintable(costs.horizontalHeaderItem(column)->text()));
     }
 
     void helpAndAboutSayTheWordsAndTheLicence()

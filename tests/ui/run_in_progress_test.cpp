@@ -6,9 +6,9 @@
 #include "ui/form1.h"
 #include "ui/instance_editor.h"
 #include "ui/matching_grid.h"
-#include "ui/transcript_view.h"
 #include "ui/matching_panel.h"
 #include "ui/message_box_answerer.h"
+#include "ui/transcript_view.h"
 #include "ui/window_support.h"
 
 #include "analysis/instance_analysis.h"

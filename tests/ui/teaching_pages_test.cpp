@@ -8,11 +8,11 @@
 #include "ui/lattice_view.h"
 #include "ui/matching_grid.h"
 
-#include "engine/gale_shapley.h"
 #include "analysis/instance_analysis.h"
 #include "datafile/example_files.h"
 #include "datafile/instance_file_writer.h"
 #include "datafile/preference_file.h"
+#include "engine/gale_shapley.h"
 #include "support/analysis_instances.h"
 #include "support/temp_folder.h"
 
@@ -47,10 +47,7 @@ Control* control(const Form1& form, const char* name)
     return found;
 }
 
-Instance fixture(const char* name)
-{
-    return stablematch::testing::fixtureInstance(name);
-}
+Instance fixture(const char* name) { return stablematch::testing::fixtureInstance(name); }
 
 // Knuth's 4 × 4 instance, built on a Latin square, with the most stable matchings n = 4 allows.
 Instance knuthInstance()
@@ -135,8 +132,11 @@ private slots:
         QCOMPARE(galeShapley().finalGrid(ProposingSide::Men).matching(), engine.matching);
         QCOMPARE(galeShapley().finalGrid(ProposingSide::Women).matching(), analysis.stableMatchings.womenOptimal.matching);
         const stablematch::MatchingCosts women = analysis.stableMatchings.womenOptimal.costs;
-        QVERIFY(galeShapley().finalCaption(ProposingSide::Women)
-                    .contains(QStringLiteral("men %1, women %2, egalitarian %3").arg(women.men).arg(women.women).arg(women.egalitarian)));
+        QVERIFY(
+            galeShapley()
+                .finalCaption(ProposingSide::Women)
+                .contains(
+                    QStringLiteral("men %1, women %2, egalitarian %3").arg(women.men).arg(women.women).arg(women.egalitarian)));
         QVERIFY(galeShapley().finalCaption(ProposingSide::Men).contains(QStringLiteral("%1 accepted").arg(designedCount)));
     }
 
@@ -155,8 +155,9 @@ private slots:
         QCOMPARE(galeShapley().stepText(), QStringLiteral("Before the first proposal: everyone is free."));
         QTest::keyClick(&slider, Qt::Key_Right);
         QCOMPARE(slider.value(), 1);
-        QCOMPARE(galeShapley().stepText(),
-                 QStringLiteral("Proposal 1 of %1: man 1 proposes to woman 1 (his 1st choice); she is free and accepts").arg(last));
+        QCOMPARE(
+            galeShapley().stepText(),
+            QStringLiteral("Proposal 1 of %1: man 1 proposes to woman 1 (his 1st choice); she is free and accepts").arg(last));
         QCOMPARE(galeShapley().grid().swappedMen(), std::vector<int>{1});
 
         QTest::mouseClick(&galeShapley().playButton(), Qt::LeftButton);
@@ -193,18 +194,22 @@ private slots:
         form->resultTabs().setCurrentWidget(&lattice());
         const stablematch::InstanceAnalysis analysis = stablematch::analyseInstance(instance, 200);
         if (nodes < 0)
-            nodes = analysis.stableMatchings.count <= stablematch::LatticePage::MaxNodes ? static_cast<int>(analysis.stableMatchings.count) : 0;
+            nodes = analysis.stableMatchings.count <= stablematch::LatticePage::MaxNodes
+                        ? static_cast<int>(analysis.stableMatchings.count)
+                        : 0;
         if (rotations < 0)
             rotations = analysis.stableMatchings.rotations;
         QCOMPARE(lattice().rotationList().count(), rotations);
         if (nodes == 0) {
             QCOMPARE(lattice().view().nodeCount(), rotations);
-            QVERIFY2(lattice().explanation().contains(QStringLiteral("More than 200 stable matchings")), qPrintable(lattice().explanation()));
+            QVERIFY2(lattice().explanation().contains(QStringLiteral("More than 200 stable matchings")),
+                     qPrintable(lattice().explanation()));
             return;
         }
         QCOMPARE(lattice().view().nodeCount(), nodes);
         QCOMPARE(static_cast<int>(analysis.stableMatchings.count), nodes);
-        QVERIFY(lattice().explanation().startsWith(QStringLiteral("%1 stable matchings and %2 rotations.").arg(nodes).arg(rotations)));
+        QVERIFY(lattice().explanation().startsWith(
+            QStringLiteral("%1 stable matchings and %2 rotations.").arg(nodes).arg(rotations)));
 
         const auto marked = [&](stablematch::LatticeMark mark) {
             for (const stablematch::MarkedNode& found : lattice().marks()) {
@@ -218,8 +223,12 @@ private slots:
         QCOMPARE(lattice().view().nodes().front().marks.split(' ').front(), QStringLiteral("GS"));
         // Numbered as read: the men-optimal on top is 1, the women-optimal at the bottom the last.
         QCOMPARE(lattice().view().nodes().front().text, QStringLiteral("1"));
-        QCOMPARE(lattice().view().nodes()[static_cast<std::size_t>(nodeOf(lattice().lattice(), analysis.stableMatchings.womenOptimal.matching))].text,
-                 QString::number(nodes));
+        QCOMPARE(
+            lattice()
+                .view()
+                .nodes()[static_cast<std::size_t>(nodeOf(lattice().lattice(), analysis.stableMatchings.womenOptimal.matching))]
+                .text,
+            QString::number(nodes));
         QCOMPARE(stablematch::matchingCosts(instance, marked(LatticeMark::Egalitarian)).egalitarian,
                  analysis.stableMatchings.egalitarian.costs.egalitarian);
         QCOMPARE(stablematch::matchingCosts(instance, marked(LatticeMark::MinimumRegret)).regret,
@@ -230,8 +239,11 @@ private slots:
             QCOMPARE(marked(LatticeMark::SwapMethod), analysis.swapMethod.run.matching);
         } else {
             QCOMPARE(marked(LatticeMark::NearestToSwapMethod), analysis.swapMethod.nearestStable->matching);
-            QVERIFY(lattice().view().nodes()[static_cast<std::size_t>(nodeOf(lattice().lattice(), analysis.swapMethod.nearestStable->matching))]
-                        .tooltip.contains(QStringLiteral("(%1 m").arg(analysis.swapMethod.nearestStableDistance)));
+            QVERIFY(
+                lattice()
+                    .view()
+                    .nodes()[static_cast<std::size_t>(nodeOf(lattice().lattice(), analysis.swapMethod.nearestStable->matching))]
+                    .tooltip.contains(QStringLiteral("(%1 m").arg(analysis.swapMethod.nearestStableDistance)));
         }
     }
 
@@ -251,11 +263,13 @@ private slots:
             QCOMPARE(lattice().grid().matching(), shown.matching);
             std::vector<int> changed;
             for (int man = 1; man <= instance.n; ++man) {
-                if (shown.matching[static_cast<std::size_t>(man - 1)] != analysis.swapMethod.run.matching[static_cast<std::size_t>(man - 1)])
+                if (shown.matching[static_cast<std::size_t>(man - 1)]
+                    != analysis.swapMethod.run.matching[static_cast<std::size_t>(man - 1)])
                     changed.push_back(man);
             }
             QCOMPARE(lattice().grid().swappedMen(), changed);
-            QVERIFY(lattice().nodeCaption().contains(QStringLiteral("<b>Stable matching %1</b> (").arg(view.nodes()[static_cast<std::size_t>(node)].text)));
+            QVERIFY(lattice().nodeCaption().contains(
+                QStringLiteral("<b>Stable matching %1</b> (").arg(view.nodes()[static_cast<std::size_t>(node)].text)));
             QVERIFY(view.nodes()[static_cast<std::size_t>(node)].tooltip.contains(
                 QStringLiteral("egalitarian %1").arg(shown.costs.egalitarian)));
         }

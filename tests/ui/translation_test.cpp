@@ -57,12 +57,18 @@ private slots:
     {
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("german");
-        QTest::newRow("Lattice page tab") << "tab 4" << "Verband";
-        QTest::newRow("Gale-Shapley page tab") << "tab 3" << "Gale–Shapley";
-        QTest::newRow("Results page tab") << "tab 0" << "Ergebnisse";
-        QTest::newRow("STOP button") << "StopButton" << "STOPP";
-        QTest::newRow("Examples button") << "ExamplesButton" << "&Beispiele…";
-        QTest::newRow("title of the verdicts") << "StabilityTitle" << "Endmatchings:";
+        QTest::newRow("Lattice page tab") << "tab 4"
+                                          << "Verband";
+        QTest::newRow("Gale-Shapley page tab") << "tab 3"
+                                               << "Gale–Shapley";
+        QTest::newRow("Results page tab") << "tab 0"
+                                          << "Ergebnisse";
+        QTest::newRow("STOP button") << "StopButton"
+                                     << "STOPP";
+        QTest::newRow("Examples button") << "ExamplesButton"
+                                         << "&Beispiele…";
+        QTest::newRow("title of the verdicts") << "StabilityTitle"
+                                               << "Endmatchings:";
     }
 
     void addedTextsAreGerman()
@@ -70,9 +76,8 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, german);
         const Form1& form = *window.form;
-        const QString text = shown.startsWith(QLatin1String("tab "))
-                                 ? form.resultTabs().tabText(shown.mid(4).toInt())
-                                 : caption(form, shown.toLatin1().constData());
+        const QString text = shown.startsWith(QLatin1String("tab ")) ? form.resultTabs().tabText(shown.mid(4).toInt())
+                                                                     : caption(form, shown.toLatin1().constData());
         QCOMPARE(text, german);
     }
 
@@ -80,19 +85,31 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("english");
-        QTest::newRow("window caption") << "Form1" << "Pellowan and Ostrevi's Algorithm";
-        QTest::newRow("title") << "Label1" << "STABLE MATCHING PROBLEM";
-        QTest::newRow("label of n") << "Label2" << "Enter matrix size, n:";
-        QTest::newRow("label of the swap limit") << "Label3" << "Enter number of  max swaps:";
-        QTest::newRow("label of our count") << "Label4" << "Number of swaps for our  algorithm:";
-        QTest::newRow("label of the GS count") << "Label6" << "Number of swaps for GS algorithm:";
+        QTest::newRow("window caption") << "Form1"
+                                        << "Pellowan and Ostrevi's Algorithm";
+        QTest::newRow("title") << "Label1"
+                               << "STABLE MATCHING PROBLEM";
+        QTest::newRow("label of n") << "Label2"
+                                    << "Enter matrix size, n:";
+        QTest::newRow("label of the swap limit") << "Label3"
+                                                 << "Enter number of  max swaps:";
+        QTest::newRow("label of our count") << "Label4"
+                                            << "Number of swaps for our  algorithm:";
+        QTest::newRow("label of the GS count") << "Label6"
+                                               << "Number of swaps for GS algorithm:";
         QTest::newRow("label of the data file box")
-            << "Label9" << "Enter the File Name of your own data (use Notepad to enter 2 preference nxn matrices):";
-        QTest::newRow("results heading") << "Label10" << "Processing Results:";
-        QTest::newRow("RUN") << "Command1" << "RUN";
-        QTest::newRow("EXIT") << "Command2" << "EXIT";
-        QTest::newRow("PAUSE") << "Command3" << "PAUSE";
-        QTest::newRow("Sample File") << "Command4" << "Sample File";
+            << "Label9"
+            << "Enter the File Name of your own data (use Notepad to enter 2 preference nxn matrices):";
+        QTest::newRow("results heading") << "Label10"
+                                         << "Processing Results:";
+        QTest::newRow("RUN") << "Command1"
+                             << "RUN";
+        QTest::newRow("EXIT") << "Command2"
+                              << "EXIT";
+        QTest::newRow("PAUSE") << "Command3"
+                               << "PAUSE";
+        QTest::newRow("Sample File") << "Command4"
+                                     << "Sample File";
     }
 
     void designedTextsStayEnglish()
@@ -127,8 +144,8 @@ private slots:
         QStringList lines;
         for (std::size_t i = 0; i < form.transcript().lineCount(); ++i)
             lines << QString::fromStdString(std::string(form.transcript().line(i)));
-        for (const char* header : {"Male preference matrix:", "Female preference matrix:",
-                                   "Initial and subsequence matching: ", "Final result of GS algorithm:"})
+        for (const char* header : {"Male preference matrix:", "Female preference matrix:", "Initial and subsequence matching: ",
+                                   "Final result of GS algorithm:"})
             QVERIFY2(lines.contains(QString::fromUtf8(header)), header);
         QCOMPARE(control<QLabel>(form, "Label7")->text(), QStringLiteral("6"));
         // The sentences the plain window layer composes come through in German.

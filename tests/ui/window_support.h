@@ -28,10 +28,7 @@ Control* control(const QWidget& form, const char* name)
     return found;
 }
 
-inline void click(const QWidget& form, const char* name)
-{
-    QTest::mouseClick(control<QPushButton>(form, name), Qt::LeftButton);
-}
+inline void click(const QWidget& form, const char* name) { QTest::mouseClick(control<QPushButton>(form, name), Qt::LeftButton); }
 
 // Replaces a box's text as a user would: select it all, delete, type.
 inline void typeInto(const QWidget& form, const char* name, const QString& value)

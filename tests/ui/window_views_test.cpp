@@ -42,12 +42,12 @@
 using stablematch::Form1;
 using stablematch::Instance;
 using stablematch::Matching;
+using stablematch::testing::click;
+using stablematch::testing::control;
 using stablematch::testing::CurrentFolder;
 using stablematch::testing::MessageBoxAnswerer;
 using stablematch::testing::readWholeFile;
 using stablematch::testing::TempFolder;
-using stablematch::testing::click;
-using stablematch::testing::control;
 using stablematch::testing::typeInto;
 using Action = MessageBoxAnswerer::Action;
 
@@ -95,9 +95,8 @@ std::vector<Matching> engineMatchings(const Instance& instance, int maxSwaps)
 
 std::vector<stablematch::BlockingPair> sorted(std::vector<stablematch::BlockingPair> pairs)
 {
-    std::sort(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) {
-        return std::pair(a.man, a.woman) < std::pair(b.man, b.woman);
-    });
+    std::sort(pairs.begin(), pairs.end(),
+              [](const auto& a, const auto& b) { return std::pair(a.man, a.woman) < std::pair(b.man, b.woman); });
     return pairs;
 }
 
@@ -159,8 +158,9 @@ private slots:
     {
         QFETCH(QString, fixture);
         QFETCH(int, maxSwaps);
-        const QString file = fixture == "sample" ? QString::fromStdString(folder->write("sample.txt", stablematch::sampleFileText()))
-                                                 : Fixtures + fixture;
+        const QString file = fixture == "sample"
+                                 ? QString::fromStdString(folder->write("sample.txt", stablematch::sampleFileText()))
+                                 : Fixtures + fixture;
         form->resultTabs().setCurrentWidget(&panel());
         run(*form, file, QString::number(maxSwaps));
         stablematch::InstanceAnalysis expected = stablematch::analyseInstance(load(file), maxSwaps);
@@ -185,7 +185,8 @@ private slots:
         for (int row = 0; row < costs.rowCount(); ++row) {
             const stablematch::CostRow& want = rows[static_cast<std::size_t>(row)];
             QCOMPARE(costs.verticalHeaderItem(row)->text(), QString::fromStdString(want.name));
-            const std::array values{want.costs.men, want.costs.women, want.costs.egalitarian, want.costs.sexEquality, want.costs.regret};
+            const std::array values{want.costs.men, want.costs.women, want.costs.egalitarian, want.costs.sexEquality,
+                                    want.costs.regret};
             for (int column = 0; column < 5; ++column)
                 QCOMPARE(costs.item(row, column)->text(), QString::number(values[static_cast<std::size_t>(column)]));
         }
@@ -222,17 +223,22 @@ private slots:
             }
             std::vector<int> men;
             for (int man = 1; man <= instance.n; ++man) {
-                if (now[static_cast<std::size_t>(man - 1)] != expected[static_cast<std::size_t>(swap - 1)][static_cast<std::size_t>(man - 1)])
+                if (now[static_cast<std::size_t>(man - 1)]
+                    != expected[static_cast<std::size_t>(swap - 1)][static_cast<std::size_t>(man - 1)])
                     men.push_back(man);
             }
             QCOMPARE(grid().swappedMen(), men);
             const QString caption = panel().caption();
-            QVERIFY2(caption.startsWith(QStringLiteral("After swap %1 of %2: men %3 and %4 exchanged partners").arg(swap).arg(limit).arg(men[0]).arg(men[1])),
+            QVERIFY2(caption.startsWith(QStringLiteral("After swap %1 of %2: men %3 and %4 exchanged partners")
+                                            .arg(swap)
+                                            .arg(limit)
+                                            .arg(men[0])
+                                            .arg(men[1])),
                      qPrintable(caption));
             const std::size_t blocking = stablematch::blockingPairs(instance, now).size();
-            QVERIFY2(caption.endsWith(blocking == 0 ? QStringLiteral("stable, no blocking pair")
-                                                    : blocking == 1 ? QStringLiteral("1 blocking pair")
-                                                                    : QStringLiteral("%1 blocking pairs").arg(blocking)),
+            QVERIFY2(caption.endsWith(blocking == 0   ? QStringLiteral("stable, no blocking pair")
+                                      : blocking == 1 ? QStringLiteral("1 blocking pair")
+                                                      : QStringLiteral("%1 blocking pairs").arg(blocking)),
                      qPrintable(caption));
         }
         // A click on the grid hands the arrow keys to the slider.
@@ -261,7 +267,8 @@ private slots:
         QCOMPARE(points.size(), qsizetype(limit + 1));
         for (int swap = 0; swap <= limit; ++swap) {
             QCOMPARE(points[swap].x(), double(swap));
-            QCOMPARE(points[swap].y(), double(stablematch::blockingPairs(instance, matchings[static_cast<std::size_t>(swap)]).size()));
+            QCOMPARE(points[swap].y(),
+                     double(stablematch::blockingPairs(instance, matchings[static_cast<std::size_t>(swap)]).size()));
         }
         const auto cycle = stablematch::analyseInstance(instance, limit).swapMethod.run.cycle;
         QVERIFY(cycle.has_value() && cycle->start <= limit);
@@ -298,7 +305,9 @@ private slots:
             if (grid().matching().empty())
                 return;
             ++samples;
-            agreed = agreed && sorted(grid().blockingPairs()) == sorted(stablematch::blockingPairs(grid().instance(), grid().matching()));
+            agreed = agreed
+                     && sorted(grid().blockingPairs())
+                            == sorted(stablematch::blockingPairs(grid().instance(), grid().matching()));
         });
         sampler.start(5);
         QElapsedTimer clock;
@@ -327,7 +336,9 @@ private slots:
         box(*form, "Text3")->setText("typed.txt");
         answerFileDialog(where == "cancel" ? QString() : where == "here" ? mine : Fixtures + "first_4x4.txt");
         click(*form, "BrowseButton");
-        const QString expected = where == "cancel" ? "typed.txt" : where == "here" ? "mine.txt" : QFileInfo(Fixtures + "first_4x4.txt").absoluteFilePath();
+        const QString expected = where == "cancel" ? "typed.txt"
+                                 : where == "here" ? "mine.txt"
+                                                   : QFileInfo(Fixtures + "first_4x4.txt").absoluteFilePath();
         QCOMPARE(box(*form, "Text3")->text(), expected);
     }
 
@@ -336,11 +347,16 @@ private slots:
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("payload");
         QTest::addColumn<bool>("taken");
-        QTest::newRow("a file on the window") << "Form1" << "file" << true;
-        QTest::newRow("a file on the size box") << "Text1" << "file" << true;
-        QTest::newRow("a file on the file box") << "Text3" << "file" << true;
-        QTest::newRow("a folder is refused") << "Form1" << "folder" << false;
-        QTest::newRow("two files are refused") << "Form1" << "two" << false;
+        QTest::newRow("a file on the window") << "Form1"
+                                              << "file" << true;
+        QTest::newRow("a file on the size box") << "Text1"
+                                                << "file" << true;
+        QTest::newRow("a file on the file box") << "Text3"
+                                                << "file" << true;
+        QTest::newRow("a folder is refused") << "Form1"
+                                             << "folder" << false;
+        QTest::newRow("two files are refused") << "Form1"
+                                               << "two" << false;
     }
 
     void droppedFileFillsTheFileBox()
@@ -376,10 +392,12 @@ private slots:
         QTest::addColumn<bool>("asked");
         QTest::addColumn<bool>("written");
         QTest::newRow("no sample.txt yet") << "" << int(Action::Ok) << false << true;
-        QTest::newRow("the sample already") << QString::fromStdString(stablematch::sampleFileText()) << int(Action::Ok) << false << true;
+        QTest::newRow("the sample already") << QString::fromStdString(stablematch::sampleFileText()) << int(Action::Ok) << false
+                                            << true;
         QTest::newRow("other data, OK replaces it") << "2\n1 2\n2 1\n1 2\n2 1\n" << int(Action::Ok) << true << true;
         QTest::newRow("other data, Cancel keeps it") << "2\n1 2\n2 1\n1 2\n2 1\n" << int(Action::Cancel) << true << false;
-        QTest::newRow("the sample and more") << QString::fromStdString(stablematch::sampleFileText() + "4\n") << int(Action::Cancel) << true << false;
+        QTest::newRow("the sample and more")
+            << QString::fromStdString(stablematch::sampleFileText() + "4\n") << int(Action::Cancel) << true << false;
     }
 
     void sampleFileAsksOnlyBeforeReplacingOtherData()
@@ -397,12 +415,14 @@ private slots:
         click(*form, "Command4");
         QCOMPARE(boxes.seen.size(), std::size_t(asked ? (written ? 2 : 1) : 1));
         if (asked)
-            QVERIFY2(boxes.seen[0].text.contains("holds other data. Replace it with the sample?"), qPrintable(boxes.seen[0].text));
+            QVERIFY2(boxes.seen[0].text.contains("holds other data. Replace it with the sample?"),
+                     qPrintable(boxes.seen[0].text));
         if (written)
             QCOMPARE(boxes.seen.back().title, QStringLiteral("The file name is Sample.txt"));
         QCOMPARE(readWholeFile(folder->path() / "sample.txt"), written ? stablematch::sampleFileText() : before.toStdString());
         const QLabel* status = control<QLabel>(*form, "StatusLine");
-        QCOMPARE(status->toolTip().contains(QString::fromStdString(std::filesystem::canonical(folder->path()).string())), written);
+        QCOMPARE(status->toolTip().contains(QString::fromStdString(std::filesystem::canonical(folder->path()).string())),
+                 written);
     }
 
     // What Save instance writes loads again as the same instance, and RUN on it prints the
@@ -430,7 +450,8 @@ private slots:
         for (const char* label : {"Label5", "Label7", "OurStability", "GsStability"})
             QVERIFY2(header.contains(control<QLabel>(*form, label)->text()), label);
         run(*form, Fixtures + "first_4x4.txt", "100");
-        QVERIFY(QString::fromStdString(form->results().saveHeader()).contains("data file " + QFileInfo(Fixtures + "first_4x4.txt").absoluteFilePath()));
+        QVERIFY(QString::fromStdString(form->results().saveHeader())
+                    .contains("data file " + QFileInfo(Fixtures + "first_4x4.txt").absoluteFilePath()));
         const QString saved = QString::fromStdString((folder->path() / "results.txt").string());
         QVERIFY(form->results().saveTo(saved).has_value());
         // After the transcript: the Analysis page's sentences and its costs table.
@@ -453,9 +474,12 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("value");
-        QTest::newRow("n") << "Text1" << "500";
-        QTest::newRow("max swaps") << "Text2" << "lots";
-        QTest::newRow("data file") << "Text3" << "missing.txt";
+        QTest::newRow("n") << "Text1"
+                           << "500";
+        QTest::newRow("max swaps") << "Text2"
+                                   << "lots";
+        QTest::newRow("data file") << "Text3"
+                                   << "missing.txt";
     }
 
     void refusedInputSelectsTheBoxAtFault()
@@ -502,7 +526,8 @@ private slots:
         stablematch::HelpDialog* help = form->helpDialog();
         QVERIFY(help != nullptr && help->isVisible());
         const QString page = help->page().toPlainText();
-        for (const char* fact : {"entry i is the woman matched to man i", "blocking pair", "accepted proposals", "Why it can cycle", "The data file"})
+        for (const char* fact : {"entry i is the woman matched to man i", "blocking pair", "accepted proposals",
+                                 "Why it can cycle", "The data file"})
             QVERIFY2(page.contains(QString::fromLatin1(fact)), fact);
         help->close();
         QTest::mouseClick(control<QToolButton>(*form, "HelpButton"), Qt::LeftButton);
@@ -534,9 +559,30 @@ private slots:
         QVERIFY(inside.contains(form->resultTabs().geometry()));
         QVERIFY(form->results().width() >= 150);
         QScrollBar& scroll = form->controlsScroll();
-        for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label9", "Label10",
-                                 "Text1", "Text2", "Text3", "Command1", "Command2", "Command3", "Command4", "BrowseButton", "EditInstanceButton",
-                                 "SaveInstanceButton", "HelpButton", "StabilityTitle", "OurStability", "GsStability", "StatusLine"}) {
+        for (const char* name : {"Label1",
+                                 "Label2",
+                                 "Label3",
+                                 "Label4",
+                                 "Label5",
+                                 "Label6",
+                                 "Label7",
+                                 "Label9",
+                                 "Label10",
+                                 "Text1",
+                                 "Text2",
+                                 "Text3",
+                                 "Command1",
+                                 "Command2",
+                                 "Command3",
+                                 "Command4",
+                                 "BrowseButton",
+                                 "EditInstanceButton",
+                                 "SaveInstanceButton",
+                                 "HelpButton",
+                                 "StabilityTitle",
+                                 "OurStability",
+                                 "GsStability",
+                                 "StatusLine"}) {
             auto* widget = control<QWidget>(*form, name);
             const int top = widget->y() + scroll.value();
             scroll.setValue(std::clamp(top - 8, 0, scroll.maximum()));
@@ -553,7 +599,8 @@ private slots:
     void opensWithinTheScreen()
     {
         const QRect available = form->screen()->availableGeometry();
-        QVERIFY2(available.contains(form->geometry()), qPrintable(QStringLiteral("%1 x %2").arg(form->width()).arg(form->height())));
+        QVERIFY2(available.contains(form->geometry()),
+                 qPrintable(QStringLiteral("%1 x %2").arg(form->width()).arg(form->height())));
     }
 };
 

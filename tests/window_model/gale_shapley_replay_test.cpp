@@ -11,10 +11,7 @@
 namespace stablematch {
 namespace {
 
-Instance sampleInstance()
-{
-    return instanceOf(*testing::makeTables(testing::SampleMale, testing::SampleFemale));
-}
+Instance sampleInstance() { return instanceOf(*testing::makeTables(testing::SampleMale, testing::SampleFemale)); }
 
 struct ReplayCase {
     const char* name;
@@ -93,27 +90,36 @@ struct TextCase {
 
 class ProposalTexts : public ::testing::TestWithParam<TextCase> {};
 
-TEST_P(ProposalTexts, SayWhatTheReceiverDid)
-{
-    EXPECT_EQ(proposalText(GetParam().proposal, GetParam().side), GetParam().text);
-}
+TEST_P(ProposalTexts, SayWhatTheReceiverDid) { EXPECT_EQ(proposalText(GetParam().proposal, GetParam().side), GetParam().text); }
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, ProposalTexts,
     ::testing::Values(
-        TextCase{"Free", {4, 2, 3, 0, 5, 0, true}, ProposingSide::Men,
+        TextCase{"Free",
+                 {4, 2, 3, 0, 5, 0, true},
+                 ProposingSide::Men,
                  "man 4 proposes to woman 2 (his 3rd choice); she is free and accepts"},
-        TextCase{"Prefers", {4, 2, 11, 6, 1, 2, true}, ProposingSide::Men,
+        TextCase{"Prefers",
+                 {4, 2, 11, 6, 1, 2, true},
+                 ProposingSide::Men,
                  "man 4 proposes to woman 2 (his 11th choice); she holds man 6 and prefers man 4 (rank 1 < 2): man 6 is "
                  "free again"},
-        TextCase{"Rejects", {4, 2, 22, 6, 7, 2, false}, ProposingSide::Men,
+        TextCase{"Rejects",
+                 {4, 2, 22, 6, 7, 2, false},
+                 ProposingSide::Men,
                  "man 4 proposes to woman 2 (his 22nd choice); she holds man 6 and rejects him (rank 7 > 2)"},
-        TextCase{"WomanFree", {1, 3, 1, 0, 2, 0, true}, ProposingSide::Women,
+        TextCase{"WomanFree",
+                 {1, 3, 1, 0, 2, 0, true},
+                 ProposingSide::Women,
                  "woman 1 proposes to man 3 (her 1st choice); he is free and accepts"},
-        TextCase{"WomanPreferred", {1, 3, 2, 5, 2, 4, true}, ProposingSide::Women,
+        TextCase{"WomanPreferred",
+                 {1, 3, 2, 5, 2, 4, true},
+                 ProposingSide::Women,
                  "woman 1 proposes to man 3 (her 2nd choice); he holds woman 5 and prefers woman 1 (rank 2 < 4): woman 5 is "
                  "free again"},
-        TextCase{"WomanRejected", {1, 3, 113, 5, 9, 4, false}, ProposingSide::Women,
+        TextCase{"WomanRejected",
+                 {1, 3, 113, 5, 9, 4, false},
+                 ProposingSide::Women,
                  "woman 1 proposes to man 3 (her 113th choice); he holds woman 5 and rejects her (rank 9 > 4)"}),
     [](const ::testing::TestParamInfo<TextCase>& row) { return std::string(row.param.name); });
 

@@ -113,17 +113,16 @@ TEST_P(NamesInLines, AreFoundBeforeAFileLosesThem)
 
 INSTANTIATE_TEST_SUITE_P(
     Names, NamesInLines,
-    ::testing::Values(
-        KeptNamesCase{"NoNames", {}, std::nullopt},
-        KeptNamesCase{"OrdinaryNames", {{"Al", "", "Cy"}, {"Di", "Ed", "Fay"}}, std::nullopt},
-        KeptNamesCase{"MarkupAndPercentSignsAreText", {{"<b>Al</b>", "%1", "&amp;"}, {}}, std::nullopt},
-        KeptNamesCase{"ALineBreak", {{"Al", "Bo\nCy", ""}, {}}, SidePerson{false, 2}},
-        KeptNamesCase{"ACarriageReturn", {{"Al\r", "", ""}, {}}, SidePerson{false, 1}},
-        KeptNamesCase{"BlanksAround", {{}, {"", " Ed", ""}}, SidePerson{true, 2}},
-        KeptNamesCase{"ABareNumber", {{"", "", "7"}, {}}, SidePerson{false, 3}},
-        KeptNamesCase{"TheirOwnNumber", {{}, {"1", "", ""}}, SidePerson{true, 1}},
-        KeptNamesCase{"AHeading", {{"names of the women:", "", ""}, {}}, SidePerson{false, 1}},
-        KeptNamesCase{"TheMenFirst", {{"", "", "Cy\n"}, {"\tDi", "", ""}}, SidePerson{false, 3}}),
+    ::testing::Values(KeptNamesCase{"NoNames", {}, std::nullopt},
+                      KeptNamesCase{"OrdinaryNames", {{"Al", "", "Cy"}, {"Di", "Ed", "Fay"}}, std::nullopt},
+                      KeptNamesCase{"MarkupAndPercentSignsAreText", {{"<b>Al</b>", "%1", "&amp;"}, {}}, std::nullopt},
+                      KeptNamesCase{"ALineBreak", {{"Al", "Bo\nCy", ""}, {}}, SidePerson{false, 2}},
+                      KeptNamesCase{"ACarriageReturn", {{"Al\r", "", ""}, {}}, SidePerson{false, 1}},
+                      KeptNamesCase{"BlanksAround", {{}, {"", " Ed", ""}}, SidePerson{true, 2}},
+                      KeptNamesCase{"ABareNumber", {{"", "", "7"}, {}}, SidePerson{false, 3}},
+                      KeptNamesCase{"TheirOwnNumber", {{}, {"1", "", ""}}, SidePerson{true, 1}},
+                      KeptNamesCase{"AHeading", {{"names of the women:", "", ""}, {}}, SidePerson{false, 1}},
+                      KeptNamesCase{"TheMenFirst", {{"", "", "Cy\n"}, {"\tDi", "", ""}}, SidePerson{false, 3}}),
     [](const ::testing::TestParamInfo<KeptNamesCase>& row) { return std::string(row.param.name); });
 
 } // namespace

@@ -109,18 +109,17 @@ TEST_P(ReadMatchingLine, ReadsOnlyWholeMatchings)
     EXPECT_EQ(readMatchingLine(GetParam().line, GetParam().n), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, ReadMatchingLine,
-    ::testing::Values(MatchingLine{"AsPrinted", " 3  1  2 ", 3, Matching{3, 1, 2}},
-                      MatchingLine{"OneByOne", " 1 ", 1, Matching{1}},
-                      MatchingLine{"TooFew", " 3  1 ", 3, std::nullopt},
-                      MatchingLine{"TooMany", " 3  1  2  1 ", 3, std::nullopt},
-                      MatchingLine{"WomanTwice", " 1  1  2 ", 3, std::nullopt},
-                      MatchingLine{"WomanOutOfRange", " 4  1  2 ", 3, std::nullopt},
-                      MatchingLine{"Negative", "-1  1  2 ", 3, std::nullopt},
-                      MatchingLine{"Header", "Final result of GS algorithm:", 3, std::nullopt},
-                      MatchingLine{"Empty", "", 3, std::nullopt}),
-    [](const ::testing::TestParamInfo<MatchingLine>& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(Lines, ReadMatchingLine,
+                         ::testing::Values(MatchingLine{"AsPrinted", " 3  1  2 ", 3, Matching{3, 1, 2}},
+                                           MatchingLine{"OneByOne", " 1 ", 1, Matching{1}},
+                                           MatchingLine{"TooFew", " 3  1 ", 3, std::nullopt},
+                                           MatchingLine{"TooMany", " 3  1  2  1 ", 3, std::nullopt},
+                                           MatchingLine{"WomanTwice", " 1  1  2 ", 3, std::nullopt},
+                                           MatchingLine{"WomanOutOfRange", " 4  1  2 ", 3, std::nullopt},
+                                           MatchingLine{"Negative", "-1  1  2 ", 3, std::nullopt},
+                                           MatchingLine{"Header", "Final result of GS algorithm:", 3, std::nullopt},
+                                           MatchingLine{"Empty", "", 3, std::nullopt}),
+                         [](const ::testing::TestParamInfo<MatchingLine>& row) { return row.param.name; });
 
 } // namespace
 } // namespace stablematch

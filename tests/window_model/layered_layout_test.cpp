@@ -27,8 +27,7 @@ TEST_P(LayeredLayouts, KeepLayersCentreRowsAndUncrossEdges)
 INSTANTIATE_TEST_SUITE_P(
     Graphs, LayeredLayouts,
     ::testing::Values(
-        LayoutCase{"Empty", {}, {}, {}},
-        LayoutCase{"Single", {0}, {}, {{0, 0.0}}},
+        LayoutCase{"Empty", {}, {}, {}}, LayoutCase{"Single", {0}, {}, {{0, 0.0}}},
         // A diamond: the two in the middle either side of the line through top and bottom.
         LayoutCase{"Diamond", {0, 1, 1, 2}, {{0, 1}, {0, 2}, {1, 3}, {2, 3}}, {{0, 0.0}, {1, -0.5}, {1, 0.5}, {2, 0.0}}},
         // Node 2 hangs under node 1 and node 3 under node 0: the lower row swaps so that the

@@ -38,8 +38,8 @@ TEST(Replay, GivesEveryMatchingOfTheRunInAnyOrder)
         std::string maxSwaps;
         int stopAt;
     };
-    for (const Case& run : {Case{"cycling_8.txt", "100", -1}, Case{"first_4x4.txt", "100", -1},
-                            Case{"cycling_8.txt", "0", 5000}, Case{"cycling_119.txt", "700", -1}}) {
+    for (const Case& run : {Case{"cycling_8.txt", "100", -1}, Case{"first_4x4.txt", "100", -1}, Case{"cycling_8.txt", "0", 5000},
+                            Case{"cycling_119.txt", "700", -1}}) {
         SCOPED_TRACE(run.file + " limit " + run.maxSwaps);
         const auto host = runFixture(run.file, run.maxSwaps, run.stopAt);
         Replay replay(host->record);
@@ -82,13 +82,14 @@ TEST(Replay, ExplainsEachSwapFromTheInstance)
         // The examined man prefers her, and she prefers him to her partner.
         EXPECT_LT(instance.maleRank(man, woman), instance.maleRank(man, former));
         EXPECT_LT(instance.femaleRank(woman, man), instance.femaleRank(woman, partner));
-        const std::string expected =
-            "Man " + std::to_string(man) + ", examined, looked at woman " + std::to_string(woman) + ", whom he ranks "
-            + std::to_string(instance.maleRank(man, woman)) + ", above his partner, woman " + std::to_string(former)
-            + " (rank " + std::to_string(instance.maleRank(man, former)) + "); she ranks him "
-            + std::to_string(instance.femaleRank(woman, man)) + ", above her partner, man " + std::to_string(partner)
-            + " (rank " + std::to_string(instance.femaleRank(woman, partner)) + "), so men " + std::to_string(man)
-            + " and " + std::to_string(partner) + " exchanged partners.";
+        const std::string expected = "Man " + std::to_string(man) + ", examined, looked at woman " + std::to_string(woman)
+                                     + ", whom he ranks " + std::to_string(instance.maleRank(man, woman))
+                                     + ", above his partner, woman " + std::to_string(former) + " (rank "
+                                     + std::to_string(instance.maleRank(man, former)) + "); she ranks him "
+                                     + std::to_string(instance.femaleRank(woman, man)) + ", above her partner, man "
+                                     + std::to_string(partner) + " (rank " + std::to_string(instance.femaleRank(woman, partner))
+                                     + "), so men " + std::to_string(man) + " and " + std::to_string(partner)
+                                     + " exchanged partners.";
         const std::string said = replay.explanation(swap);
         EXPECT_EQ(said.substr(0, expected.size()), expected);
         EXPECT_EQ(said.find("Inside the cycle") != std::string::npos, frame.inCycle) << said;
@@ -129,13 +130,19 @@ TEST_P(CycleNotice, SaysWhereTheCycleIsAndWhatEndsTheRun)
 INSTANTIATE_TEST_SUITE_P(
     Limits, CycleNotice,
     ::testing::Values(
-        NoticeCase{"NoLimit", {262, 100, 3000}, 0,
+        NoticeCase{"NoLimit",
+                   {262, 100, 3000},
+                   0,
                    "From swap 262 the same matchings come back every 100 swaps; with this limit the run will never "
                    "end — STOP ends it."},
-        NoticeCase{"NegativeLimitOneSwapPeriod", {7, 1, 4}, -5,
+        NoticeCase{"NegativeLimitOneSwapPeriod",
+                   {7, 1, 4},
+                   -5,
                    "From swap 7 the same matchings come back every 1 swap; with this limit the run will never end — "
                    "STOP ends it."},
-        NoticeCase{"PositiveLimit", {262, 100, 3000}, 32767,
+        NoticeCase{"PositiveLimit",
+                   {262, 100, 3000},
+                   32767,
                    "From swap 262 the same matchings come back every 100 swaps; only the limit of 32767 swaps ends "
                    "the run."}),
     [](const ::testing::TestParamInfo<NoticeCase>& row) { return row.param.name; });

@@ -85,12 +85,12 @@ TEST_P(SwapTraceRuns, AgreesWithAFullRecountAfterEverySwap)
         EXPECT_EQ(trace.series()[k + 1], observer.counts[k]) << "swap " << k + 1;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Instances, SwapTraceRuns,
-    ::testing::Values(TraceRun{"First4x4", "first_4x4.txt", 0, 100}, TraceRun{"Second4x4", "second_4x4.txt", 0, 100},
-                      TraceRun{"Cycling8", "cycling_8.txt", 0, 300}, TraceRun{"Random40", "", 40, 2000},
-                      TraceRun{"Cycling119", "cycling_119.txt", 0, 400}, TraceRun{"OneByOne", "", 1, 10}),
-    [](const ::testing::TestParamInfo<TraceRun>& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(Instances, SwapTraceRuns,
+                         ::testing::Values(TraceRun{"First4x4", "first_4x4.txt", 0, 100},
+                                           TraceRun{"Second4x4", "second_4x4.txt", 0, 100},
+                                           TraceRun{"Cycling8", "cycling_8.txt", 0, 300}, TraceRun{"Random40", "", 40, 2000},
+                                           TraceRun{"Cycling119", "cycling_119.txt", 0, 400}, TraceRun{"OneByOne", "", 1, 10}),
+                         [](const ::testing::TestParamInfo<TraceRun>& row) { return row.param.name; });
 
 // A run that never stops must not fill the memory: past the cap every second count is let go
 // of, and those kept are still the counts after swaps 0, stride, 2·stride, …

@@ -1,7 +1,7 @@
-#include "window_model/analysis_text.h"
-#include "window_model/glossary.h"
 #include "datafile/preference_file.h"
 #include "datafile/sample_file.h"
+#include "window_model/analysis_text.h"
+#include "window_model/glossary.h"
 #include "window_model/run_report.h"
 
 #include "stablematch/version.h"
@@ -34,30 +34,48 @@ const SwapCycle Cycle{262, 100, 3000};
 INSTANTIATE_TEST_SUITE_P(
     Stops, SwapStopText,
     ::testing::Values(
-        StopCase{"NoSwapLeft", {{}, 4, 17, SwapStop::NoSwapLeft, std::nullopt, std::nullopt}, 100,
+        StopCase{"NoSwapLeft",
+                 {{}, 4, 17, SwapStop::NoSwapLeft, std::nullopt, std::nullopt},
+                 100,
                  "The swap method stopped by itself: no man was left with a swap to make. It made 4 swaps in 17 steps."},
-        StopCase{"OneSwap", {{}, 1, 1, SwapStop::NoSwapLeft, std::nullopt, std::nullopt}, 100,
+        StopCase{"OneSwap",
+                 {{}, 1, 1, SwapStop::NoSwapLeft, std::nullopt, std::nullopt},
+                 100,
                  "The swap method stopped by itself: no man was left with a swap to make. It made 1 swap in 1 step."},
-        StopCase{"LimitWithoutCycle", {{}, 10, 40, SwapStop::Limit, std::nullopt, std::nullopt}, 10,
+        StopCase{"LimitWithoutCycle",
+                 {{}, 10, 40, SwapStop::Limit, std::nullopt, std::nullopt},
+                 10,
                  "The swap method stopped at the limit of 10 swaps. It made 10 swaps in 40 steps. It still had swaps to "
                  "make, but its swaps do not cycle: with a higher limit it would stop by itself."},
-        StopCase{"LimitWhileCycling", {{}, 32767, 1139311, SwapStop::Limit, Cycle, std::nullopt}, 32767,
+        StopCase{"LimitWhileCycling",
+                 {{}, 32767, 1139311, SwapStop::Limit, Cycle, std::nullopt},
+                 32767,
                  "The swap method stopped at the limit of 32767 swaps. It made 32767 swaps in 1139311 steps. Its swaps "
                  "were cycling: from swap 262 on, the same matchings come back every 100 swaps, for ever, so without the "
                  "limit it would never have stopped."},
-        StopCase{"LimitBeforeTheCycle", {{}, 100, 900, SwapStop::Limit, Cycle, std::nullopt}, 100,
+        StopCase{"LimitBeforeTheCycle",
+                 {{}, 100, 900, SwapStop::Limit, Cycle, std::nullopt},
+                 100,
                  "The swap method stopped at the limit of 100 swaps. It made 100 swaps in 900 steps. The limit came "
                  "first, but its swaps would cycle: from swap 262 on, the same matchings come back every 100 swaps, for "
                  "ever, so without the limit it would never stop."},
-        StopCase{"ZeroLimitAfterAStepWithoutSwap", {{}, 0, 1, SwapStop::Limit, std::nullopt, std::nullopt}, 0,
+        StopCase{"ZeroLimitAfterAStepWithoutSwap",
+                 {{}, 0, 1, SwapStop::Limit, std::nullopt, std::nullopt},
+                 0,
                  "The swap method stopped after its first step, which made no swap: a limit of 0 stops it there. It "
                  "made 0 swaps in 1 step."},
-        StopCase{"StoppedByTheUserWhileCycling", {{}, 5000, 90000, SwapStop::Stopped, Cycle, std::nullopt}, 0,
+        StopCase{"StoppedByTheUserWhileCycling",
+                 {{}, 5000, 90000, SwapStop::Stopped, Cycle, std::nullopt},
+                 0,
                  "You stopped the swap method after 5000 swaps in 90000 steps. Its swaps were cycling: from swap 262 on, "
                  "the same matchings come back every 100 swaps, for ever."},
-        StopCase{"StoppedByTheUserEarly", {{}, 1, 3, SwapStop::Stopped, std::nullopt, std::nullopt}, 100,
+        StopCase{"StoppedByTheUserEarly",
+                 {{}, 1, 3, SwapStop::Stopped, std::nullopt, std::nullopt},
+                 100,
                  "You stopped the swap method after 1 swap in 3 steps."},
-        StopCase{"NeverStops", {{}, 262, 9000, SwapStop::Never, Cycle, std::nullopt}, -1,
+        StopCase{"NeverStops",
+                 {{}, 262, 9000, SwapStop::Never, Cycle, std::nullopt},
+                 -1,
                  "The swap method never stops on this instance: its swaps cycle (from swap 262 on, the same matchings "
                  "come back every 100 swaps, for ever), and a limit of -1 (0 or below) never stops them."}),
     [](const ::testing::TestParamInfo<StopCase>& row) { return row.param.name; });
@@ -133,16 +151,36 @@ INSTANTIATE_TEST_SUITE_P(
     Sides, ComparisonText,
     ::testing::Values(
         ComparisonCase{"SameMatching", {1, 2, 3}, 5, 7, 5, 7, "Both methods ended on the same matching."},
-        ComparisonCase{"BetterForTheWomen", {2, 1, 3}, 7, 5, 5, 7,
+        ComparisonCase{"BetterForTheWomen",
+                       {2, 1, 3},
+                       7,
+                       5,
+                       5,
+                       7,
                        "Beside Gale–Shapley's matching, the swap method's is worse for the men (rank sum 7 against 5) "
                        "and better for the women (rank sum 5 against 7)."},
-        ComparisonCase{"BetterForBoth", {2, 1, 3}, 4, 6, 5, 7,
+        ComparisonCase{"BetterForBoth",
+                       {2, 1, 3},
+                       4,
+                       6,
+                       5,
+                       7,
                        "Beside Gale–Shapley's matching, the swap method's is better for both sides: for the men (rank "
                        "sum 4 against 5) and for the women (rank sum 6 against 7)."},
-        ComparisonCase{"WorseForBoth", {2, 1, 3}, 6, 8, 5, 7,
+        ComparisonCase{"WorseForBoth",
+                       {2, 1, 3},
+                       6,
+                       8,
+                       5,
+                       7,
                        "Beside Gale–Shapley's matching, the swap method's is worse for both sides: for the men (rank "
                        "sum 6 against 5) and for the women (rank sum 8 against 7)."},
-        ComparisonCase{"EqualSumsOtherPairs", {2, 1, 3}, 5, 9, 5, 7,
+        ComparisonCase{"EqualSumsOtherPairs",
+                       {2, 1, 3},
+                       5,
+                       9,
+                       5,
+                       7,
                        "Beside Gale–Shapley's matching, the swap method's is as good for the men (rank sum 5 each) "
                        "and worse for the women (rank sum 9 against 7)."}),
     [](const ::testing::TestParamInfo<ComparisonCase>& row) { return row.param.name; });
@@ -151,9 +189,9 @@ INSTANTIATE_TEST_SUITE_P(
 // definitions' figures for the sample file are what the analysis core finds there.
 TEST(Glossary, DefinesEveryWordTheAnalysisPageUses)
 {
-    for (const char* term : {"blocking pair", "stable matching", "step", "swap", "cycle", "accepted proposals",
-                             "men-optimal", "Women-optimal", "rotation", "nearest stable matching", "men's cost",
-                             "women's cost", "Egalitarian", "sex-equality", "regret", "Minimum regret"})
+    for (const char* term : {"blocking pair", "stable matching", "step", "swap", "cycle", "accepted proposals", "men-optimal",
+                             "Women-optimal", "rotation", "nearest stable matching", "men's cost", "women's cost", "Egalitarian",
+                             "sex-equality", "regret", "Minimum regret"})
         EXPECT_FALSE(definitionOf(term).empty()) << term;
     EXPECT_TRUE(definitionOf("no such word").empty());
     std::vector<std::string> seen;
@@ -186,8 +224,8 @@ TEST(AnalysisText, CostRowsComeInTheTablesOrder)
     analysis.stableMatchings.minimumRegret.costs.men = 5;
     analysis.stableMatchings.sexEqual.costs.men = 6;
     const std::vector<CostRow> rows = costRows(analysis);
-    const std::vector<std::string> names{"Swap method",   "Gale–Shapley",   "Women-optimal",
-                                         "Egalitarian",   "Minimum regret", "Sex-equal"};
+    const std::vector<std::string> names{"Swap method", "Gale–Shapley",   "Women-optimal",
+                                         "Egalitarian", "Minimum regret", "Sex-equal"};
     ASSERT_EQ(rows.size(), names.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i].name, names[i]);
@@ -213,11 +251,12 @@ TEST(RunReport, SavedResultsSayWhatRunTheyComeFrom)
     record.galeShapleyCount = 275;
     record.galeShapleyBlockingPairs = 0;
     record.end = RunEnd::Completed;
-    EXPECT_EQ(resultsHeader(record), "Results of stablematch " + std::string(Version) + "\n"
-                                    "n = 119, max swaps = 32767, data file /data/cycling_119.txt\n"
-                                    "Number of swaps for our algorithm: 32767 (Our algorithm: 32 blocking pairs)\n"
-                                    "Number of swaps for GS algorithm: 275 (GS algorithm: stable)\n"
-                                    "\n");
+    EXPECT_EQ(resultsHeader(record), "Results of stablematch " + std::string(Version)
+                                         + "\n"
+                                           "n = 119, max swaps = 32767, data file /data/cycling_119.txt\n"
+                                           "Number of swaps for our algorithm: 32767 (Our algorithm: 32 blocking pairs)\n"
+                                           "Number of swaps for GS algorithm: 275 (GS algorithm: stable)\n"
+                                           "\n");
     record.input.fileName.clear();
     EXPECT_NE(resultsHeader(record).find("max swaps = 32767, random instance\n"), std::string::npos);
 

@@ -32,8 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FillCase{"ArgumentNotScannedAgain", "%1 and %2", {"%2", "x"}, "%2 and x"},
                       FillCase{"NumberWithoutArgumentStays", "%1 of %3", {"7", "8"}, "7 of %3"},
                       FillCase{"PercentSignsStay", "100% of %1%", {"n"}, "100% of n%"},
-                      FillCase{"PercentAtTheEnd", "50%", {"x"}, "50%"},
-                      FillCase{"NoArguments", "%1 stays", {}, "%1 stays"}),
+                      FillCase{"PercentAtTheEnd", "50%", {"x"}, "50%"}, FillCase{"NoArguments", "%1 stays", {}, "%1 stays"}),
     [](const ::testing::TestParamInfo<FillCase>& row) { return row.param.name; });
 
 TEST(Counted, ChoosesThePatternForOneOrForAnyOtherCount)
@@ -67,7 +66,8 @@ TEST(WordingTranslator, TranslatesEveryPatternOfASentenceAndCanBeRemoved)
     const std::string german = stableCountText(stable);
     setWordingTranslator({});
     EXPECT_EQ(german, "Diese Instanz hat 4 stabile Matchings, die vom männeroptimalen aus über 3 Rotationen erreicht werden.");
-    EXPECT_EQ(stableCountText(stable), "This instance has 4 stable matchings, reached through 3 rotations from the men-optimal one.");
+    EXPECT_EQ(stableCountText(stable),
+              "This instance has 4 stable matchings, reached through 3 rotations from the men-optimal one.");
 }
 
 } // namespace
