@@ -1,6 +1,5 @@
 #include "ui/matching_grid.h"
 
-#include "text/nice_step.h"
 #include "ui/picture_file.h"
 #include "ui/plain_text.h"
 
@@ -16,45 +15,22 @@
 #include <QWheelEvent>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <tuple>
+#include <utility>
 
 namespace stablematch {
 
 namespace {
 
-constexpr int Margin = 4;
-const QColor MenColour(37, 99, 200);
-const QColor WomenColour(224, 112, 24);
-const QColor MatchedColour(20, 20, 20);
-const QColor BlockingColour(215, 25, 32);
-const QColor SwappedColour(0, 150, 70);
-const QRgb PaleShade = qRgb(245, 245, 245); // neither would rather have the other
+QColor qColour(GridColour colour) { return {colour.red, colour.green, colour.blue}; }
+
+QRgb rgb(GridColour colour) { return qRgb(colour.red, colour.green, colour.blue); }
+
+QRect qRect(GridRect rect) { return {rect.left, rect.top, rect.width, rect.height}; }
+
 // Beyond this many device pixels (a zoomed grid) the cells are drawn as shapes, not kept
 // as a picture of the whole grid.
 constexpr double MostShadedPixels = 4e6;
-
-// A rank's shade: a first choice is the full colour, the last choice nearly white.
-QRgb shade(const QColor& colour, int rank, int n)
-{
-    const double preference = n <= 1 ? 1.0 : static_cast<double>(n - rank) / (n - 1);
-    const double strength = 0.12 + 0.78 * preference;
-    const auto mix = [strength](int channel) { return static_cast<int>(255 - (255 - channel) * strength + 0.5); };
-    return qRgb(mix(colour.red()), mix(colour.green()), mix(colour.blue()));
-}
-
-QRgb blend(QRgb a, QRgb b) { return qRgb((qRed(a) + qRed(b)) / 2, (qGreen(a) + qGreen(b)) / 2, (qBlue(a) + qBlue(b)) / 2); }
-
-// The smallest whole step of 1, 2, 5, 10, 20, 50, … at which numbers spaced that many cells
-// apart fit, 10000 at most.
-int stepFor(int cell, int needed)
-{
-    constexpr int Largest = 10000;
-    if (cell <= 0)
-        return Largest;
-    return static_cast<int>(std::min<double>(Largest, niceStep(std::max(1.0, static_cast<double>(needed) / cell))));
-}
 
 // The room a legend item's swatch takes before its text; a note (no colour) has none, so that
 // a long explanation can go on a line of its own instead of being cut off.
@@ -63,7 +39,7 @@ int swatchWidth(const QColor& colour, int box) { return colour.isValid() ? box +
 QString ordinalRank(int rank, int n) { return MatchingGrid::tr("%1 of %2").arg(rank).arg(n); }
 
 // Black or white, whichever reads better on a background.
-QColor textOn(QRgb background) { return qGray(background) < 128 ? Qt::white : Qt::black; }
+QColor textOn(GridColour background) { return isDark(background) ? Qt::white : Qt::black; }
 
 constexpr double ZoomStep = 1.25;
 
@@ -129,12 +105,7 @@ QSize MatchingGrid::minimumSizeHint() const { return {120, 120}; }
 
 void MatchingGrid::setInstance(const Instance& instance)
 {
-    m_instance = instance;
-    m_matching.clear();
-    m_husband.clear();
-    m_blocking.clear();
-    m_swappedMen.clear();
-    m_blockingMask.assign(static_cast<std::size_t>(instance.n) * static_cast<std::size_t>(instance.n), 0);
+    m_cells.setInstance(instance);
     m_shadedValid = false;
     update();
 }
@@ -166,36 +137,26 @@ QString MatchingGrid::womanText(int woman) const { return personText(m_names.wom
 void MatchingGrid::setMatching(const Matching& matching, std::vector<BlockingPair> blocking, std::vector<int> swappedMen)
 {
     if (m_shading == Shading::AbovePartner)
-        m_shadedValid = false;
-    for (const BlockingPair& pair : m_blocking)
-        m_blockingMask[static_cast<std::size_t>((pair.man - 1) * m_instance.n + pair.woman - 1)] = 0;
-    m_matching = matching;
-    m_husband.assign(static_cast<std::size_t>(m_instance.n), 0);
-    for (std::size_t man = 0; man < m_matching.size(); ++man) {
-        if (m_matching[man] >= 1 && m_matching[man] <= m_instance.n)
-            m_husband[static_cast<std::size_t>(m_matching[man] - 1)] = static_cast<int>(man) + 1;
-    }
-    m_blocking = std::move(blocking);
-    m_swappedMen = std::move(swappedMen);
-    for (const BlockingPair& pair : m_blocking)
-        m_blockingMask[static_cast<std::size_t>((pair.man - 1) * m_instance.n + pair.woman - 1)] = 1;
+        m_shadedValid = false; // the only shading that depends on the matching
+    m_cells.setMatching(matching, std::move(blocking), std::move(swappedMen));
     update();
 }
 
 QString MatchingGrid::readerDescription() const
 {
-    const int n = m_instance.n;
+    const int n = m_cells.n();
     if (n == 0)
         return tr("Empty until a run: then the matching, men in rows and women in columns.");
     QString text = tr("%1 men in rows, %1 women in columns.").arg(n);
-    if (!m_matching.empty()) {
+    const Matching& matching = m_cells.matching();
+    if (!matching.empty()) {
         QStringList pairs;
-        for (std::size_t man = 0; man < m_matching.size(); ++man)
-            pairs += tr("man %1 with woman %2").arg(manText(static_cast<int>(man) + 1), womanText(m_matching[man]));
+        for (std::size_t man = 0; man < matching.size(); ++man)
+            pairs += tr("man %1 with woman %2").arg(manText(static_cast<int>(man) + 1), womanText(matching[man]));
         text += QLatin1Char(' ') + tr("Matched: %1.").arg(pairs.join(QStringLiteral(", ")));
+        const auto blocking = static_cast<int>(m_cells.blockingPairs().size());
         text += QLatin1Char(' ')
-                + (m_blocking.empty() ? tr("Stable, no blocking pair.")
-                                      : tr("%n blocking pair(s).", nullptr, static_cast<int>(m_blocking.size())));
+                + (blocking == 0 ? tr("Stable, no blocking pair.") : tr("%n blocking pair(s).", nullptr, blocking));
     }
     return text;
 }
@@ -216,10 +177,8 @@ QSize MatchingGrid::fitSize() const
 
 double MatchingGrid::largestZoom() const
 {
-    // Enough for cells of about five lines of text each way.
     const QSize fit = fitSize();
-    const int room = std::max(40, std::min(fit.width(), fit.height()));
-    return std::max(1.0, 5.0 * fontMetrics().height() * std::max(1, m_instance.n) / room);
+    return stablematch::largestZoom(m_cells.n(), fontMetrics().height(), fit.width(), fit.height());
 }
 
 void MatchingGrid::setZoom(double zoom) { applyZoom(zoom, QPointF(-1, -1)); }
@@ -231,9 +190,7 @@ void MatchingGrid::zoomOut() { applyZoom(m_zoom / ZoomStep, QPointF(-1, -1)); }
 // anchor: the point of the grid that stays under the mouse, or (-1, -1) for the view's centre.
 void MatchingGrid::applyZoom(double zoom, QPointF anchor)
 {
-    zoom = std::clamp(zoom, 1.0, largestZoom());
-    if (zoom > 0.99 && zoom < 1.01)
-        zoom = 1;
+    zoom = boundedZoom(zoom, largestZoom());
     auto* area = qobject_cast<QScrollArea*>(parentWidget() != nullptr ? parentWidget()->parentWidget() : nullptr);
     const QSize fit = fitSize();
     const QPointF inView = anchor.x() < 0 ? QPointF(fit.width() / 2.0, fit.height() / 2.0) : anchor + QPointF(pos());
@@ -272,79 +229,40 @@ bool MatchingGrid::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-bool MatchingGrid::isMatched(int man, int woman) const
+GridTextSize MatchingGrid::textSize() const
 {
-    return static_cast<int>(m_matching.size()) >= man && m_matching[static_cast<std::size_t>(man - 1)] == woman;
-}
-
-bool MatchingGrid::isBlocking(int man, int woman) const
-{
-    return m_blockingMask[static_cast<std::size_t>((man - 1) * m_instance.n + woman - 1)] != 0;
-}
-
-MatchingGrid::Layout MatchingGrid::layout() const
-{
-    Layout grid;
-    grid.n = std::max(1, m_instance.n);
     const QFontMetrics metrics = fontMetrics();
-    const int numberWidth = metrics.horizontalAdvance(QString::number(grid.n));
-    grid.left = Margin + numberWidth + 4;
-    grid.top = Margin + metrics.height() + 2;
+    return {metrics.height(), metrics.horizontalAdvance(QString::number(std::max(1, m_cells.n())))};
+}
+
+GridLayout MatchingGrid::layout() const
+{
     if (m_legendWidth != width() || m_legendShading != m_shading) {
         m_legendLineCount = static_cast<int>(legendLines(width()).size());
         m_legendWidth = width();
         m_legendShading = m_shading;
     }
-    const int legend = m_legendLineCount * metrics.height() + 6;
-    const int across = std::max(grid.n, width() - grid.left - Margin);
-    const int down = std::max(grid.n, height() - grid.top - legend - Margin);
-    grid.width = std::min(across, 3 * down);
-    grid.height = std::min(down, 2 * across);
-    grid.rowStep = stepFor(grid.height / grid.n, metrics.height());
-    grid.columnStep = stepFor(grid.width / grid.n, numberWidth + 4);
-    grid.legendTop = grid.rowEdge(grid.n) + 4;
-    return grid;
+    return gridLayout(m_cells.n(), width(), height(), textSize(), m_legendLineCount);
 }
 
-QRect MatchingGrid::cellRect(int man, int woman) const { return cellRect(layout(), man, woman); }
-
-QRect MatchingGrid::cellRect(const Layout& grid, int man, int woman) const
-{
-    const int left = grid.columnEdge(woman - 1);
-    const int top = grid.rowEdge(man - 1);
-    return {left, top, grid.columnEdge(woman) - left, grid.rowEdge(man) - top};
-}
+QRect MatchingGrid::cellRect(int man, int woman) const { return qRect(layout().cell(man, woman)); }
 
 std::optional<BlockingPair> MatchingGrid::cellAt(QPoint point) const
 {
-    if (m_instance.n == 0)
+    if (m_cells.n() == 0)
         return std::nullopt;
-    const Layout grid = layout();
-    if (point.x() < grid.left || point.y() < grid.top || point.x() >= grid.columnEdge(grid.n)
-        || point.y() >= grid.rowEdge(grid.n))
-        return std::nullopt;
-    int woman = (point.x() - grid.left) * grid.n / grid.width;
-    while (grid.columnEdge(woman + 1) <= point.x())
-        ++woman;
-    while (grid.columnEdge(woman) > point.x())
-        --woman;
-    int man = (point.y() - grid.top) * grid.n / grid.height;
-    while (grid.rowEdge(man + 1) <= point.y())
-        ++man;
-    while (grid.rowEdge(man) > point.y())
-        --man;
-    return BlockingPair{man + 1, woman + 1};
+    return layout().cellAt(point.x(), point.y());
 }
 
 QString MatchingGrid::describeCell(int man, int woman) const
 {
-    const int n = m_instance.n;
+    const Instance& instance = m_cells.instance();
     QString text = tr("Man %1 and woman %2\nHe ranks her %3; she ranks him %4.")
-                       .arg(manText(man), womanText(woman), ordinalRank(m_instance.maleRank(man, woman), n),
-                            ordinalRank(m_instance.femaleRank(woman, man), n));
-    if (isMatched(man, woman))
+                       .arg(manText(man), womanText(woman), ordinalRank(instance.maleRank(man, woman), instance.n),
+                            ordinalRank(instance.femaleRank(woman, man), instance.n));
+    if (m_cells.isMatched(man, woman))
         text += tr("\nMatched to each other.");
-    else if (!m_matching.empty() && isBlocking(man, woman))
+    else if (!m_cells.matching().empty() && m_cells.isBlocking(man, woman))
         text += tr("\nA blocking pair: each prefers the other to their partner.");
     return text;
 }
@@ -377,89 +295,39 @@ bool MatchingGrid::event(QEvent* event)
     return QWidget::event(event);
 }
 
-std::pair<QRgb, QRgb> MatchingGrid::cellShades(int man, int woman) const
-{
-    const int n = m_instance.n;
-    if (m_shading == Shading::AbovePartner) {
-        // Strong where one would rather have the other than their partner, pale elsewhere.
-        QRgb his = PaleShade;
-        QRgb hers = his;
-        if (static_cast<int>(m_matching.size()) >= man) {
-            const int partner = m_matching[static_cast<std::size_t>(man - 1)];
-            if (partner >= 1 && partner != woman && m_instance.maleRank(man, woman) < m_instance.maleRank(man, partner))
-                his = shade(MenColour, 1, 2);
-            const int other = m_husband[static_cast<std::size_t>(woman - 1)];
-            if (other != 0 && other != man && m_instance.femaleRank(woman, man) < m_instance.femaleRank(woman, other))
-                hers = shade(WomenColour, 1, 2);
-        }
-        return {his, hers};
-    }
-    QRgb his = shade(MenColour, m_instance.maleRank(man, woman), n);
-    QRgb hers = shade(WomenColour, m_instance.femaleRank(woman, man), n);
-    if (m_shading == Shading::WomansRank)
-        his = hers;
-    else if (m_shading == Shading::MansRank)
-        hers = his;
-    return {his, hers};
-}
-
-const QImage& MatchingGrid::shadedCells(const Layout& grid, qreal pixelRatio)
+const QImage& MatchingGrid::shadedCells(const GridLayout& grid, qreal pixelRatio)
 {
     if (m_shadedValid && m_shadedCell == QSize(grid.width, grid.height) && m_shadedRatio == pixelRatio)
         return m_shaded;
-    const int n = m_instance.n;
-    const auto cells = static_cast<std::size_t>(n) * static_cast<std::size_t>(n);
-    std::vector<QRgb> his(cells);
-    std::vector<QRgb> hers(cells);
+    const int n = m_cells.n();
+    const auto count = static_cast<std::size_t>(n) * static_cast<std::size_t>(n);
+    std::vector<QRgb> his(count);
+    std::vector<QRgb> hers(count);
+    const bool split = grid.splitsCells(pixelRatio);
     for (int man = 1; man <= n; ++man) {
         for (int woman = 1; woman <= n; ++woman) {
             const auto at = static_cast<std::size_t>((man - 1) * n + woman - 1);
-            std::tie(his[at], hers[at]) = cellShades(man, woman);
+            const CellShades shades = m_cells.shades(man, woman, m_shading);
+            if (split) {
+                his[at] = rgb(shades.his);
+                hers[at] = rgb(shades.hers);
+            } else {
+                his[at] = hers[at] = rgb(speckColour(shades, m_shading));
+            }
         }
     }
-    // Halves of a cell smaller than this many screen pixels would be specks: blend the two.
-    const bool split = grid.smallestCell() * pixelRatio >= 4;
-    if (!split) {
-        // Who prefers whom keeps its colour whole in a speck, for either side alone.
-        const QRgb pale = PaleShade;
-        for (std::size_t at = 0; at < cells; ++at) {
-            if (m_shading == Shading::AbovePartner && (his[at] == pale) != (hers[at] == pale))
-                his[at] = hers[at] = his[at] == pale ? hers[at] : his[at];
-            else
-                his[at] = hers[at] = blend(his[at], hers[at]);
-        }
-    }
-    // Each device pixel column's woman and its place in her column, likewise for the rows.
-    struct Span {
-        int person;
-        int offset;
-        int size;
-    };
-    const auto spans = [n, pixelRatio](int start, auto edge) {
-        const auto device = [&](int i) { return static_cast<int>(std::lround((edge(i) - start) * pixelRatio)); };
-        std::vector<Span> result(static_cast<std::size_t>(device(n)));
-        for (int person = 0; person < n; ++person) {
-            const int from = device(person);
-            const int to = device(person + 1);
-            for (int pixel = from; pixel < to; ++pixel)
-                result[static_cast<std::size_t>(pixel)] = {person, pixel - from, to - from};
-        }
-        return result;
-    };
-    const std::vector<Span> columns = spans(grid.left, [&grid](int i) { return grid.columnEdge(i); });
-    const std::vector<Span> rows = spans(grid.top, [&grid](int i) { return grid.rowEdge(i); });
+    const std::vector<GridPixelSpan> columns = grid.columnSpans(pixelRatio);
+    const std::vector<GridPixelSpan> rows = grid.rowSpans(pixelRatio);
     const int width = static_cast<int>(columns.size());
     const int height = static_cast<int>(rows.size());
     m_shaded = QImage(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y) {
-        const Span& row = rows[static_cast<std::size_t>(y)];
+        const GridPixelSpan& row = rows[static_cast<std::size_t>(y)];
         auto* line = reinterpret_cast<QRgb*>(m_shaded.scanLine(y));
         for (int x = 0; x < width; ++x) {
-            const Span& column = columns[static_cast<std::size_t>(x)];
+            const GridPixelSpan& column = columns[static_cast<std::size_t>(x)];
             const auto at = static_cast<std::size_t>(row.person * n + column.person);
-            // Above the cell's diagonal his rank, below it hers.
-            const bool upper = (column.offset + 1) * row.size + (row.offset + 1) * column.size <= column.size * row.size;
-            line[x] = upper ? his[at] : hers[at];
+            line[x] = inUpperHalf(column, row) ? his[at] : hers[at];
         }
     }
     m_shaded.setDevicePixelRatio(pixelRatio);
@@ -469,24 +337,17 @@ const QImage& MatchingGrid::shadedCells(const Layout& grid, qreal pixelRatio)
     return m_shaded;
 }
 
-void MatchingGrid::paintCellsIn(QPainter& painter, const Layout& grid, const QRect& view) const
+void MatchingGrid::paintCellsIn(QPainter& painter, const GridLayout& grid, const QRect& view) const
 {
-    const auto first = [](int from, int n, auto edge) {
-        int i = 0;
-        while (i < n - 1 && edge(i + 1) <= from)
-            ++i;
-        return i;
-    };
-    const int firstMan = first(view.top(), grid.n, [&grid](int i) { return grid.rowEdge(i); });
-    const int firstWoman = first(view.left(), grid.n, [&grid](int i) { return grid.columnEdge(i); });
+    const GridCellRange cells = grid.cellsMeeting({view.left(), view.top(), view.width(), view.height()});
     painter.save();
     painter.setPen(Qt::NoPen);
-    for (int man = firstMan + 1; man <= grid.n && grid.rowEdge(man - 1) <= view.bottom(); ++man) {
-        for (int woman = firstWoman + 1; woman <= grid.n && grid.columnEdge(woman - 1) <= view.right(); ++woman) {
-            const QRect cell = cellRect(grid, man, woman);
-            const auto [his, hers] = cellShades(man, woman);
-            painter.fillRect(cell, QColor(hers));
-            painter.setBrush(QColor(his));
+    for (int man = cells.firstMan; man <= cells.lastMan; ++man) {
+        for (int woman = cells.firstWoman; woman <= cells.lastWoman; ++woman) {
+            const QRect cell = qRect(grid.cell(man, woman));
+            const CellShades shades = m_cells.shades(man, woman, m_shading);
+            painter.fillRect(cell, qColour(shades.hers));
+            painter.setBrush(qColour(shades.his));
             const QPoint corners[] = {cell.topLeft(), cell.topRight() + QPoint(1, 0), cell.bottomLeft() + QPoint(0, 1)};
             painter.drawPolygon(corners, 3);
         }
@@ -496,26 +357,26 @@ void MatchingGrid::paintCellsIn(QPainter& painter, const Layout& grid, const QRe
 
 std::vector<MatchingGrid::LegendItem> MatchingGrid::legendItems() const
 {
-    std::vector<LegendItem> items{{MatchedColour, false, tr("matched")},
-                                  {BlockingColour, true, tr("blocking pair")},
-                                  {SwappedColour, true, tr("just swapped")}};
+    std::vector<LegendItem> items{{qColour(grid_colour::Matched), false, tr("matched")},
+                                  {qColour(grid_colour::Blocking), true, tr("blocking pair")},
+                                  {qColour(grid_colour::Swapped), true, tr("just swapped")}};
     switch (m_shading) {
     case Shading::BothRanks:
-        items.push_back({MenColour, false, tr("his rank (upper left)")});
-        items.push_back({WomenColour, false, tr("her rank (lower right)")});
+        items.push_back({qColour(grid_colour::Men), false, tr("his rank (upper left)")});
+        items.push_back({qColour(grid_colour::Women), false, tr("her rank (lower right)")});
         items.push_back({QColor(), false, tr("darker: preferred")});
         break;
     case Shading::MansRank:
-        items.push_back({MenColour, false, tr("his rank")});
+        items.push_back({qColour(grid_colour::Men), false, tr("his rank")});
         items.push_back({QColor(), false, tr("darker: preferred")});
         break;
     case Shading::WomansRank:
-        items.push_back({WomenColour, false, tr("her rank")});
+        items.push_back({qColour(grid_colour::Women), false, tr("her rank")});
         items.push_back({QColor(), false, tr("darker: preferred")});
         break;
     case Shading::AbovePartner:
-        items.push_back({QColor(shade(MenColour, 1, 2)), false, tr("he prefers her to his partner")});
-        items.push_back({QColor(shade(WomenColour, 1, 2)), false, tr("she prefers him to her partner")});
+        items.push_back({qColour(preferredShade(grid_colour::Men)), false, tr("he prefers her to his partner")});
+        items.push_back({qColour(preferredShade(grid_colour::Women)), false, tr("she prefers him to her partner")});
         break;
     }
     return items;
@@ -526,12 +387,12 @@ std::vector<std::vector<MatchingGrid::LegendItem>> MatchingGrid::legendLines(int
     const QFontMetrics metrics = fontMetrics();
     const int box = metrics.height() - 4;
     std::vector<std::vector<LegendItem>> lines(1);
-    int x = Margin;
+    int x = GridMargin;
     for (LegendItem& item : legendItems()) {
         const int wide = swatchWidth(item.colour, box) + metrics.horizontalAdvance(item.text) + 12;
-        if (x + wide - 12 > width - Margin && !lines.back().empty()) {
+        if (x + wide - 12 > width - GridMargin && !lines.back().empty()) {
             lines.emplace_back();
-            x = Margin;
+            x = GridMargin;
         }
         lines.back().push_back(std::move(item));
         x += wide;
@@ -544,7 +405,7 @@ void MatchingGrid::paintLegend(QPainter& painter, int top) const
     const QFontMetrics metrics = fontMetrics();
     const int box = metrics.height() - 4;
     for (const std::vector<LegendItem>& line : legendLines(width())) {
-        int x = Margin;
+        int x = GridMargin;
         for (const LegendItem& item : line) {
             const QRect swatch(x, top + 2, box, box);
             // A note on the shading (no colour) is its text alone.
@@ -566,61 +427,41 @@ void MatchingGrid::paintLegend(QPainter& painter, int top) const
     }
 }
 
-MatchingGrid::RankFit MatchingGrid::rankFit(const Layout& grid) const
-{
-    const QFontMetrics metrics = fontMetrics();
-    const int digits = metrics.horizontalAdvance(QString::number(grid.n));
-    const int cellWidth = grid.width / grid.n;
-    const int cellHeight = grid.height / grid.n;
-    if (cellHeight < metrics.height() || cellWidth < digits + 4)
-        return RankFit::None;
-    if (cellHeight >= 2 * metrics.height() + 2 && cellWidth >= 2 * digits + 6)
-        return RankFit::TwoLines;
-    // Beside the matching's mark, the square in the cell's middle (see paintEvent).
-    const int smaller = std::min(cellWidth, cellHeight);
-    const int mark = smaller >= 12 ? smaller - 2 * (smaller / 3) : smaller;
-    if (cellWidth >= 2 * digits + mark + 6)
-        return RankFit::OneLine;
-    if (m_shading == Shading::MansRank || m_shading == Shading::WomansRank)
-        return RankFit::Single;
-    return RankFit::None;
-}
-
 bool MatchingGrid::bothRanksFit() const
 {
-    if (m_instance.n == 0)
+    if (m_cells.n() == 0)
         return true;
-    return layout().smallestCell() * devicePixelRatioF() >= 4;
+    return layout().splitsCells(devicePixelRatioF());
 }
 
-bool MatchingGrid::showsRanks() const { return m_instance.n > 0 && rankFit(layout()) != RankFit::None; }
+bool MatchingGrid::showsRanks() const { return m_cells.n() > 0 && rankFit(layout(), textSize(), m_shading) != RankFit::None; }
 
 // The ranks in the cells, as many as fit: both on two lines (his upper left, hers lower
 // right), both on one line (his left, hers right), or the one the shading shows.
-void MatchingGrid::paintRanks(QPainter& painter, const Layout& grid) const
+void MatchingGrid::paintRanks(QPainter& painter, const GridLayout& grid) const
 {
     const int n = grid.n;
-    const RankFit fit = rankFit(grid);
+    const RankFit fit = rankFit(grid, textSize(), m_shading);
     if (fit == RankFit::None)
         return;
     const bool twoLines = fit == RankFit::TwoLines;
     const bool oneLine = fit == RankFit::OneLine;
     for (int man = 1; man <= n; ++man) {
         for (int woman = 1; woman <= n; ++woman) {
-            const QRect cell = cellRect(grid, man, woman);
-            const auto [his, hers] = cellShades(man, woman);
-            const QString hisRank = QString::number(m_instance.maleRank(man, woman));
-            const QString herRank = QString::number(m_instance.femaleRank(woman, man));
+            const QRect cell = qRect(grid.cell(man, woman));
+            const CellShades shades = m_cells.shades(man, woman, m_shading);
+            const QString hisRank = QString::number(m_cells.instance().maleRank(man, woman));
+            const QString herRank = QString::number(m_cells.instance().femaleRank(woman, man));
             if (twoLines || oneLine) {
                 const QRect box = cell.adjusted(2, twoLines ? 1 : 0, -2, twoLines ? -1 : 0);
                 const int upper = static_cast<int>(twoLines ? Qt::AlignTop : Qt::AlignVCenter);
                 const int lower = static_cast<int>(twoLines ? Qt::AlignBottom : Qt::AlignVCenter);
-                painter.setPen(textOn(his));
+                painter.setPen(textOn(shades.his));
                 painter.drawText(box, static_cast<int>(Qt::AlignLeft) | upper, hisRank);
-                painter.setPen(textOn(hers));
+                painter.setPen(textOn(shades.hers));
                 painter.drawText(box, static_cast<int>(Qt::AlignRight) | lower, herRank);
-            } else if (!isMatched(man, woman)) {
-                painter.setPen(textOn(his));
+            } else if (!m_cells.isMatched(man, woman)) {
+                painter.setPen(textOn(shades.his));
                 painter.drawText(cell, Qt::AlignCenter, m_shading == Shading::MansRank ? hisRank : herRank);
             }
         }
@@ -631,14 +472,14 @@ void MatchingGrid::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
-    const int n = m_instance.n;
+    const int n = m_cells.n();
     if (n == 0) {
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(rect().adjusted(Margin, Margin, -Margin, -Margin), Qt::AlignCenter | Qt::TextWordWrap,
+        painter.drawText(rect().adjusted(GridMargin, GridMargin, -GridMargin, -GridMargin), Qt::AlignCenter | Qt::TextWordWrap,
                          tr("Press RUN: the matching is drawn here, men in rows and women in columns."));
         return;
     }
-    const Layout grid = layout();
+    const GridLayout grid = layout();
     const int right = grid.columnEdge(n);
     const int bottom = grid.rowEdge(n);
     const qreal ratio = painter.device()->devicePixelRatioF();
@@ -663,33 +504,30 @@ void MatchingGrid::paintEvent(QPaintEvent* /*event*/)
     paintRanks(painter, grid);
 
     // The men of the last swap: their whole rows outlined, under the marks of the cells.
-    for (const int man : m_swappedMen) {
-        painter.setPen(QPen(SwappedColour, 2));
+    for (const int man : m_cells.swappedMen()) {
+        painter.setPen(QPen(qColour(grid_colour::Swapped), 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRect(grid.left - 1, grid.rowEdge(man - 1) - 1, right - grid.left + 1,
                                grid.rowEdge(man) - grid.rowEdge(man - 1) + 1));
     }
     // The matching: a black square in the cell (the whole cell when it is tiny).
-    const int inset = smaller >= 12 ? smaller / 3 : smaller >= 6 ? smaller / 4 : 0;
-    for (int man = 1; man <= static_cast<int>(m_matching.size()); ++man) {
-        if (m_matching[static_cast<std::size_t>(man - 1)] < 1)
+    const Matching& matching = m_cells.matching();
+    for (int man = 1; man <= static_cast<int>(matching.size()); ++man) {
+        const int woman = matching[static_cast<std::size_t>(man - 1)];
+        if (woman < 1)
             continue; // not matched yet (a replay of proposals)
-        const QRect box = cellRect(grid, man, m_matching[static_cast<std::size_t>(man - 1)]);
-        const int wider = smaller >= 6 ? (box.width() - box.height()) / 2 : 0; // a square in the middle
-        painter.fillRect(box.adjusted(inset + std::max(0, wider), inset + std::max(0, -wider), -inset - std::max(0, wider),
-                                      -inset - std::max(0, -wider)),
-                         MatchedColour);
+        painter.fillRect(qRect(grid.matchedMark(man, woman)), qColour(grid_colour::Matched));
     }
     // Blocking pairs: a red frame, or the whole cell red when a frame would hide it.
-    for (const BlockingPair& pair : m_blocking) {
-        const QRect box = cellRect(grid, pair.man, pair.woman);
+    for (const BlockingPair& pair : m_cells.blockingPairs()) {
+        const QRect box = qRect(grid.cell(pair.man, pair.woman));
         if (smaller >= 6) {
             const int pen = smaller >= 16 ? 3 : 2;
-            painter.setPen(QPen(BlockingColour, pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            painter.setPen(QPen(qColour(grid_colour::Blocking), pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(QRectF(box).adjusted(pen / 2.0, pen / 2.0, -pen / 2.0, -pen / 2.0));
         } else {
-            painter.fillRect(box, BlockingColour);
+            painter.fillRect(box, qColour(grid_colour::Blocking));
         }
     }
     // Row and column numbers: 1, then every step. A zoomed grid keeps them at the edges of
@@ -719,7 +557,7 @@ void MatchingGrid::paintEvent(QPaintEvent* /*event*/)
         const int textWidth = metrics.horizontalAdvance(QString::number(i));
         if (centre - textWidth / 2 - dx < grid.left - 2 && m_zoom > 1)
             continue; // under the row numbers
-        painter.drawText(centre - textWidth / 2, dy + Margin + metrics.ascent(), QString::number(i));
+        painter.drawText(centre - textWidth / 2, dy + GridMargin + metrics.ascent(), QString::number(i));
     }
     paintLegend(painter, grid.legendTop);
     // The keyboard's focus (held by the replay slider for the grid): a frame round the grid.
