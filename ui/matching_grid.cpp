@@ -1,5 +1,6 @@
 #include "ui/matching_grid.h"
 
+#include "ui/grid_painting.h"
 #include "ui/picture_file.h"
 #include "ui/plain_text.h"
 
@@ -14,7 +15,6 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -22,24 +22,7 @@ namespace stablematch {
 
 namespace {
 
-QColor qColour(GridColour colour) { return {colour.red, colour.green, colour.blue}; }
-
-QRgb rgb(GridColour colour) { return qRgb(colour.red, colour.green, colour.blue); }
-
-QRect qRect(GridRect rect) { return {rect.left, rect.top, rect.width, rect.height}; }
-
-// Beyond this many device pixels (a zoomed grid) the cells are drawn as shapes, not kept
-// as a picture of the whole grid.
-constexpr double MostShadedPixels = 4e6;
-
-// The room a legend item's swatch takes before its text; a note (no colour) has none, so that
-// a long explanation can go on a line of its own instead of being cut off.
-int swatchWidth(const QColor& colour, int box) { return colour.isValid() ? box + 4 : 0; }
-
 QString ordinalRank(int rank, int n) { return MatchingGrid::tr("%1 of %2").arg(rank).arg(n); }
-
-// Black or white, whichever reads better on a background.
-QColor textOn(GridColour background) { return isDark(background) ? Qt::white : Qt::black; }
 
 constexpr double ZoomStep = 1.25;
 
@@ -106,7 +89,7 @@ QSize MatchingGrid::minimumSizeHint() const { return {120, 120}; }
 void MatchingGrid::setInstance(const Instance& instance)
 {
     m_cells.setInstance(instance);
-    m_shadedValid = false;
+    m_shadedImage.invalidate();
     update();
 }
 
@@ -137,8 +120,15 @@ QString MatchingGrid::womanText(int woman) const { return personText(m_names.wom
 void MatchingGrid::setMatching(const Matching& matching, std::vector<BlockingPair> blocking, std::vector<int> swappedMen)
 {
     if (m_shading == Shading::AbovePartner)
-        m_shadedValid = false; // the only shading that depends on the matching
+        m_shadedImage.invalidate(); // the only shading that depends on the matching
     m_cells.setMatching(matching, std::move(blocking), std::move(swappedMen));
+    update();
+}
+
+void MatchingGrid::setShading(Shading shading)
+{
+    m_shading = shading;
+    m_shadedImage.invalidate();
     update();
 }
 
@@ -161,12 +151,51 @@ QString MatchingGrid::readerDescription() const
     return text;
 }
 
-void MatchingGrid::setShading(Shading shading)
+QString MatchingGrid::describeCell(int man, int woman) const
 {
-    m_shading = shading;
-    m_shadedValid = false;
-    update();
+    const Instance& instance = m_cells.instance();
+    QString text = tr("Man %1 and woman %2\nHe ranks her %3; she ranks him %4.")
+                       .arg(manText(man), womanText(woman), ordinalRank(instance.maleRank(man, woman), instance.n),
+                            ordinalRank(instance.femaleRank(woman, man), instance.n));
+    if (m_cells.isMatched(man, woman))
+        text += tr("\nMatched to each other.");
+    else if (!m_cells.matching().empty() && m_cells.isBlocking(man, woman))
+        text += tr("\nA blocking pair: each prefers the other to their partner.");
+    return text;
 }
+
+GridTextSize MatchingGrid::textSize() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    return {metrics.height(), metrics.horizontalAdvance(QString::number(std::max(1, m_cells.n())))};
+}
+
+GridLayout MatchingGrid::layout() const
+{
+    return gridLayout(m_cells.n(), width(), height(), textSize(), m_legend.lineCount(fontMetrics(), m_shading, width()));
+}
+
+QRect MatchingGrid::cellRect(int man, int woman) const
+{
+    const GridRect cell = layout().cell(man, woman);
+    return {cell.left, cell.top, cell.width, cell.height};
+}
+
+std::optional<BlockingPair> MatchingGrid::cellAt(QPoint point) const
+{
+    if (m_cells.n() == 0)
+        return std::nullopt;
+    return layout().cellAt(point.x(), point.y());
+}
+
+bool MatchingGrid::bothRanksFit() const
+{
+    if (m_cells.n() == 0)
+        return true;
+    return layout().splitsCells(devicePixelRatioF());
+}
+
+bool MatchingGrid::showsRanks() const { return m_cells.n() > 0 && rankFit(layout(), textSize(), m_shading) != RankFit::None; }
 
 QSize MatchingGrid::fitSize() const
 {
@@ -229,54 +258,16 @@ bool MatchingGrid::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-GridTextSize MatchingGrid::textSize() const
-{
-    const QFontMetrics metrics = fontMetrics();
-    return {metrics.height(), metrics.horizontalAdvance(QString::number(std::max(1, m_cells.n())))};
-}
-
-GridLayout MatchingGrid::layout() const
-{
-    if (m_legendWidth != width() || m_legendShading != m_shading) {
-        m_legendLineCount = static_cast<int>(legendLines(width()).size());
-        m_legendWidth = width();
-        m_legendShading = m_shading;
-    }
-    return gridLayout(m_cells.n(), width(), height(), textSize(), m_legendLineCount);
-}
-
-QRect MatchingGrid::cellRect(int man, int woman) const { return qRect(layout().cell(man, woman)); }
-
-std::optional<BlockingPair> MatchingGrid::cellAt(QPoint point) const
-{
-    if (m_cells.n() == 0)
-        return std::nullopt;
-    return layout().cellAt(point.x(), point.y());
-}
-
-QString MatchingGrid::describeCell(int man, int woman) const
-{
-    const Instance& instance = m_cells.instance();
-    QString text = tr("Man %1 and woman %2\nHe ranks her %3; she ranks him %4.")
-                       .arg(manText(man), womanText(woman), ordinalRank(instance.maleRank(man, woman), instance.n),
-                            ordinalRank(instance.femaleRank(woman, man), instance.n));
-    if (m_cells.isMatched(man, woman))
-        text += tr("\nMatched to each other.");
-    else if (!m_cells.matching().empty() && m_cells.isBlocking(man, woman))
-        text += tr("\nA blocking pair: each prefers the other to their partner.");
-    return text;
-}
-
 bool MatchingGrid::event(QEvent* event)
 {
     if (event->type() == QEvent::FontChange) {
-        m_legendWidth = -1;
-        m_shadedValid = false;
+        m_legend.forget();
+        m_shadedImage.invalidate();
     }
     if (event->type() == QEvent::ParentAboutToChange && parentWidget() != nullptr)
         parentWidget()->removeEventFilter(this);
     if (event->type() == QEvent::ParentChange && parentWidget() != nullptr) {
-        parentWidget()->installEventFilter(this);
+        parentWidget()->installEventFilter(this); // the scroll area's view: see eventFilter
         // Scrolling moves the numbers kept at the view's edges: draw afresh rather than shift.
         if (auto* area = qobject_cast<QScrollArea*>(parentWidget()->parentWidget())) {
             for (QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()})
@@ -295,277 +286,35 @@ bool MatchingGrid::event(QEvent* event)
     return QWidget::event(event);
 }
 
-const QImage& MatchingGrid::shadedCells(const GridLayout& grid, qreal pixelRatio)
-{
-    if (m_shadedValid && m_shadedCell == QSize(grid.width, grid.height) && m_shadedRatio == pixelRatio)
-        return m_shaded;
-    const int n = m_cells.n();
-    const auto count = static_cast<std::size_t>(n) * static_cast<std::size_t>(n);
-    std::vector<QRgb> his(count);
-    std::vector<QRgb> hers(count);
-    const bool split = grid.splitsCells(pixelRatio);
-    for (int man = 1; man <= n; ++man) {
-        for (int woman = 1; woman <= n; ++woman) {
-            const auto at = static_cast<std::size_t>((man - 1) * n + woman - 1);
-            const CellShades shades = m_cells.shades(man, woman, m_shading);
-            if (split) {
-                his[at] = rgb(shades.his);
-                hers[at] = rgb(shades.hers);
-            } else {
-                his[at] = hers[at] = rgb(speckColour(shades, m_shading));
-            }
-        }
-    }
-    const std::vector<GridPixelSpan> columns = grid.columnSpans(pixelRatio);
-    const std::vector<GridPixelSpan> rows = grid.rowSpans(pixelRatio);
-    const int width = static_cast<int>(columns.size());
-    const int height = static_cast<int>(rows.size());
-    m_shaded = QImage(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        const GridPixelSpan& row = rows[static_cast<std::size_t>(y)];
-        auto* line = reinterpret_cast<QRgb*>(m_shaded.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const GridPixelSpan& column = columns[static_cast<std::size_t>(x)];
-            const auto at = static_cast<std::size_t>(row.person * n + column.person);
-            line[x] = inUpperHalf(column, row) ? his[at] : hers[at];
-        }
-    }
-    m_shaded.setDevicePixelRatio(pixelRatio);
-    m_shadedCell = QSize(grid.width, grid.height);
-    m_shadedRatio = pixelRatio;
-    m_shadedValid = true;
-    return m_shaded;
-}
-
-void MatchingGrid::paintCellsIn(QPainter& painter, const GridLayout& grid, const QRect& view) const
-{
-    const GridCellRange cells = grid.cellsMeeting({view.left(), view.top(), view.width(), view.height()});
-    painter.save();
-    painter.setPen(Qt::NoPen);
-    for (int man = cells.firstMan; man <= cells.lastMan; ++man) {
-        for (int woman = cells.firstWoman; woman <= cells.lastWoman; ++woman) {
-            const QRect cell = qRect(grid.cell(man, woman));
-            const CellShades shades = m_cells.shades(man, woman, m_shading);
-            painter.fillRect(cell, qColour(shades.hers));
-            painter.setBrush(qColour(shades.his));
-            const QPoint corners[] = {cell.topLeft(), cell.topRight() + QPoint(1, 0), cell.bottomLeft() + QPoint(0, 1)};
-            painter.drawPolygon(corners, 3);
-        }
-    }
-    painter.restore();
-}
-
-std::vector<MatchingGrid::LegendItem> MatchingGrid::legendItems() const
-{
-    std::vector<LegendItem> items{{qColour(grid_colour::Matched), false, tr("matched")},
-                                  {qColour(grid_colour::Blocking), true, tr("blocking pair")},
-                                  {qColour(grid_colour::Swapped), true, tr("just swapped")}};
-    switch (m_shading) {
-    case Shading::BothRanks:
-        items.push_back({qColour(grid_colour::Men), false, tr("his rank (upper left)")});
-        items.push_back({qColour(grid_colour::Women), false, tr("her rank (lower right)")});
-        items.push_back({QColor(), false, tr("darker: preferred")});
-        break;
-    case Shading::MansRank:
-        items.push_back({qColour(grid_colour::Men), false, tr("his rank")});
-        items.push_back({QColor(), false, tr("darker: preferred")});
-        break;
-    case Shading::WomansRank:
-        items.push_back({qColour(grid_colour::Women), false, tr("her rank")});
-        items.push_back({QColor(), false, tr("darker: preferred")});
-        break;
-    case Shading::AbovePartner:
-        items.push_back({qColour(preferredShade(grid_colour::Men)), false, tr("he prefers her to his partner")});
-        items.push_back({qColour(preferredShade(grid_colour::Women)), false, tr("she prefers him to her partner")});
-        break;
-    }
-    return items;
-}
-
-std::vector<std::vector<MatchingGrid::LegendItem>> MatchingGrid::legendLines(int width) const
-{
-    const QFontMetrics metrics = fontMetrics();
-    const int box = metrics.height() - 4;
-    std::vector<std::vector<LegendItem>> lines(1);
-    int x = GridMargin;
-    for (LegendItem& item : legendItems()) {
-        const int wide = swatchWidth(item.colour, box) + metrics.horizontalAdvance(item.text) + 12;
-        if (x + wide - 12 > width - GridMargin && !lines.back().empty()) {
-            lines.emplace_back();
-            x = GridMargin;
-        }
-        lines.back().push_back(std::move(item));
-        x += wide;
-    }
-    return lines;
-}
-
-void MatchingGrid::paintLegend(QPainter& painter, int top) const
-{
-    const QFontMetrics metrics = fontMetrics();
-    const int box = metrics.height() - 4;
-    for (const std::vector<LegendItem>& line : legendLines(width())) {
-        int x = GridMargin;
-        for (const LegendItem& item : line) {
-            const QRect swatch(x, top + 2, box, box);
-            // A note on the shading (no colour) is its text alone.
-            if (item.colour.isValid() && item.outline) {
-                painter.setPen(QPen(item.colour, 2));
-                painter.setBrush(Qt::NoBrush);
-                painter.drawRect(swatch.adjusted(1, 1, -1, -1));
-            } else if (item.colour.isValid()) {
-                painter.fillRect(swatch, item.colour);
-                painter.setPen(palette().color(QPalette::Mid));
-                painter.setBrush(Qt::NoBrush);
-                painter.drawRect(swatch);
-            }
-            painter.setPen(palette().color(QPalette::WindowText));
-            painter.drawText(x + swatchWidth(item.colour, box), top + metrics.ascent(), item.text);
-            x += swatchWidth(item.colour, box) + metrics.horizontalAdvance(item.text) + 12;
-        }
-        top += metrics.height();
-    }
-}
-
-bool MatchingGrid::bothRanksFit() const
-{
-    if (m_cells.n() == 0)
-        return true;
-    return layout().splitsCells(devicePixelRatioF());
-}
-
-bool MatchingGrid::showsRanks() const { return m_cells.n() > 0 && rankFit(layout(), textSize(), m_shading) != RankFit::None; }
-
-// The ranks in the cells, as many as fit: both on two lines (his upper left, hers lower
-// right), both on one line (his left, hers right), or the one the shading shows.
-void MatchingGrid::paintRanks(QPainter& painter, const GridLayout& grid) const
-{
-    const int n = grid.n;
-    const RankFit fit = rankFit(grid, textSize(), m_shading);
-    if (fit == RankFit::None)
-        return;
-    const bool twoLines = fit == RankFit::TwoLines;
-    const bool oneLine = fit == RankFit::OneLine;
-    for (int man = 1; man <= n; ++man) {
-        for (int woman = 1; woman <= n; ++woman) {
-            const QRect cell = qRect(grid.cell(man, woman));
-            const CellShades shades = m_cells.shades(man, woman, m_shading);
-            const QString hisRank = QString::number(m_cells.instance().maleRank(man, woman));
-            const QString herRank = QString::number(m_cells.instance().femaleRank(woman, man));
-            if (twoLines || oneLine) {
-                const QRect box = cell.adjusted(2, twoLines ? 1 : 0, -2, twoLines ? -1 : 0);
-                const int upper = static_cast<int>(twoLines ? Qt::AlignTop : Qt::AlignVCenter);
-                const int lower = static_cast<int>(twoLines ? Qt::AlignBottom : Qt::AlignVCenter);
-                painter.setPen(textOn(shades.his));
-                painter.drawText(box, static_cast<int>(Qt::AlignLeft) | upper, hisRank);
-                painter.setPen(textOn(shades.hers));
-                painter.drawText(box, static_cast<int>(Qt::AlignRight) | lower, herRank);
-            } else if (!m_cells.isMatched(man, woman)) {
-                painter.setPen(textOn(shades.his));
-                painter.drawText(cell, Qt::AlignCenter, m_shading == Shading::MansRank ? hisRank : herRank);
-            }
-        }
-    }
-}
-
 void MatchingGrid::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
-    const int n = m_cells.n();
-    if (n == 0) {
+    if (m_cells.n() == 0) {
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(rect().adjusted(GridMargin, GridMargin, -GridMargin, -GridMargin), Qt::AlignCenter | Qt::TextWordWrap,
                          tr("Press RUN: the matching is drawn here, men in rows and women in columns."));
         return;
     }
     const GridLayout grid = layout();
-    const int right = grid.columnEdge(n);
-    const int bottom = grid.rowEdge(n);
-    const qreal ratio = painter.device()->devicePixelRatioF();
-    if (static_cast<double>(grid.width) * grid.height * ratio * ratio <= MostShadedPixels) {
-        painter.drawImage(QPointF(grid.left, grid.top), shadedCells(grid, ratio));
-    } else {
-        m_shaded = QImage(); // a zoomed grid draws only the cells in view, two triangles each
-        m_shadedValid = false;
-        paintCellsIn(painter, grid, visibleRegion().boundingRect());
-    }
-
-    // Lines between cells while they are large enough to spare a pixel.
-    const int smaller = grid.smallestCell();
-    if (smaller >= 6) {
-        painter.setPen(QColor(90, 90, 90, 90)); // seen on pale and dark cells alike
-        for (int i = 0; i <= n; ++i) {
-            painter.drawLine(grid.columnEdge(i), grid.top, grid.columnEdge(i), bottom);
-            painter.drawLine(grid.left, grid.rowEdge(i), right, grid.rowEdge(i));
-        }
-    }
-
-    paintRanks(painter, grid);
-
-    // The men of the last swap: their whole rows outlined, under the marks of the cells.
-    for (const int man : m_cells.swappedMen()) {
-        painter.setPen(QPen(qColour(grid_colour::Swapped), 2));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRect(grid.left - 1, grid.rowEdge(man - 1) - 1, right - grid.left + 1,
-                               grid.rowEdge(man) - grid.rowEdge(man - 1) + 1));
-    }
-    // The matching: a black square in the cell (the whole cell when it is tiny).
-    const Matching& matching = m_cells.matching();
-    for (int man = 1; man <= static_cast<int>(matching.size()); ++man) {
-        const int woman = matching[static_cast<std::size_t>(man - 1)];
-        if (woman < 1)
-            continue; // not matched yet (a replay of proposals)
-        painter.fillRect(qRect(grid.matchedMark(man, woman)), qColour(grid_colour::Matched));
-    }
-    // Blocking pairs: a red frame, or the whole cell red when a frame would hide it.
-    for (const BlockingPair& pair : m_cells.blockingPairs()) {
-        const QRect box = qRect(grid.cell(pair.man, pair.woman));
-        if (smaller >= 6) {
-            const int pen = smaller >= 16 ? 3 : 2;
-            painter.setPen(QPen(qColour(grid_colour::Blocking), pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRect(QRectF(box).adjusted(pen / 2.0, pen / 2.0, -pen / 2.0, -pen / 2.0));
-        } else {
-            painter.fillRect(box, qColour(grid_colour::Blocking));
-        }
-    }
-    // Row and column numbers: 1, then every step. A zoomed grid keeps them at the edges of
-    // the part in view, over the cells.
-    const QRect view = m_zoom > 1 ? visibleRegion().boundingRect() : rect();
-    const int dx = view.left();
-    const int dy = view.top();
     const QFontMetrics metrics = fontMetrics();
-    if (m_zoom > 1) {
-        painter.fillRect(QRect(dx, dy, view.width(), grid.top - 1), palette().color(QPalette::Window));
-        painter.fillRect(QRect(dx, dy, grid.left - 1, view.height()), palette().color(QPalette::Window));
+    const GridScene scene{m_cells, grid, m_shading, palette(), metrics, textSize()};
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    if (GridShadedImage::suits(grid, ratio)) {
+        painter.drawImage(QPointF(grid.left, grid.top), m_shadedImage.image(m_cells, m_shading, grid, ratio));
+    } else {
+        m_shadedImage.release(); // a zoomed grid draws only the cells in view, two triangles each
+        paintCellsIn(painter, scene, visibleRegion().boundingRect());
     }
-    painter.setPen(palette().color(QPalette::WindowText));
-    for (int i = 1; i <= n; ++i) {
-        if (i != 1 && i % grid.rowStep != 0)
-            continue;
-        const int centre = (grid.rowEdge(i - 1) + grid.rowEdge(i)) / 2;
-        if (centre - dy < grid.top)
-            continue; // under the column numbers
-        const QRect row(dx, centre - metrics.height() / 2, grid.left - 4, metrics.height());
-        painter.drawText(row, Qt::AlignRight | Qt::AlignVCenter, QString::number(i));
-    }
-    for (int i = 1; i <= n; ++i) {
-        if (i != 1 && i % grid.columnStep != 0)
-            continue;
-        const int centre = (grid.columnEdge(i - 1) + grid.columnEdge(i)) / 2;
-        const int textWidth = metrics.horizontalAdvance(QString::number(i));
-        if (centre - textWidth / 2 - dx < grid.left - 2 && m_zoom > 1)
-            continue; // under the row numbers
-        painter.drawText(centre - textWidth / 2, dy + GridMargin + metrics.ascent(), QString::number(i));
-    }
-    paintLegend(painter, grid.legendTop);
+    paintCellLines(painter, scene);
+    paintRanks(painter, scene);
+    paintMarks(painter, scene);
+    const bool zoomed = m_zoom > 1;
+    paintNumbers(painter, scene, zoomed ? visibleRegion().boundingRect() : rect(), zoomed);
+    GridLegend::paint(painter, metrics, palette(), m_shading, width(), grid.legendTop);
     // The keyboard's focus (held by the replay slider for the grid): a frame round the grid.
-    if (hasFocus()) {
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRect(grid.left - 3, grid.top - 3, right - grid.left + 5, bottom - grid.top + 5));
-    }
+    if (hasFocus())
+        paintFocusFrame(painter, scene);
 }
 
 Expected<void> MatchingGrid::saveImage(const QString& fileName)

@@ -4,16 +4,15 @@
 #include "datafile/instance_names.h"
 #include "engine/instance.h"
 #include "engine/problem.h"
+#include "ui/grid_legend.h"
+#include "ui/grid_shaded_image.h"
 #include "window_model/grid_cells.h"
 #include "window_model/grid_layout.h"
 
-#include <QImage>
 #include <QWidget>
 
 #include <optional>
 #include <vector>
-
-class QPainter;
 
 namespace stablematch {
 
@@ -29,7 +28,9 @@ namespace stablematch {
 // holds it; its context menu zooms and saves it as a PNG or SVG picture. To a screen reader
 // it is a table whose description lists the matching.
 //
-// What each cell shows is GridCells, where the cells go GridLayout (window_model/).
+// The widget holds what it shows and forwards what the user does; what each cell shows is
+// GridCells, where the cells go GridLayout (window_model/), and the drawing is in
+// grid_painting, grid_legend and grid_shaded_image.
 class MatchingGrid final : public QWidget {
     Q_OBJECT
 
@@ -94,25 +95,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    // One entry of the legend under the grid.
-    struct LegendItem {
-        QColor colour;
-        bool outline;
-        QString text;
-    };
-
     [[nodiscard]] GridTextSize textSize() const;
     [[nodiscard]] GridLayout layout() const;
-    // The shaded cells at this size and pixel density, drawn once per instance, matching
-    // (when the shading depends on it), size and shading.
-    const QImage& shadedCells(const GridLayout& grid, qreal pixelRatio);
-    // The cells that meet view, each as its two shaded halves.
-    void paintCellsIn(QPainter& painter, const GridLayout& grid, const QRect& view) const;
-    [[nodiscard]] std::vector<LegendItem> legendItems() const;
-    // The legend's lines at this width: each line's items, wrapped where they would not fit.
-    [[nodiscard]] std::vector<std::vector<LegendItem>> legendLines(int width) const;
-    void paintLegend(QPainter& painter, int top) const;
-    void paintRanks(QPainter& painter, const GridLayout& grid) const;
     // The zoom's base: the view of the scroll area holding the grid, or the grid itself.
     [[nodiscard]] QSize fitSize() const;
     void applyZoom(double zoom, QPointF anchor);
@@ -123,15 +107,10 @@ private:
     GridCells m_cells;
     PeopleNames m_names;
     Shading m_shading = Shading::BothRanks;
-    QImage m_shaded;
-    QSize m_shadedCell;
-    qreal m_shadedRatio = 1;
-    bool m_shadedValid = false;
+    GridShadedImage m_shadedImage;
+    // The legend's number of lines is asked for by layout(), often.
+    mutable GridLegend m_legend;
     double m_zoom = 1;
-    // The legend's number of lines at a width and shading: layout() is asked for often.
-    mutable int m_legendWidth = -1;
-    mutable Shading m_legendShading = Shading::BothRanks;
-    mutable int m_legendLineCount = 1;
 };
 
 } // namespace stablematch
