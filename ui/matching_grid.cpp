@@ -1,11 +1,11 @@
 #include "ui/matching_grid.h"
 
+#include "ui/grid_accessible.h"
+#include "ui/grid_descriptions.h"
 #include "ui/grid_painting.h"
 #include "ui/picture_file.h"
 #include "ui/plain_text.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QHelpEvent>
@@ -20,42 +20,9 @@
 
 namespace stablematch {
 
-namespace {
-
-QString ordinalRank(int rank, int n) { return MatchingGrid::tr("%1 of %2").arg(rank).arg(n); }
-
-constexpr double ZoomStep = 1.25;
-
-// A grid is a table to a screen reader; its name and description come from the widget.
-// The description is made when asked for: the grid changes with every swap of a run.
-class GridAccessible final : public QAccessibleWidget {
-public:
-    explicit GridAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Table) {}
-
-    [[nodiscard]] QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Description)
-            return static_cast<const MatchingGrid*>(widget())->readerDescription();
-        return QAccessibleWidget::text(kind);
-    }
-};
-
-QAccessibleInterface* gridAccessibleFactory(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("stablematch::MatchingGrid") && object != nullptr && object->isWidgetType())
-        return new GridAccessible(static_cast<QWidget*>(object));
-    return nullptr;
-}
-
-} // namespace
-
 MatchingGrid::MatchingGrid(QWidget* parent) : QWidget(parent)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(gridAccessibleFactory);
-        return true;
-    }();
-    (void)factoryInstalled;
+    installGridAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAccessibleName(tr("Matching grid"));
@@ -101,22 +68,6 @@ void MatchingGrid::setNames(PeopleNames names)
     update();
 }
 
-namespace {
-
-QString personText(const std::vector<std::string>& names, int person)
-{
-    const auto at = static_cast<std::size_t>(person - 1);
-    if (person >= 1 && at < names.size() && !names[at].empty())
-        return QStringLiteral("%1 (%2)").arg(person).arg(inSentence(QString::fromStdString(names[at])));
-    return QString::number(person);
-}
-
-} // namespace
-
-QString MatchingGrid::manText(int man) const { return personText(m_names.men, man); }
-
-QString MatchingGrid::womanText(int woman) const { return personText(m_names.women, woman); }
-
 void MatchingGrid::setMatching(const Matching& matching, std::vector<BlockingPair> blocking, std::vector<int> swappedMen)
 {
     if (m_shading == Shading::AbovePartner)
@@ -132,37 +83,9 @@ void MatchingGrid::setShading(Shading shading)
     update();
 }
 
-QString MatchingGrid::readerDescription() const
-{
-    const int n = m_cells.n();
-    if (n == 0)
-        return tr("Empty until a run: then the matching, men in rows and women in columns.");
-    QString text = tr("%1 men in rows, %1 women in columns.").arg(n);
-    const Matching& matching = m_cells.matching();
-    if (!matching.empty()) {
-        QStringList pairs;
-        for (std::size_t man = 0; man < matching.size(); ++man)
-            pairs += tr("man %1 with woman %2").arg(manText(static_cast<int>(man) + 1), womanText(matching[man]));
-        text += QLatin1Char(' ') + tr("Matched: %1.").arg(pairs.join(QStringLiteral(", ")));
-        const auto blocking = static_cast<int>(m_cells.blockingPairs().size());
-        text += QLatin1Char(' ')
-                + (blocking == 0 ? tr("Stable, no blocking pair.") : tr("%n blocking pair(s).", nullptr, blocking));
-    }
-    return text;
-}
+QString MatchingGrid::readerDescription() const { return describeGrid(m_cells, m_names); }
 
-QString MatchingGrid::describeCell(int man, int woman) const
-{
-    const Instance& instance = m_cells.instance();
-    QString text = tr("Man %1 and woman %2\nHe ranks her %3; she ranks him %4.")
-                       .arg(manText(man), womanText(woman), ordinalRank(instance.maleRank(man, woman), instance.n),
-                            ordinalRank(instance.femaleRank(woman, man), instance.n));
-    if (m_cells.isMatched(man, woman))
-        text += tr("\nMatched to each other.");
-    else if (!m_cells.matching().empty() && m_cells.isBlocking(man, woman))
-        text += tr("\nA blocking pair: each prefers the other to their partner.");
-    return text;
-}
+QString MatchingGrid::describeCell(int man, int woman) const { return describeGridCell(m_cells, m_names, man, woman); }
 
 GridTextSize MatchingGrid::textSize() const
 {
@@ -197,47 +120,23 @@ bool MatchingGrid::bothRanksFit() const
 
 bool MatchingGrid::showsRanks() const { return m_cells.n() > 0 && rankFit(layout(), textSize(), m_shading) != RankFit::None; }
 
-QSize MatchingGrid::fitSize() const
-{
-    if (const auto* area = qobject_cast<const QScrollArea*>(parentWidget() != nullptr ? parentWidget()->parentWidget() : nullptr))
-        return area->viewport()->size();
-    return size();
-}
-
 double MatchingGrid::largestZoom() const
 {
-    const QSize fit = fitSize();
+    const QSize fit = m_zoom.fitSize();
     return stablematch::largestZoom(m_cells.n(), fontMetrics().height(), fit.width(), fit.height());
 }
 
-void MatchingGrid::setZoom(double zoom) { applyZoom(zoom, QPointF(-1, -1)); }
-
-void MatchingGrid::zoomIn() { applyZoom(m_zoom * ZoomStep, QPointF(-1, -1)); }
-
-void MatchingGrid::zoomOut() { applyZoom(m_zoom / ZoomStep, QPointF(-1, -1)); }
-
-// anchor: the point of the grid that stays under the mouse, or (-1, -1) for the view's centre.
-void MatchingGrid::applyZoom(double zoom, QPointF anchor)
+void MatchingGrid::zoomTo(double zoom, QPointF anchor)
 {
-    zoom = boundedZoom(zoom, largestZoom());
-    auto* area = qobject_cast<QScrollArea*>(parentWidget() != nullptr ? parentWidget()->parentWidget() : nullptr);
-    const QSize fit = fitSize();
-    const QPointF inView = anchor.x() < 0 ? QPointF(fit.width() / 2.0, fit.height() / 2.0) : anchor + QPointF(pos());
-    const QPointF where = anchor.x() < 0 ? inView - QPointF(pos()) : anchor;
-    const QPointF relative(where.x() / std::max(1, width()), where.y() / std::max(1, height()));
-    m_zoom = zoom;
-    if (zoom == 1) {
-        setMinimumSize(0, 0);
-    } else {
-        setMinimumSize(QSize(static_cast<int>(fit.width() * zoom), static_cast<int>(fit.height() * zoom)));
-    }
-    if (area != nullptr) {
-        resize(zoom == 1 ? fit : minimumSize());
-        area->horizontalScrollBar()->setValue(static_cast<int>(relative.x() * width() - inView.x()));
-        area->verticalScrollBar()->setValue(static_cast<int>(relative.y() * height() - inView.y()));
-    }
+    m_zoom.apply(zoom, largestZoom(), anchor);
     update();
 }
+
+void MatchingGrid::setZoom(double zoom) { zoomTo(zoom, GridZoom::NoAnchor); }
+
+void MatchingGrid::zoomIn() { zoomTo(m_zoom.factor() * GridZoomStep, GridZoom::NoAnchor); }
+
+void MatchingGrid::zoomOut() { zoomTo(m_zoom.factor() / GridZoomStep, GridZoom::NoAnchor); }
 
 void MatchingGrid::wheelEvent(QWheelEvent* event)
 {
@@ -246,15 +145,14 @@ void MatchingGrid::wheelEvent(QWheelEvent* event)
         return;
     }
     const double steps = event->angleDelta().y() / 120.0;
-    applyZoom(m_zoom * std::pow(ZoomStep, steps), event->position());
+    zoomTo(m_zoom.factor() * std::pow(GridZoomStep, steps), event->position());
     event->accept();
 }
 
 bool MatchingGrid::eventFilter(QObject* watched, QEvent* event)
 {
-    // The scroll area's view changed size: a zoomed grid keeps its zoom of the new size.
-    if (watched == parentWidget() && event->type() == QEvent::Resize && m_zoom != 1)
-        setMinimumSize(QSize(static_cast<int>(fitSize().width() * m_zoom), static_cast<int>(fitSize().height() * m_zoom)));
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        m_zoom.viewportResized();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -309,7 +207,7 @@ void MatchingGrid::paintEvent(QPaintEvent* /*event*/)
     paintCellLines(painter, scene);
     paintRanks(painter, scene);
     paintMarks(painter, scene);
-    const bool zoomed = m_zoom > 1;
+    const bool zoomed = m_zoom.factor() > 1;
     paintNumbers(painter, scene, zoomed ? visibleRegion().boundingRect() : rect(), zoomed);
     GridLegend::paint(painter, metrics, palette(), m_shading, width(), grid.legendTop);
     // The keyboard's focus (held by the replay slider for the grid): a frame round the grid.

@@ -6,6 +6,7 @@
 #include "engine/problem.h"
 #include "ui/grid_legend.h"
 #include "ui/grid_shaded_image.h"
+#include "ui/grid_zoom.h"
 #include "window_model/grid_cells.h"
 #include "window_model/grid_layout.h"
 
@@ -30,7 +31,8 @@ namespace stablematch {
 //
 // The widget holds what it shows and forwards what the user does; what each cell shows is
 // GridCells, where the cells go GridLayout (window_model/), and the drawing is in
-// grid_painting, grid_legend and grid_shaded_image.
+// grid_painting, grid_legend and grid_shaded_image, the words in grid_descriptions, the zoom
+// in grid_zoom and the screen reader's table in grid_accessible.
 class MatchingGrid final : public QWidget {
     Q_OBJECT
 
@@ -69,7 +71,7 @@ public:
     [[nodiscard]] Shading shading() const { return m_shading; }
 
     // 1 fits the grid to the scroll area's view; above it the grid grows and scrolls.
-    [[nodiscard]] double zoom() const { return m_zoom; }
+    [[nodiscard]] double zoom() const { return m_zoom.factor(); }
     void setZoom(double zoom);
     void zoomIn();
     void zoomOut();
@@ -97,12 +99,7 @@ protected:
 private:
     [[nodiscard]] GridTextSize textSize() const;
     [[nodiscard]] GridLayout layout() const;
-    // The zoom's base: the view of the scroll area holding the grid, or the grid itself.
-    [[nodiscard]] QSize fitSize() const;
-    void applyZoom(double zoom, QPointF anchor);
-    // "3", or "3 (Al)" when the man or woman has a name.
-    [[nodiscard]] QString manText(int man) const;
-    [[nodiscard]] QString womanText(int woman) const;
+    void zoomTo(double zoom, QPointF anchor);
 
     GridCells m_cells;
     PeopleNames m_names;
@@ -110,7 +107,7 @@ private:
     GridShadedImage m_shadedImage;
     // The legend's number of lines is asked for by layout(), often.
     mutable GridLegend m_legend;
-    double m_zoom = 1;
+    GridZoom m_zoom{*this};
 };
 
 } // namespace stablematch
