@@ -72,14 +72,18 @@ INSTANTIATE_TEST_SUITE_P(Cells, NumberSteps,
                                            StepCase{"AtMostTenThousand", 1, 30000, 10000}),
                          [](const ::testing::TestParamInfo<StepCase>& row) { return std::string(row.param.name); });
 
-// Grids whose room divides unevenly, so that their cells differ by a pixel.
-class GridCellsTile : public ::testing::TestWithParam<GridLayout> {};
+struct TileCase {
+    const char* name;
+    GridLayout grid; // n, left, top, width, height
+};
+
+class GridCellsTile : public ::testing::TestWithParam<TileCase> {};
 
 // Every pixel of every cell is found in that cell again, the cells meet edge to edge with
 // none empty, and the pixels round the grid belong to no cell.
 TEST_P(GridCellsTile, EveryPixelInExactlyOneCell)
 {
-    const GridLayout& grid = GetParam();
+    const GridLayout& grid = GetParam().grid;
     for (int man = 1; man <= grid.n; ++man) {
         for (int woman = 1; woman <= grid.n; ++woman) {
             const GridRect cell = grid.cell(man, woman);
@@ -104,10 +108,14 @@ TEST_P(GridCellsTile, EveryPixelInExactlyOneCell)
         EXPECT_EQ(grid.cellAt(x, y), std::nullopt) << "pixel " << x << ", " << y;
 }
 
+// Grids whose room divides unevenly, so that their cells differ by a pixel, and one of a
+// pixel a cell.
 INSTANTIATE_TEST_SUITE_P(Grids, GridCellsTile,
-                         ::testing::Values(GridLayout{1, 5, 7, 13, 9}, GridLayout{7, 22, 22, 100, 50},
-                                           GridLayout{3, 0, 0, 10, 11}, GridLayout{119, 29, 23, 547, 193},
-                                           GridLayout{119, 4, 4, 119, 119}));
+                         ::testing::Values(TileCase{"OneCell", {1, 5, 7, 13, 9}}, TileCase{"SevenUneven", {7, 22, 22, 100, 50}},
+                                           TileCase{"ThreeAtTheOrigin", {3, 0, 0, 10, 11}},
+                                           TileCase{"LargeUneven", {119, 29, 23, 547, 193}},
+                                           TileCase{"LargePixelCells", {119, 4, 4, 119, 119}}),
+                         [](const ::testing::TestParamInfo<TileCase>& row) { return std::string(row.param.name); });
 
 struct MarkCase {
     const char* name;
