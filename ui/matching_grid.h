@@ -4,16 +4,16 @@
 #include "datafile/instance_names.h"
 #include "engine/instance.h"
 #include "engine/problem.h"
+#include "ui/grid_legend.h"
+#include "ui/grid_shaded_image.h"
+#include "ui/grid_zoom.h"
+#include "window_model/grid_cells.h"
+#include "window_model/grid_layout.h"
 
-#include <QImage>
 #include <QWidget>
 
-#include <algorithm>
 #include <optional>
-#include <utility>
 #include <vector>
-
-class QPainter;
 
 namespace stablematch {
 
@@ -28,12 +28,17 @@ namespace stablematch {
 // Ctrl+wheel and Ctrl+plus/minus zoom it (Ctrl+0 fits it again) inside the scroll area that
 // holds it; its context menu zooms and saves it as a PNG or SVG picture. To a screen reader
 // it is a table whose description lists the matching.
+//
+// The widget holds what it shows and forwards what the user does; what each cell shows is
+// GridCells, where the cells go GridLayout (window_model/), and the drawing is in
+// grid_painting, grid_legend and grid_shaded_image, the words in grid_descriptions, the zoom
+// in grid_zoom and the screen reader's table in grid_accessible.
 class MatchingGrid final : public QWidget {
     Q_OBJECT
 
 public:
     // In the order of the page's shading chooser.
-    enum class Shading { BothRanks, MansRank, WomansRank, AbovePartner };
+    using Shading = GridShading;
 
     explicit MatchingGrid(QWidget* parent = nullptr);
 
@@ -45,15 +50,15 @@ public:
     // until set, and kept when another instance is set: the window sets them with each run.
     void setNames(PeopleNames names);
     [[nodiscard]] const PeopleNames& names() const { return m_names; }
-    // The matching to mark (woman of man 1 first, 0 for a man not matched), its blocking pairs, and the men whose
-    // partners the last swap exchanged (outlined), if any.
+    // The matching to mark (woman of man 1 first, 0 for a man not matched), its blocking
+    // pairs, and the men whose partners the last swap exchanged (outlined), if any.
     void setMatching(const Matching& matching, std::vector<BlockingPair> blocking, std::vector<int> swappedMen = {});
     void setShading(Shading shading);
 
-    [[nodiscard]] const Instance& instance() const { return m_instance; }
-    [[nodiscard]] const Matching& matching() const { return m_matching; }
-    [[nodiscard]] const std::vector<BlockingPair>& blockingPairs() const { return m_blocking; }
-    [[nodiscard]] const std::vector<int>& swappedMen() const { return m_swappedMen; }
+    [[nodiscard]] const Instance& instance() const { return m_cells.instance(); }
+    [[nodiscard]] const Matching& matching() const { return m_cells.matching(); }
+    [[nodiscard]] const std::vector<BlockingPair>& blockingPairs() const { return m_cells.blockingPairs(); }
+    [[nodiscard]] const std::vector<int>& swappedMen() const { return m_cells.swappedMen(); }
     // The cell at a point of the widget, as (man, woman), or nothing outside the grid.
     [[nodiscard]] std::optional<BlockingPair> cellAt(QPoint point) const;
     // Where the cell of man and woman (from 1) is drawn.
@@ -66,7 +71,7 @@ public:
     [[nodiscard]] Shading shading() const { return m_shading; }
 
     // 1 fits the grid to the scroll area's view; above it the grid grows and scrolls.
-    [[nodiscard]] double zoom() const { return m_zoom; }
+    [[nodiscard]] double zoom() const { return m_zoom.factor(); }
     void setZoom(double zoom);
     void zoomIn();
     void zoomOut();
@@ -92,76 +97,17 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    // Where the cells go. The grid fills the room it has, its cells at most three times as
-    // wide as high (two ranks side by side want width more than height) or twice as high as
-    // wide; cells of a few pixels differ by a pixel where the room does not divide evenly.
-    struct Layout {
-        int n = 1;
-        int left = 0;       // where the first column starts
-        int top = 0;        // where the first row starts
-        int width = 1;      // of all the columns together, at least n
-        int height = 1;     // of all the rows together, at least n
-        int rowStep = 1;    // every how many rows a number is written
-        int columnStep = 1; // every how many columns
-        int legendTop = 0;  // where the legend's first line starts
+    [[nodiscard]] GridTextSize textSize() const;
+    [[nodiscard]] GridLayout layout() const;
+    void zoomTo(double zoom, QPointF anchor);
 
-        // Where column (or row) i starts, for i from 0 to n; column i + 1 ends there too.
-        [[nodiscard]] int columnEdge(int i) const { return left + i * width / n; }
-        [[nodiscard]] int rowEdge(int i) const { return top + i * height / n; }
-        [[nodiscard]] int smallestCell() const { return std::min(width, height) / n; }
-    };
-
-    // One entry of the legend under the grid.
-    struct LegendItem {
-        QColor colour;
-        bool outline;
-        QString text;
-    };
-
-    [[nodiscard]] Layout layout() const;
-    [[nodiscard]] QRect cellRect(const Layout& grid, int man, int woman) const;
-    [[nodiscard]] bool isMatched(int man, int woman) const;
-    [[nodiscard]] bool isBlocking(int man, int woman) const;
-    // The shading of one cell's two halves (his, hers) in the current mode.
-    [[nodiscard]] std::pair<QRgb, QRgb> cellShades(int man, int woman) const;
-    // The shaded cells at this size and pixel density, drawn once per instance, matching
-    // (when the shading depends on it), size and shading.
-    const QImage& shadedCells(const Layout& grid, qreal pixelRatio);
-    // The cells that meet view, each as its two shaded halves.
-    void paintCellsIn(QPainter& painter, const Layout& grid, const QRect& view) const;
-    [[nodiscard]] std::vector<LegendItem> legendItems() const;
-    // The legend's lines at this width: each line's items, wrapped where they would not fit.
-    [[nodiscard]] std::vector<std::vector<LegendItem>> legendLines(int width) const;
-    void paintLegend(QPainter& painter, int top) const;
-    // How the ranks fit in the cells: not at all, the shading's one, both on one line or on two.
-    enum class RankFit { None, Single, OneLine, TwoLines };
-    [[nodiscard]] RankFit rankFit(const Layout& grid) const;
-    void paintRanks(QPainter& painter, const Layout& grid) const;
-    // The zoom's base: the view of the scroll area holding the grid, or the grid itself.
-    [[nodiscard]] QSize fitSize() const;
-    void applyZoom(double zoom, QPointF anchor);
-
-    Instance m_instance;
-    Matching m_matching;
-    // "3", or "3 (Al)" when the man or woman has a name.
-    [[nodiscard]] QString manText(int man) const;
-    [[nodiscard]] QString womanText(int woman) const;
-
+    GridCells m_cells;
     PeopleNames m_names;
-    std::vector<int> m_husband; // [woman - 1]: her partner in the matching, 0 for none
-    std::vector<BlockingPair> m_blocking;
-    std::vector<int> m_swappedMen;
-    std::vector<std::uint8_t> m_blockingMask; // [man - 1][woman - 1]
     Shading m_shading = Shading::BothRanks;
-    QImage m_shaded;
-    QSize m_shadedCell;
-    qreal m_shadedRatio = 1;
-    bool m_shadedValid = false;
-    double m_zoom = 1;
-    // The legend's number of lines at a width and shading: layout() is asked for often.
-    mutable int m_legendWidth = -1;
-    mutable Shading m_legendShading = Shading::BothRanks;
-    mutable int m_legendLineCount = 1;
+    GridShadedImage m_shadedImage;
+    // The legend's number of lines is asked for by layout(), often.
+    mutable GridLegend m_legend;
+    GridZoom m_zoom{*this};
 };
 
 } // namespace stablematch

@@ -1,0 +1,63 @@
+#include "ui/grid_descriptions.h"
+
+#include "ui/matching_grid.h"
+#include "ui/plain_text.h"
+
+#include <QStringList>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace stablematch {
+
+namespace {
+
+QString personText(const std::vector<std::string>& names, int person)
+{
+    const auto at = static_cast<std::size_t>(person - 1);
+    if (person >= 1 && at < names.size() && !names[at].empty())
+        return QStringLiteral("%1 (%2)").arg(person).arg(inSentence(QString::fromStdString(names[at])));
+    return QString::number(person);
+}
+
+QString ordinalRank(int rank, int n) { return MatchingGrid::tr("%1 of %2").arg(rank).arg(n); }
+
+} // namespace
+
+QString describeGrid(const GridCells& cells, const PeopleNames& names)
+{
+    const int n = cells.n();
+    if (n == 0)
+        return MatchingGrid::tr("Empty until a run: then the matching, men in rows and women in columns.");
+    QString text = MatchingGrid::tr("%1 men in rows, %1 women in columns.").arg(n);
+    const Matching& matching = cells.matching();
+    if (!matching.empty()) {
+        QStringList pairs;
+        for (std::size_t man = 0; man < matching.size(); ++man)
+            pairs += MatchingGrid::tr("man %1 with woman %2")
+                         .arg(personText(names.men, static_cast<int>(man) + 1), personText(names.women, matching[man]));
+        text += QLatin1Char(' ') + MatchingGrid::tr("Matched: %1.").arg(pairs.join(QStringLiteral(", ")));
+        const auto blocking = static_cast<int>(cells.blockingPairs().size());
+        text += QLatin1Char(' ')
+                + (blocking == 0 ? MatchingGrid::tr("Stable, no blocking pair.")
+                                 : MatchingGrid::tr("%n blocking pair(s).", nullptr, blocking));
+    }
+    return text;
+}
+
+QString describeGridCell(const GridCells& cells, const PeopleNames& names, int man, int woman)
+{
+    const Instance& instance = cells.instance();
+    QString text = MatchingGrid::tr("Man %1 and woman %2\nHe ranks her %3; she ranks him %4.")
+                       .arg(personText(names.men, man), personText(names.women, woman),
+                            ordinalRank(instance.maleRank(man, woman), instance.n),
+                            ordinalRank(instance.femaleRank(woman, man), instance.n));
+    if (cells.isMatched(man, woman))
+        text += MatchingGrid::tr("\nMatched to each other.");
+    else if (!cells.matching().empty() && cells.isBlocking(man, woman))
+        text += MatchingGrid::tr("\nA blocking pair: each prefers the other to their partner.");
+    return text;
+}
+
+} // namespace stablematch

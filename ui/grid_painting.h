@@ -1,0 +1,42 @@
+#pragma once
+
+#include "window_model/grid_cells.h"
+#include "window_model/grid_layout.h"
+
+class QFontMetrics;
+class QPainter;
+class QPalette;
+class QRect;
+
+namespace stablematch {
+
+// What one painting of the matching grid draws from: the cells, where they go, how they are
+// shaded, and the widget's palette and font (measured as the layout was).
+struct GridScene {
+    const GridCells& cells;
+    const GridLayout& layout;
+    GridShading shading;
+    const QPalette& palette;
+    const QFontMetrics& metrics;
+    GridTextSize text;
+};
+
+// The layers of the grid, each drawn over the one before, in this order:
+
+// The cells that meet view (in the grid's pixels), each as its two shaded halves; for a
+// zoomed grid too large to keep as one picture (see GridShadedImage).
+void paintCellsIn(QPainter& painter, const GridScene& scene, const QRect& view);
+// Lines between the cells while the cells are large enough to spare a pixel.
+void paintCellLines(QPainter& painter, const GridScene& scene);
+// The ranks in the cells, as many as fit (see rankFit), black or white on their shade.
+void paintRanks(QPainter& painter, const GridScene& scene);
+// The men of the last swap (their rows outlined in green), the matching (black squares) and
+// the blocking pairs (red frames, or red cells when a frame would hide them).
+void paintMarks(QPainter& painter, const GridScene& scene);
+// Row and column numbers: 1, then every step. A zoomed grid keeps them at the edges of the
+// part in view (view), over the cells.
+void paintNumbers(QPainter& painter, const GridScene& scene, const QRect& view, bool zoomed);
+// A frame round the cells in the palette's highlight: the grid has the keyboard's focus.
+void paintFocusFrame(QPainter& painter, const GridScene& scene);
+
+} // namespace stablematch
