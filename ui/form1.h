@@ -6,6 +6,7 @@
 #include "run/run_host.h"
 #include "run/run_record.h"
 #include "run/transcript.h"
+#include "window_model/run_pace.h"
 #include "window_model/run_session.h"
 
 #include <QWidget>
@@ -153,10 +154,8 @@ private:
     std::optional<int> m_pendingSwapCount;
     bool m_stopRequested = false;
     RunSession m_session;
-    std::chrono::steady_clock::time_point m_nextAnalysis{};
     // When the swap loop next hands the window its events, and next shows its output.
-    std::chrono::steady_clock::time_point m_nextEvents{};
-    std::chrono::steady_clock::time_point m_nextFrame{};
+    RunPace m_pace;
 
     // The designed controls, under the names the program has always given them.
     QLabel* Label1;        // title, "STABLE MATCHING PROBLEM"

@@ -21,15 +21,7 @@ namespace stablematch {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-// A pass over the event loop costs a few microseconds even with nothing to do, which over
-// the hundreds of thousands of steps of a long run would cost more than the run itself;
-// once a millisecond still answers PAUSE and EXIT at once.
-constexpr auto EventInterval = std::chrono::milliseconds(1);
-// The labels and the results area are brought up to date once a frame, the Analysis page
-// twice a second.
-constexpr auto FrameInterval = std::chrono::milliseconds(16);
-constexpr auto AnalysisInterval = std::chrono::milliseconds(500);
+using Clock = RunPace::Clock;
 
 QString fromStd(const std::string& text) { return QString::fromStdString(text); }
 
@@ -59,7 +51,7 @@ void Form1::runStarted(std::shared_ptr<const RunRecord> record)
     m_status->setToolTip({});
     if (const std::optional<Problem>& problem = m_session.namesProblem())
         showStatus(tr("The names in the data file were not used:"), fromStd(problem->message));
-    m_nextAnalysis = {};
+    m_pace.restart();
 }
 
 void Form1::matchingChanged(const PreferenceTables& tables, int swapCount) { m_session.matchingChanged(tables, swapCount); }
@@ -108,24 +100,25 @@ void Form1::showPendingOutput()
 
 void Form1::showAnalysisSoFar()
 {
-    const Clock::time_point time = Clock::now();
-    if (time < m_nextAnalysis)
-        return;
-    m_nextAnalysis = time + AnalysisInterval;
-    m_analysis->showRunning(m_session);
+    if (m_pace.analysisDue(Clock::now()))
+        m_analysis->showRunning(m_session);
 }
 
 void Form1::handlePendingEvents()
 {
-    const Clock::time_point now = Clock::now();
-    if (now < m_nextEvents)
+    // A pass over the event loop costs a few microseconds even with nothing to do, and a
+    // frame a few milliseconds: the pace keeps both to a small part of the run (RunPace).
+    if (!m_pace.look())
         return;
-    m_nextEvents = now + EventInterval;
-    if (now >= m_nextFrame) {
-        m_nextFrame = now + FrameInterval;
+    const Clock::time_point now = Clock::now();
+    if (!m_pace.eventsDue(now))
+        return;
+    const bool frame = m_pace.frameDue(now);
+    if (frame)
         showPendingOutput();
-    }
-    QApplication::processEvents();
+    QApplication::processEvents(); // draws the frame, and handles PAUSE, STOP and EXIT
+    if (frame)
+        m_pace.frameShown(now, Clock::now());
 }
 
 Answer Form1::askOkCancel(const std::string& prompt, const std::string& title)
