@@ -184,7 +184,7 @@ Expected<void> writeNamedInstanceFile(const std::filesystem::path& path, const N
     return writeFileSafely(path, namedInstanceText(named, format));
 }
 
-Expected<NamedInstance> loadNamedInstanceFile(const std::string& name, int largestN)
+Expected<InstanceFileWithNames> loadInstanceFileWithNames(const std::string& name, int largestN)
 {
     const InstanceFormat format = formatOfFileName(name);
     if (format == InstanceFormat::Json) {
@@ -194,8 +194,8 @@ Expected<NamedInstance> loadNamedInstanceFile(const std::string& name, int large
         Expected<JsonInstance> file = readJsonText(*text, name, largestN);
         if (!file)
             return std::unexpected(file.error());
-        return NamedInstance{std::move(file->instance),
-                             {namesFromFile(std::move(file->menNames)), namesFromFile(std::move(file->womenNames))}};
+        return InstanceFileWithNames{std::move(file->instance), PeopleNames{namesFromFile(std::move(file->menNames)),
+                                                                            namesFromFile(std::move(file->womenNames))}};
     }
     // The instance is read by the format's own reader, with every check a run makes; the
     // names are looked for in the text after it.
@@ -204,9 +204,17 @@ Expected<NamedInstance> loadNamedInstanceFile(const std::string& name, int large
     if (!read)
         return std::unexpected(read.error());
     Expected<PeopleNames> names = readNamesBlock(read->rest, name, read->instance.n);
-    if (!names)
-        return std::unexpected(names.error());
-    return NamedInstance{std::move(read->instance), std::move(*names)};
+    return InstanceFileWithNames{std::move(read->instance), std::move(names)};
+}
+
+Expected<NamedInstance> loadNamedInstanceFile(const std::string& name, int largestN)
+{
+    Expected<InstanceFileWithNames> file = loadInstanceFileWithNames(name, largestN);
+    if (!file)
+        return std::unexpected(file.error());
+    if (!file->names)
+        return std::unexpected(file->names.error());
+    return NamedInstance{std::move(file->instance), std::move(*file->names)};
 }
 
 } // namespace stablematch

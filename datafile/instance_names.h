@@ -62,9 +62,20 @@ struct NamedInstance {
 [[nodiscard]] Expected<void> writeNamedInstanceFile(const std::filesystem::path& path, const NamedInstance& named,
                                                     InstanceFormat format);
 
-// Reads an instance and its names from the file, in the format its name suggests
+// An instance read from a file, and its names or why they cannot be used: a file whose values
+// are good is not refused for its names.
+struct InstanceFileWithNames {
+    Instance instance;
+    Expected<PeopleNames> names;
+};
+
+// Reads an instance and its names from the file in one pass, in the format its name suggests
 // (formatOfFileName), n from 1 to largestN. The ranks and lists formats are read to the end of
-// their values and then at most largestNamesBytes(n) bytes more for the names.
+// their values and then at most largestNamesBytes(n) bytes more for the names. Fails, with the
+// message loadInstanceFile gives, only when the values cannot be used.
+[[nodiscard]] Expected<InstanceFileWithNames> loadInstanceFileWithNames(const std::string& name, int largestN);
+
+// The same, refusing the file when its names cannot be used either.
 [[nodiscard]] Expected<NamedInstance> loadNamedInstanceFile(const std::string& name, int largestN);
 
 } // namespace stablematch

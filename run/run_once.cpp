@@ -2,6 +2,7 @@
 
 #include "analysis/swap_cycle_watch.h"
 #include "datafile/instance_format.h"
+#include "datafile/instance_names.h"
 #include "engine/blocking_pairs.h"
 #include "engine/gale_shapley.h"
 #include "engine/greedy_matching.h"
@@ -83,6 +84,8 @@ struct CheckedInput {
     int n = 0;
     int maxSwaps = 0;
     std::optional<Instance> file;
+    PeopleNames names;
+    std::optional<Problem> namesProblem;
 };
 
 // Why the input was refused, and the box it came from.
@@ -100,14 +103,21 @@ std::expected<CheckedInput, RefusedInput> checkInput(const RunHost& host)
     const Expected<int> maxSwaps = readMaxSwaps(host.boxText(Box::MaxSwaps));
     if (!maxSwaps)
         return std::unexpected(RefusedInput{Box::MaxSwaps, maxSwaps.error()});
-    CheckedInput input{*n, *maxSwaps, std::nullopt};
+    CheckedInput input;
+    input.n = *n;
+    input.maxSwaps = *maxSwaps;
     const std::string name(trimmed(host.boxText(Box::FileName)));
     if (!name.empty()) {
-        // The data file, or an instance in another format, told by its extension.
-        Expected<Instance> loaded = loadInstanceFile(name, std::nullopt, MaxPeople);
+        // The data file, or an instance in another format, told by its extension, read once
+        // with the names it gives; names that cannot be used do not stop the run.
+        Expected<InstanceFileWithNames> loaded = loadInstanceFileWithNames(name, MaxPeople);
         if (!loaded)
             return std::unexpected(RefusedInput{Box::FileName, loaded.error()});
-        input.file = std::move(*loaded);
+        input.file = std::move(loaded->instance);
+        if (loaded->names)
+            input.names = std::move(*loaded->names);
+        else
+            input.namesProblem = std::move(loaded->names.error());
     }
     return input;
 }
@@ -139,6 +149,8 @@ RunOutcome runOnce(PreferenceTables& tables, RandomGenerator& generator, RunHost
         const std::filesystem::path absolute = std::filesystem::absolute(name, error);
         record->input.fileName = (error ? std::filesystem::path(name) : absolute).lexically_normal().string();
     }
+    record->input.names = input->names;
+    record->input.namesProblem = input->namesProblem;
     record->instance = instanceOf(tables);
 
     printMatrix(transcript, "Male preference matrix:", tables.malePref, n);

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "analysis/swap_cycle.h"
+#include "datafile/instance_names.h"
 #include "engine/instance.h"
+#include "engine/preference_tables.h"
+#include "engine/problem.h"
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +20,11 @@ struct RunInput {
     int n = 0;            // Text1, read (a file's instance may have another size: see RunRecord::instance)
     int maxSwaps = 0;     // Text2, read
     std::string fileName; // Text3 as an absolute path, or empty for a random instance
+    // The names the data file gives its people, read with its values: none for a random
+    // instance or a file without names, and none when they cannot be used (namesProblem says
+    // why; the run goes on with the values).
+    PeopleNames names;
+    std::optional<Problem> namesProblem;
 };
 
 // How the run ended, or that it has not yet.
@@ -27,8 +36,10 @@ enum class RunEnd {
 };
 
 // One recorded swap: the man being examined, then the man whose partner he took. Both from
-// 1; n is at most 119, so a byte each keeps a run of millions of swaps small.
+// 1; n is at most MaxPeople, so a byte each keeps a run of millions of swaps small.
 using RecordedSwap = std::array<std::uint8_t, 2>;
+static_assert(MaxPeople <= std::numeric_limits<RecordedSwap::value_type>::max(),
+              "RecordedSwap keeps a man in a byte: widen it before MaxPeople grows past 255");
 
 // Everything one RUN did, filled by the run itself as it goes and read by every view of it:
 // the grid, the chart, the replay, the analysis, saved results and Save instance. The swaps

@@ -6,6 +6,7 @@
 #include "window_model/analysis_text.h"
 #include "window_model/glossary.h"
 #include "window_model/replay.h"
+#include "window_model/run_session.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -179,8 +180,12 @@ void AnalysisPanel::clear()
     m_costs->setRowCount(0);
 }
 
-void AnalysisPanel::showRunning(const RunRecord& record, const StableAnalysis* lattice)
+void AnalysisPanel::showRunEnd(const RunSession& session) { showAnalysis(session.endAnalysis()->analysis); }
+
+void AnalysisPanel::showRunning(const RunSession& session)
 {
+    const RunRecord& record = *session.record();
+    const StableAnalysis* lattice = session.stable();
     m_summary->clear();
     SummaryWriter summary(*m_summary);
     summary.heading(tr("The swap method"));

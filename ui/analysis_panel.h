@@ -13,8 +13,7 @@ namespace stablematch {
 
 struct CostRow;
 struct InstanceAnalysis;
-struct RunRecord;
-struct StableAnalysis;
+class RunSession;
 
 // The "Analysis" page: during a run what is known so far; after it, why the swap method
 // stopped, where its final matching stands, how the two methods compare, how many stable
@@ -27,10 +26,11 @@ class AnalysisPanel final : public QWidget {
 public:
     explicit AnalysisPanel(QWidget* parent = nullptr);
 
-    void showAnalysis(const InstanceAnalysis& analysis);
-    // What is known while the run goes on: how far the swap method got, its cycle once seen,
-    // and, once computed (lattice may be null until then), the stable matchings and their costs.
-    void showRunning(const RunRecord& record, const StableAnalysis* lattice);
+    // The analysis of the session's run once it is over. Expects it to be ready.
+    void showRunEnd(const RunSession& session);
+    // What is known while the session's run goes on: how far the swap method got, its cycle
+    // once seen, and, once the session has them, the stable matchings and their costs.
+    void showRunning(const RunSession& session);
     // Until the next run starts there is nothing to say.
     void clear();
     // The page as plain text: the sentences, then the costs table in aligned columns.
@@ -49,6 +49,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showAnalysis(const InstanceAnalysis& analysis);
     // The rows of costRows from index from on, each with its tooltip.
     void showCosts(const std::vector<CostRow>& rows, std::size_t from);
 

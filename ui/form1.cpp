@@ -1,3 +1,6 @@
+// The window's controls as the program has always had them and those added beside them, the
+// pages of the results area, and what the buttons do; a RUN hands the run to runOnce with
+// the window as its host (form1_host.cpp).
 #include "ui/form1.h"
 
 #include "run/run_once.h"
@@ -7,19 +10,14 @@
 #include "ui/help_dialog.h"
 #include "ui/instance_editor.h"
 #include "ui/lattice_page.h"
-#include "ui/matching_grid.h"
 #include "ui/matching_panel.h"
-#include "ui/plain_text.h"
 #include "ui/transcript_view.h"
-#include "window_model/replay.h"
 #include "window_model/run_report.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -28,28 +26,12 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
-#include <QWheelEvent>
-
-#include <QTableWidget>
-#include <QTextBrowser>
-
-#include <thread>
 
 namespace stablematch {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-// A pass over the event loop costs a few microseconds even with nothing to do, which over
-// the hundreds of thousands of steps of a long run would cost more than the run itself;
-// once a millisecond still answers PAUSE and EXIT at once.
-constexpr auto EventInterval = std::chrono::milliseconds(1);
-// The labels and the results area are brought up to date once a frame.
-constexpr auto FrameInterval = std::chrono::milliseconds(16);
-
 const QString Caption = QStringLiteral("Pellowan and Ostrevi's Algorithm");
-
-QString fromStd(const std::string& text) { return QString::fromStdString(text); }
 
 template <class Control>
 Control* makeControl(QWidget* parent, const char* name, const QString& text = {})
@@ -65,16 +47,6 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text = {})
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
-}
-
-// The run's questions and messages come in English whatever the language, so their buttons
-// keep their English captions too, which Qt's translations would otherwise change.
-void keepEnglishButtons(QMessageBox& box)
-{
-    if (QAbstractButton* ok = box.button(QMessageBox::Ok))
-        ok->setText(QStringLiteral("OK"));
-    if (QAbstractButton* cancel = box.button(QMessageBox::Cancel))
-        cancel->setText(QStringLiteral("Cancel"));
 }
 
 } // namespace
@@ -137,7 +109,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent), m_tables(std::make_unique<Prefe
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("ResultTabs"));
     m_tabs->setDocumentMode(true);
-    m_results = new TranscriptView(m_transcript, m_tabs);
+    m_results = new TranscriptView(m_session.transcript(), m_tabs);
     m_results->setObjectName(QStringLiteral("Results"));
     m_results->setFocusPolicy(Qt::StrongFocus);
     m_matching = new MatchingPanel(m_tabs);
@@ -223,7 +195,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent), m_tables(std::make_unique<Prefe
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this), &QShortcut::activated, m_analysis,
             &AnalysisPanel::copyText);
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, [this] {
-        if (!m_running && m_transcript.lineCount() > 0)
+        if (!m_running && m_session.transcript().lineCount() > 0)
             m_results->saveWithDialog();
     });
     connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &Form1::showHelp);
@@ -275,63 +247,6 @@ void Form1::Form_Load()
     Text2->setText(QStringLiteral("100"));
 }
 
-void Form1::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    const int range = m_layout->scrollRange(height());
-    {
-        const QSignalBlocker quiet(m_controlsScroll);
-        m_controlsScroll->setRange(0, range);
-        m_controlsScroll->setPageStep(height());
-        m_controlsScroll->setSingleStep(m_layout->pixels(375));
-    }
-    // It lies in the margin right of the controls, over nothing they show.
-    const int barWidth = m_controlsScroll->sizeHint().width();
-    m_controlsScroll->setGeometry(width() - barWidth, 0, barWidth, height());
-    m_controlsScroll->setVisible(range > 0);
-    placeControls();
-}
-
-void Form1::placeControls()
-{
-    m_layout->place(*this, *m_tabs, m_controlsScroll->value());
-    m_controlsScroll->raise();
-}
-
-void Form1::scrollToControl(QWidget* control)
-{
-    if (control == nullptr || control->parentWidget() != this || m_controlsScroll->maximum() == 0)
-        return;
-    const QRect place = control->geometry();
-    const int margin = m_layout->pixels(120);
-    if (place.top() < margin)
-        m_controlsScroll->setValue(m_controlsScroll->value() + place.top() - margin);
-    else if (place.bottom() > height() - margin)
-        m_controlsScroll->setValue(m_controlsScroll->value() + place.bottom() - height() + margin);
-}
-
-void Form1::wheelEvent(QWheelEvent* event)
-{
-    // The wheel over the controls scrolls them; the results area handles its own.
-    if (m_controlsScroll->maximum() > 0) {
-        QApplication::sendEvent(m_controlsScroll, event);
-        return;
-    }
-    QWidget::wheelEvent(event);
-}
-
-// Enter presses the focused button, as Space does.
-void Form1::keyPressEvent(QKeyEvent* event)
-{
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
-        if (auto* button = qobject_cast<QAbstractButton*>(focusWidget()); button != nullptr && button->isEnabled()) {
-            button->click();
-            return;
-        }
-    }
-    QWidget::keyPressEvent(event);
-}
-
 void Form1::showHelp()
 {
     if (m_help == nullptr) {
@@ -364,15 +279,21 @@ void Form1::Command1_Click()
     m_stopRequested = false;
     setEnabledWhileIdle(false);
     const RunOutcome outcome = runOnce(*m_tables, m_generator, *this);
+    m_stopRequested = false;
+    if (!m_ending) {
+        showPendingOutput();
+        if (outcome == RunOutcome::Stopped)
+            m_ourStability->setText(QString::fromStdString(stoppedText(m_session.record()->swapCount)));
+        if (outcome == RunOutcome::Completed || outcome == RunOutcome::Stopped) {
+            m_session.runEnded();
+            if (waitForRunEnd())
+                showRunEnd();
+        }
+    }
     m_running = false;
     m_stopRequested = false;
     if (m_ending)
         return;
-    showPendingOutput();
-    if (outcome == RunOutcome::Stopped)
-        m_ourStability->setText(QString::fromStdString(stoppedText(m_record->swapCount)));
-    if (outcome == RunOutcome::Completed || outcome == RunOutcome::Stopped)
-        showRunEnd();
     // STOP goes idle with the run: its focus waits on the tabs, where a second Space does nothing.
     if (QApplication::focusWidget() == m_stop)
         m_tabs->tabBar()->setFocus(Qt::OtherFocusReason);
@@ -381,17 +302,39 @@ void Form1::Command1_Click()
         focused->setFocus(Qt::OtherFocusReason);
 }
 
+bool Form1::waitForRunEnd()
+{
+    // The analysis takes a moment on a large instance: the window answers meanwhile (RUN and
+    // the files stay disabled until it is shown).
+    while (m_session.endAnalysis(std::chrono::milliseconds(5)) == nullptr) {
+        QApplication::processEvents();
+        if (m_ending)
+            return false;
+    }
+    return true;
+}
+
+void Form1::showRunEnd()
+{
+    m_results->setSaveHeader(resultsHeader(*m_session.record()));
+    m_analysis->showRunEnd(m_session);
+    m_galeShapley->showRunEnd(m_session);
+    m_latticePage->showRunEnd(m_session);
+    m_results->setSaveFooter("\nAnalysis\n\n" + m_analysis->plainText().toStdString());
+    m_matching->runEnded(m_session);
+}
+
 void Form1::setEnabledWhileIdle(bool idle)
 {
     Command1->setEnabled(idle);
     Command4->setEnabled(idle);
     m_browse->setEnabled(idle);
     m_examples->setEnabled(idle);
-    m_saveInstance->setEnabled(idle && m_record != nullptr);
+    m_saveInstance->setEnabled(idle && m_session.record() != nullptr);
     m_stop->setEnabled(!idle);
     if (m_editor != nullptr) {
         m_editor->setRunAllowed(idle);
-        m_editor->setLastRunAvailable(m_record != nullptr);
+        m_editor->setLastRunAvailable(m_session.record() != nullptr);
     }
 }
 
@@ -399,145 +342,6 @@ void Form1::requestStop()
 {
     if (m_running && !m_ending)
         m_stopRequested = true;
-}
-
-QList<QWidget*> Form1::focusOrder() const
-{
-    // The seven designed stops, then the controls at the right in reading order, the results
-    // area's page tabs and the shown page's controls, and STOP last.
-    QList<QWidget*> order{Command1,         Command2,   Text1,          Command3, Text2,          Text3,
-                          Command4,         m_examples, m_editInstance, m_browse, m_saveInstance, m_helpButton,
-                          m_tabs->tabBar(), m_results};
-    order += m_matching->focusChain();
-    order += {&m_analysis->summary(), &m_analysis->costs(), &m_analysis->copyButton()};
-    // The teaching pages' controls in the order they were made, which is their reading order.
-    for (const QWidget* page : {static_cast<QWidget*>(m_galeShapley), static_cast<QWidget*>(m_latticePage)}) {
-        for (QWidget* control : page->findChildren<QWidget*>()) {
-            if ((control->focusPolicy() & Qt::TabFocus) != 0)
-                order += control;
-        }
-    }
-    order += m_stop;
-    return order;
-}
-
-void Form1::setAddedTabOrder()
-{
-    const QList<QWidget*> order = focusOrder();
-    for (qsizetype i = 6; i + 1 < order.size(); ++i)
-        setTabOrder(order[i], order[i + 1]);
-}
-
-bool Form1::focusNextPrevChild(bool next)
-{
-    // Tab goes round focusOrder, skipping what cannot take the focus now (a hidden page, a
-    // disabled button); anything else keeps Qt's own chain.
-    const QList<QWidget*> order = focusOrder();
-    QWidget* focused = QApplication::focusWidget();
-    qsizetype at = -1;
-    for (qsizetype i = 0; i < order.size() && at < 0; ++i) {
-        if (order[i] == focused || order[i]->isAncestorOf(focused))
-            at = i;
-    }
-    if (at < 0)
-        return QWidget::focusNextPrevChild(next);
-    const qsizetype count = order.size();
-    for (qsizetype step = 1; step < count; ++step) {
-        QWidget* candidate = order[(at + (next ? step : count - step)) % count];
-        if (candidate->isVisible() && candidate->isEnabled() && (candidate->focusPolicy() & Qt::TabFocus) != 0) {
-            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
-    }
-    return true;
-}
-
-void Form1::runStarted(std::shared_ptr<const RunRecord> record)
-{
-    // The input was accepted and the instance is in place: what the last run showed goes.
-    m_record = std::move(record);
-    m_stable.reset();
-    // The stable matchings do not depend on the swap method: they are found beside the run,
-    // on the other core, and shown as soon as they are ready.
-    m_pendingStable = std::async(std::launch::async, [instance = m_record->instance] { return analyseStable(instance); });
-    m_runNames = namesOfRunFile(*m_record);
-    for (MatchingGrid* grid : {&m_matching->grid(), &m_galeShapley->grid(), &m_galeShapley->finalGrid(ProposingSide::Men),
-                               &m_galeShapley->finalGrid(ProposingSide::Women), &m_latticePage->grid()})
-        grid->setNames(m_runNames);
-    m_matching->runStarted(m_record);
-    m_analysis->clear();
-    m_galeShapley->clear();
-    m_latticePage->clear();
-    m_results->setSaveHeader({});
-    m_results->setSaveFooter({});
-    m_status->clear();
-    m_status->setToolTip({});
-    if (!m_namesProblem.isEmpty()) {
-        showStatus(tr("The names in the data file were not used:"), m_namesProblem);
-        m_namesProblem.clear();
-    }
-    m_nextAnalysis = {};
-}
-
-PeopleNames Form1::namesOfRunFile(const RunRecord& record)
-{
-    // The run reads only the values; the names a data file carries (json's own keys, the
-    // lines after the ranks) are read here, and used only when the file still holds the
-    // instance the run read.
-    if (record.input.fileName.empty())
-        return {};
-    Expected<NamedInstance> file = loadNamedInstanceFile(record.input.fileName, MaxPeople);
-    if (!file) {
-        m_namesProblem = QString::fromStdString(file.error().message);
-        return {};
-    }
-    return file->instance == record.instance ? std::move(file->names) : PeopleNames{};
-}
-
-const StableAnalysis* Form1::stable(bool wait)
-{
-    if (!m_stable && m_pendingStable.valid()
-        && (wait || m_pendingStable.wait_for(std::chrono::seconds(0)) == std::future_status::ready))
-        m_stable = m_pendingStable.get();
-    return m_stable ? &*m_stable : nullptr;
-}
-
-void Form1::showAnalysisSoFar(bool now)
-{
-    const Clock::time_point time = Clock::now();
-    if (!m_record || (!now && time < m_nextAnalysis))
-        return;
-    m_nextAnalysis = time + std::chrono::milliseconds(500);
-    m_analysis->showRunning(*m_record, stable(false));
-}
-
-void Form1::matchingChanged(const PreferenceTables& tables, int swapCount)
-{
-    if (swapCount == 0) {
-        m_trace.start(tables);
-        return;
-    }
-    m_trace.swapped(tables, swapCount);
-}
-
-void Form1::showRunEnd()
-{
-    const RunRecord& record = *m_record;
-    m_results->setSaveHeader(resultsHeader(record));
-    const InstanceAnalysis analysis = analyseInstance(record.instance, *stable(true), record.swapRun(), record.input.maxSwaps);
-    m_analysis->showAnalysis(analysis);
-    m_galeShapley->showInstance(record.instance);
-    m_latticePage->showInstance(record.instance, analysis);
-    m_results->setSaveFooter("\nAnalysis\n\n" + m_analysis->plainText().toStdString());
-    m_matching->runEnded(m_trace);
-}
-
-void Form1::reportBoxProblem(Box box, const std::string& message)
-{
-    reportProblem(message);
-    QLineEdit* atFault = box == Box::MatrixSize ? Text1 : box == Box::MaxSwaps ? Text2 : Text3;
-    atFault->setFocus(Qt::OtherFocusReason);
-    atFault->selectAll();
 }
 
 void Form1::Command2_Click() { endProgram(); }
@@ -549,95 +353,6 @@ void Form1::closeEvent(QCloseEvent* event)
     // Closing is EXIT: a run in progress stops where it is.
     m_ending = true;
     event->accept();
-    emit programEndRequested();
-}
-
-std::string Form1::boxText(Box box) const
-{
-    switch (box) {
-    case Box::MatrixSize:
-        return Text1->text().toStdString();
-    case Box::MaxSwaps:
-        return Text2->text().toStdString();
-    case Box::FileName:
-        return Text3->text().toStdString();
-    }
-    return {};
-}
-
-void Form1::showCount(CountLabel label, int count)
-{
-    if (label == CountLabel::OurAlgorithm) {
-        m_pendingSwapCount = count; // shown with the next frame
-        return;
-    }
-    Label7->setText(QString::number(count));
-}
-
-void Form1::showStability(CountLabel label, std::optional<int> blockingPairs)
-{
-    const bool ours = label == CountLabel::OurAlgorithm;
-    (ours ? m_ourStability : m_gsStability)->setText(blockingPairs ? fromStd(verdictText(label, *blockingPairs)) : QString());
-}
-
-void Form1::showPendingOutput()
-{
-    if (m_pendingSwapCount) {
-        Label5->setText(QString::number(*m_pendingSwapCount));
-        m_pendingSwapCount.reset();
-    }
-    m_results->refresh();
-    if (m_running) {
-        m_matching->follow(m_trace);
-        if (m_tabs->currentWidget() == m_analysis)
-            showAnalysisSoFar(false);
-    }
-}
-
-void Form1::handlePendingEvents()
-{
-    const Clock::time_point now = Clock::now();
-    if (now < m_nextEvents)
-        return;
-    m_nextEvents = now + EventInterval;
-    if (now >= m_nextFrame) {
-        m_nextFrame = now + FrameInterval;
-        showPendingOutput();
-    }
-    QApplication::processEvents();
-}
-
-Answer Form1::askOkCancel(const std::string& prompt, const std::string& title)
-{
-    showPendingOutput(); // the question is about the run as it stands now
-    QMessageBox box(QMessageBox::Question, fromStd(title), fromStd(prompt), QMessageBox::Ok | QMessageBox::Cancel, this);
-    box.setObjectName(QStringLiteral("ContinueQuestion"));
-    box.setTextFormat(Qt::PlainText); // the run's texts name files, never to be taken for markup
-    keepEnglishButtons(box);
-    box.setEscapeButton(QMessageBox::Cancel);
-    return box.exec() == QMessageBox::Ok ? Answer::Ok : Answer::Cancel;
-}
-
-void Form1::showMessage(const std::string& prompt, const std::string& title)
-{
-    QMessageBox box(QMessageBox::Information, fromStd(title), fromStd(prompt), QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    keepEnglishButtons(box);
-    box.exec();
-}
-
-void Form1::reportProblem(const std::string& message)
-{
-    QMessageBox box(QMessageBox::Warning, Caption, fromStd(message), QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("Problem"));
-    box.setTextFormat(Qt::PlainText); // it quotes what was typed and what files hold
-    box.exec();
-}
-
-void Form1::endProgram()
-{
-    m_ending = true;
-    hide();
     emit programEndRequested();
 }
 

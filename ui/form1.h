@@ -1,18 +1,17 @@
 #pragma once
 
-#include "analysis/instance_analysis.h"
 #include "datafile/instance_names.h"
 #include "engine/preference_tables.h"
 #include "engine/random_generator.h"
 #include "run/run_host.h"
 #include "run/run_record.h"
 #include "run/transcript.h"
-#include "window_model/swap_trace.h"
+#include "window_model/run_pace.h"
+#include "window_model/run_session.h"
 
 #include <QWidget>
 
 #include <chrono>
-#include <future>
 #include <memory>
 #include <optional>
 
@@ -36,11 +35,15 @@ class InstanceEditor;
 class MatchingPanel;
 class TranscriptView;
 
-// The program's main window. It owns what outlives a run (the tables, the transcript, the
-// generator and the pause flag), hosts the run, and computes nothing itself. Beside the
-// designed controls it shows the run as a grid and a chart, the analysis of its instance,
-// help, and buttons for files; when the screen is too short for the designed form, the
-// controls scroll while the results area stays in place.
+// The program's main window. It owns what outlives a run (the tables, the generator, the
+// pause flag and the session, which keeps the run and all that follows from it), hosts the
+// run, and computes nothing itself: it hands the session what the run hands it and each page
+// reads the session. Beside the designed controls it shows the run as a grid and a chart,
+// the analysis of its instance, help, and buttons for files; when the screen is too short for
+// the designed form, the controls scroll while the results area stays in place.
+//
+// Its parts: form1.cpp the controls and the buttons, form1_host.cpp the run's host,
+// form1_focus.cpp the Tab order, the keys and the scrolling, form1_files.cpp the files.
 class Form1 final : public QWidget, public RunHost {
     Q_OBJECT
 
@@ -59,7 +62,7 @@ public:
     void reportProblem(const std::string& message) override;
     void endProgram() override;
     [[nodiscard]] bool isEnding() const override { return m_ending; }
-    [[nodiscard]] Transcript& transcript() override { return m_transcript; }
+    [[nodiscard]] Transcript& transcript() override { return m_session.transcript(); }
     void reportBoxProblem(Box box, const std::string& message) override;
     void matchingChanged(const PreferenceTables& tables, int swapCount) override;
     void runStarted(std::shared_ptr<const RunRecord> record) override;
@@ -74,10 +77,10 @@ public:
     [[nodiscard]] LatticePage& latticePage() const { return *m_latticePage; }
     // The help page, once F1 or "?" has opened it.
     [[nodiscard]] HelpDialog* helpDialog() const { return m_help; }
-    // The swap method as the last run went, swap by swap.
-    [[nodiscard]] const SwapTrace& trace() const { return m_trace; }
+    // The last run and what the window found from it.
+    [[nodiscard]] const RunSession& session() const { return m_session; }
     // The record of the last run that was accepted, or null before the first.
-    [[nodiscard]] const RunRecord* record() const { return m_record.get(); }
+    [[nodiscard]] const RunRecord* record() const { return m_session.record(); }
     // True while a RUN is in progress.
     [[nodiscard]] bool isRunning() const { return m_running; }
     // Ends the run in progress after the step it is in (STOP, or Escape); nothing otherwise.
@@ -91,7 +94,7 @@ public:
     [[nodiscard]] InstanceEditor* editor() const { return m_editor; }
     // The names of the last run's people, as its data file gives them; none for a random
     // instance or a file without names.
-    [[nodiscard]] const PeopleNames& runNames() const { return m_runNames; }
+    [[nodiscard]] const PeopleNames& runNames() const { return m_session.names(); }
 
 signals:
     // EXIT, Cancel in the continue question, or closing the window: the application should
@@ -116,13 +119,13 @@ private:
     void Form_Load();
     // Brings the labels and the results area up to date with the run.
     void showPendingOutput();
-    // After a completed or stopped run: the analysis, the replay and what saved results hold.
+    // After a completed or stopped run: waits for the session's analysis of its end, the
+    // window handling its events meanwhile; false when the program is ending instead.
+    [[nodiscard]] bool waitForRunEnd();
+    // Then the analysis, the replay and what saved results hold.
     void showRunEnd();
     // The Analysis page while the run goes on, a few times a second.
-    void showAnalysisSoFar(bool now);
-    // The stable matchings of the run's instance, computed beside the run; waits for them
-    // when wait is set, and otherwise gives null until they are ready.
-    [[nodiscard]] const StableAnalysis* stable(bool wait);
+    void showAnalysisSoFar();
     // Every control Tab reaches, in its order: the designed ones, then the added ones in
     // reading order.
     [[nodiscard]] QList<QWidget*> focusOrder() const;
@@ -138,8 +141,6 @@ private:
     // The editor's Run: its instance goes to RUN as a data file (the file it was saved to, or
     // one the window writes for it) in the file box, and RUN is pressed.
     void runEdited(const NamedInstance& named, const QString& savedFile);
-    // The names the run's data file carries, when it still holds the run's instance.
-    [[nodiscard]] PeopleNames namesOfRunFile(const RunRecord& record);
     void showStatus(const QString& text, const QString& details);
     // The data file a drag carries: one local file, or nothing.
     [[nodiscard]] static QString droppedFile(const QMimeData* data);
@@ -147,20 +148,14 @@ private:
 
     std::unique_ptr<PreferenceTables> m_tables;
     RandomGenerator m_generator;
-    Transcript m_transcript;
     bool m_paused = false;
     bool m_ending = false;
     bool m_running = false;
     std::optional<int> m_pendingSwapCount;
     bool m_stopRequested = false;
-    SwapTrace m_trace;
-    std::shared_ptr<const RunRecord> m_record;
-    std::future<StableAnalysis> m_pendingStable;
-    std::optional<StableAnalysis> m_stable;
-    std::chrono::steady_clock::time_point m_nextAnalysis{};
+    RunSession m_session;
     // When the swap loop next hands the window its events, and next shows its output.
-    std::chrono::steady_clock::time_point m_nextEvents{};
-    std::chrono::steady_clock::time_point m_nextFrame{};
+    RunPace m_pace;
 
     // The designed controls, under the names the program has always given them.
     QLabel* Label1;        // title, "STABLE MATCHING PROBLEM"
@@ -203,9 +198,6 @@ private:
     InstanceEditor* m_editor = nullptr;
     // The folder of the files written for the editor's runs (removed with the window).
     std::unique_ptr<QTemporaryDir> m_editedFolder;
-    // Why the names in the run's data file could not be used, for the status line.
-    QString m_namesProblem;
-    PeopleNames m_runNames;
     QScrollBar* m_controlsScroll;
     std::unique_ptr<FormLayout> m_layout;
 };

@@ -78,11 +78,11 @@ void Form1::openEditor()
         m_editor->setWindowFlag(Qt::Window);
         connect(m_editor, &InstanceEditor::runRequested, this, &Form1::runEdited);
         connect(m_editor, &InstanceEditor::lastRunWanted, this, [this] {
-            if (m_record != nullptr)
-                m_editor->load({m_record->instance, m_runNames}, tr("the last run"));
+            if (const RunRecord* record = m_session.record())
+                m_editor->load({record->instance, m_session.names()}, tr("the last run"));
         });
-        if (m_record != nullptr) {
-            m_editor->load({m_record->instance, m_runNames}, tr("the last run"));
+        if (const RunRecord* record = m_session.record()) {
+            m_editor->load({record->instance, m_session.names()}, tr("the last run"));
         } else {
             // Nothing has run yet: a random instance of the size in the n box, when it holds one.
             bool isNumber = false;
@@ -91,7 +91,7 @@ void Form1::openEditor()
         }
     }
     m_editor->setRunAllowed(!m_running);
-    m_editor->setLastRunAvailable(m_record != nullptr);
+    m_editor->setLastRunAvailable(m_session.record() != nullptr);
     m_editor->show();
     m_editor->raise();
     m_editor->activateWindow();
@@ -123,7 +123,7 @@ void Form1::runEdited(const NamedInstance& named, const QString& savedFile)
     }
     Text3->setText(nameForBox(file));
     Command1->click();
-    if (m_record != nullptr && m_record->instance == named.instance)
+    if (m_session.record() != nullptr && m_session.record()->instance == named.instance)
         showStatus(tr("Ran the edited instance (n = %1) from").arg(named.instance.n), QDir::toNativeSeparators(file));
 }
 
@@ -156,7 +156,7 @@ void Form1::browseForDataFile()
 
 void Form1::saveInstance()
 {
-    if (m_running || m_ending || m_record == nullptr)
+    if (m_running || m_ending || m_session.record() == nullptr)
         return;
     QFileDialog dialog(this, tr("Save instance"), QDir::current().filePath(QStringLiteral("instance.txt")),
                        tr("Text files (*.txt);;Preference lists (*.lists);;JSON instances (*.json);;All files (*)"));
@@ -166,7 +166,7 @@ void Form1::saveInstance()
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString fileName = dialog.selectedFiles().constFirst();
-    const Instance& instance = m_record->instance;
+    const Instance& instance = m_session.record()->instance;
     const Expected<void> written = writeInstanceFileAs(fileName.toStdString(), instance, std::nullopt);
     if (!written) {
         reportProblem(written.error().message);

@@ -2,6 +2,7 @@
 
 #include "analysis/matching_costs.h"
 #include "ui/matching_grid.h"
+#include "window_model/run_session.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -140,14 +141,17 @@ void GaleShapleyPage::clear()
     m_counts->clear();
 }
 
-void GaleShapleyPage::showInstance(const Instance& instance)
+void GaleShapleyPage::showRunEnd(const RunSession& session)
 {
     clear();
+    const Instance& instance = session.record()->instance;
     m_instance = instance;
+    for (MatchingGrid* grid : {m_grid, m_finalGrids[0], m_finalGrids[1]})
+        grid->setNames(session.names());
     m_grid->setInstance(instance);
     for (const ProposingSide side : {ProposingSide::Men, ProposingSide::Women}) {
         const std::size_t i = sideIndex(side);
-        m_replays[i] = recordGaleShapley(instance, side);
+        m_replays[i] = session.endAnalysis()->galeShapley[i];
         m_finalGrids[i]->setInstance(instance);
         m_finalGrids[i]->setMatching(m_replays[i].final, {});
         const QString title = side == ProposingSide::Men ? tr("<b>Men-optimal</b> (men propose, Gale–Shapley's)")

@@ -14,6 +14,7 @@ class QTimer;
 namespace stablematch {
 
 class MatchingGrid;
+class RunSession;
 
 // The "Gale–Shapley" page: the last run's instance solved by Gale–Shapley one proposal at a
 // time, with the men proposing (as the run does) or the women, played with a slider, the
@@ -26,8 +27,10 @@ class GaleShapleyPage final : public QWidget {
 public:
     explicit GaleShapleyPage(QWidget* parent = nullptr);
 
-    // Records both replays of this instance and shows the men's, at its last proposal.
-    void showInstance(const Instance& instance);
+    // Shows the session's run as Gale–Shapley solves its instance, both sides proposing as
+    // the end of the run's analysis recorded them, the men's replay at its last proposal.
+    // Expects that analysis to be ready.
+    void showRunEnd(const RunSession& session);
     void clear();
     // Which side the replay shows.
     void setSide(ProposingSide side);

@@ -113,19 +113,22 @@ QString LatticePage::explanation() const { return m_explanation->text(); }
 
 QString LatticePage::nodeCaption() const { return m_caption->text(); }
 
-void LatticePage::showInstance(const Instance& instance, const InstanceAnalysis& analysis)
+void LatticePage::showRunEnd(const RunSession& session)
 {
     clear();
+    const RunEndAnalysis& end = *session.endAnalysis();
+    const Instance& instance = session.record()->instance;
     m_instance = instance;
-    m_swapFinal = analysis.swapMethod.run.matching;
-    m_swapBlocking = analysis.swapMethod.blockingPairs;
-    m_lattice = stableLattice(instance, MaxNodes);
+    m_swapFinal = end.analysis.swapMethod.run.matching;
+    m_swapBlocking = end.analysis.swapMethod.blockingPairs;
+    m_lattice = end.lattice;
+    m_grid->setNames(session.names());
     m_grid->setInstance(instance);
     const QSignalBlocker blocker(m_rotations);
     for (int rotation = 0; rotation < m_lattice.poset.size(); ++rotation)
         m_rotations->addItem(rotationText(m_lattice.poset.rotations[static_cast<std::size_t>(rotation)], rotation + 1));
     if (m_lattice.complete) {
-        m_marks = latticeMarks(m_lattice, analysis);
+        m_marks = end.marks;
         drawLattice();
         showNode(0);
     } else {

@@ -3,6 +3,7 @@
 #include "analysis/instance_analysis.h"
 #include "analysis/stable_lattice.h"
 #include "window_model/lattice_marks.h"
+#include "window_model/run_session.h"
 
 #include <QWidget>
 
@@ -26,11 +27,13 @@ class LatticePage final : public QWidget {
 
 public:
     // More nodes than this no longer read as a diagram.
-    static constexpr std::size_t MaxNodes = 200;
+    static constexpr std::size_t MaxNodes = RunSession::LatticeNodes;
 
     explicit LatticePage(QWidget* parent = nullptr);
 
-    void showInstance(const Instance& instance, const InstanceAnalysis& analysis);
+    // Draws the session's stable matchings as the end of the run's analysis found them.
+    // Expects that analysis to be ready.
+    void showRunEnd(const RunSession& session);
     void clear();
     // Shows a node's matching in the grid (lattice drawn) or a rotation's pairs (poset drawn).
     void showNode(int node);

@@ -3,6 +3,7 @@
 #include "analysis/matching_costs.h"
 #include "ui/blocking_chart.h"
 #include "ui/matching_grid.h"
+#include "window_model/run_session.h"
 #include "window_model/swap_trace.h"
 
 #include <QComboBox>
@@ -244,10 +245,11 @@ bool MatchingPanel::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
-void MatchingPanel::runStarted(std::shared_ptr<const RunRecord> record)
+void MatchingPanel::runStarted(const RunSession& session)
 {
     stopPlaying();
-    m_record = std::move(record);
+    m_record = session.sharedRecord();
+    m_grid->setNames(session.names());
     m_replay.reset();
     {
         const QSignalBlocker quiet(m_slider);
@@ -266,8 +268,9 @@ void MatchingPanel::runStarted(std::shared_ptr<const RunRecord> record)
     m_sinceChart.invalidate();
 }
 
-void MatchingPanel::follow(const SwapTrace& trace)
+void MatchingPanel::follow(const RunSession& session)
 {
+    const SwapTrace& trace = session.trace();
     if (trace.isEmpty())
         return;
     if (m_newInstance) {
@@ -308,10 +311,11 @@ void MatchingPanel::showEvent(QShowEvent* event)
         chooseShading();
 }
 
-void MatchingPanel::runEnded(const SwapTrace& trace)
+void MatchingPanel::runEnded(const RunSession& session)
 {
     if (!m_record)
         return;
+    const SwapTrace& trace = session.trace();
     if (m_newInstance) {
         m_grid->setInstance(trace.instance());
         m_newInstance = false;

@@ -20,6 +20,7 @@ namespace stablematch {
 
 class BlockingChart;
 class MatchingGrid;
+class RunSession;
 class SwapTrace;
 
 // The "Matching" page beside the transcript: the grid of the current matching above the
@@ -34,13 +35,15 @@ class MatchingPanel final : public QWidget {
 public:
     explicit MatchingPanel(QWidget* parent = nullptr);
 
-    // A new run has begun: what the last one showed goes, and the replay waits for its end.
-    void runStarted(std::shared_ptr<const RunRecord> record);
-    // Shows where the run stands now. Costs nothing while the page is hidden.
-    void follow(const SwapTrace& trace);
-    // The run is over (its record says how): the replay starts at the swap method's final
-    // matching. trace is the run as followed.
-    void runEnded(const SwapTrace& trace);
+    // The session's run has begun: what the last one showed goes, the grid takes the run's
+    // names, and the replay waits for its end.
+    void runStarted(const RunSession& session);
+    // Shows where the session's run stands now (its trace). Costs nothing while the page is
+    // hidden.
+    void follow(const RunSession& session);
+    // The session's run is over (its record says how): the replay starts at the swap
+    // method's final matching.
+    void runEnded(const RunSession& session);
 
     [[nodiscard]] MatchingGrid& grid() const { return *m_grid; }
     [[nodiscard]] BlockingChart& chart() const { return *m_chart; }

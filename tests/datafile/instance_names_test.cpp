@@ -136,6 +136,12 @@ TEST(InstanceNamesTest, ANamesBlockBeyondItsBoundIsRefusedAndTheInstanceStillRea
                       .error()
                       .message);
         EXPECT_EQ(loadInstanceFile(path, std::nullopt, MaxPeople).value(), Sample) << file;
+        // Read in one pass, the values come with the reason their names were not used.
+        const Expected<InstanceFileWithNames> both = loadInstanceFileWithNames(path, MaxPeople);
+        ASSERT_TRUE(both.has_value()) << file;
+        EXPECT_EQ(both->instance, Sample) << file;
+        ASSERT_FALSE(both->names.has_value()) << file;
+        EXPECT_EQ(both->names.error().message, named.error().message) << file;
     }
 }
 

@@ -34,6 +34,9 @@ public:
     std::function<void(TestHost&)> onEvents; // what a "click" during the swap loop does
     bool stop = false;                       // the STOP button was pressed
     std::shared_ptr<const RunRecord> record; // as runStarted handed it over
+    // Passed on as they come, for a test that feeds something that follows the run.
+    std::function<void(const std::shared_ptr<const RunRecord>&)> onRunStarted;
+    std::function<void(const PreferenceTables&, int)> onMatchingChanged;
     int recordsHandedOver = 0;
     Transcript text;
 
@@ -69,11 +72,15 @@ public:
     void matchingChanged(const PreferenceTables& tables, int swapCount) override
     {
         matchings.emplace_back(swapCount, currentMatching(tables));
+        if (onMatchingChanged)
+            onMatchingChanged(tables, swapCount);
     }
     void runStarted(std::shared_ptr<const RunRecord> started) override
     {
         record = std::move(started);
         ++recordsHandedOver;
+        if (onRunStarted)
+            onRunStarted(record);
     }
     [[nodiscard]] bool isStopRequested() const override { return stop; }
     void endProgram() override { ending = true; }

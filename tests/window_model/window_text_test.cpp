@@ -243,7 +243,9 @@ TEST(RunReport, VerdictsReadAsTheWindowShowsThem)
 TEST(RunReport, SavedResultsSayWhatRunTheyComeFrom)
 {
     RunRecord record;
-    record.input = {119, 32767, "/data/cycling_119.txt"};
+    record.input.n = 119;
+    record.input.maxSwaps = 32767;
+    record.input.fileName = "/data/cycling_119.txt";
     record.instance.n = 119;
     record.swapCount = 32767;
     record.ourBlockingPairs = 32;
