@@ -33,7 +33,11 @@ pid=$!
 handlingSignals "$pid"
 sleep 0.5
 kill -INT "$pid"
-for _ in $(seq 40); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done # 2 s at most
+# 2 s at most; 6 s under the sanitizers, whose instrumented stores make filling the new
+# tables with zeros (not interruptible, and a memset in an ordinary build) take seconds.
+polls=40
+[[ -n ${SANITIZED:-} ]] && polls=120
+for _ in $(seq "$polls"); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
 if kill -0 "$pid" 2>/dev/null; then
   kill -KILL "$pid"
   echo "the instances of n = 6000 were finished before the stop"

@@ -1,6 +1,7 @@
 """The module as a whole: its version is the console program's, its help names every function,
 and Ctrl+C interrupts every long call."""
 
+import os
 import subprocess
 import sys
 
@@ -49,4 +50,6 @@ def test_ctrl_c_raises_keyboard_interrupt_within_moments(prepare, call):
     assert done.returncode == 0, done.stderr
     words = done.stdout.split()
     assert words[0] == "interrupted", done.stdout
-    assert float(words[2]) < 2, done.stdout
+    # Filling a new instance's tables with zeros cannot be interrupted: a memset in an ordinary
+    # build, seconds under the sanitizers' instrumented stores.
+    assert float(words[2]) < (6 if os.environ.get("SANITIZED") else 2), done.stdout

@@ -361,14 +361,22 @@ private slots:
         QCOMPARE(text(*form, "Label7"), QStringLiteral("3"));
         setBox(*form, "Text3", CyclingLarge);
         setBox(*form, "Text2", "32767");
-        QStringList label7DuringRun;
+        // The window keeps handling events while the end-of-run analysis finishes, so a sample
+        // may come once Gale–Shapley has printed its result; none may come before.
+        qsizetype samples = 0;
+        QStringList changedBeforeGaleShapley;
         QTimer sampler;
-        connect(&sampler, &QTimer::timeout, [&] { label7DuringRun << text(*form, "Label7"); });
+        connect(&sampler, &QTimer::timeout, [&] {
+            ++samples;
+            const QString shown = text(*form, "Label7");
+            if (shown != QStringLiteral("3") && !lines(*form).contains("Final result of GS algorithm:"))
+                changedBeforeGaleShapley << shown;
+        });
         sampler.start(10);
         click(*form, "Command1");
         sampler.stop();
-        QVERIFY(!label7DuringRun.isEmpty());
-        QCOMPARE(label7DuringRun.count(QStringLiteral("3")), label7DuringRun.size());
+        QVERIFY(samples > 0);
+        QCOMPARE(changedBeforeGaleShapley, QStringList());
         QCOMPARE(text(*form, "Label5"), QStringLiteral("32767"));
         QVERIFY(text(*form, "Label7").toInt() >= 119);
         QVERIFY(control<QPushButton>(*form, "Command1")->isEnabled());

@@ -16,6 +16,7 @@
 #include "window_model/analysis_text.h"
 #include "window_model/replay.h"
 
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLegend>
@@ -82,7 +83,17 @@ private slots:
         bool stopEnabledDuring = false;
         bool editorRunEnabledDuring = true;
         const stablematch::RunRecord* recordDuring = nullptr;
-        QTimer::singleShot(300, [&] {
+        // The first look waits for the run's first frames (seconds under the sanitizers, whose
+        // frames cost more and so come further apart), then the stop comes 0.9 s later.
+        QElapsedTimer sinceStart;
+        sinceStart.start();
+        QTimer firstLook;
+        firstLook.setSingleShot(true);
+        const auto lookAndStop = [&] {
+            if (panel.explanation().isEmpty() && sinceStart.elapsed() < 10000) {
+                firstLook.start(20);
+                return;
+            }
             headerDuring = panel.explanation();
             chartDuring = panel.chart().cycleSeries()->name();
             stopEnabledDuring = control<QPushButton>(*form, "StopButton")->isEnabled();
@@ -97,14 +108,16 @@ private slots:
             form->editor()->hide();
             form->activateWindow(); // as the window system does when the editor closes
             QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        });
-        QTimer::singleShot(1200, [&] {
-            analysisDuring = form->analysisPanel().summary().toPlainText();
-            if (escape)
-                QTest::keyClick(&form->resultTabs(), Qt::Key_Escape);
-            else
-                click(*form, "StopButton");
-        });
+            QTimer::singleShot(900, [&] {
+                analysisDuring = form->analysisPanel().summary().toPlainText();
+                if (escape)
+                    QTest::keyClick(&form->resultTabs(), Qt::Key_Escape);
+                else
+                    click(*form, "StopButton");
+            });
+        };
+        connect(&firstLook, &QTimer::timeout, lookAndStop);
+        firstLook.start(300);
         startRun(*form, CyclingEight, "0");
 
         QVERIFY(form->isVisible());
