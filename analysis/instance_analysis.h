@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/matching_costs.h"
+#include "analysis/settings.h"
 #include "analysis/swap_cycle.h"
 #include "engine/instance.h"
 #include "engine/stop_token.h"
@@ -15,7 +16,7 @@ namespace stablematch {
 struct AnalysisOptions {
     // The enumeration of stable matchings stops after this many; the egalitarian and
     // minimum-regret optima do not depend on it.
-    std::size_t maxStableMatchings = 100000;
+    std::size_t maxStableMatchings = DefaultCap;
     // Once requested, the part of the analysis in progress ends where it is and the parts
     // after it are not started (see AnalysisPart).
     StopToken stop{};

@@ -1,5 +1,7 @@
 #include "cli/analysis_report.h"
 
+#include "text/number_text.h"
+
 #include <algorithm>
 #include <array>
 #include <iomanip>
@@ -115,17 +117,17 @@ void printSwapMethod(std::ostream& out, const SwapMethodAnalysis& swap, int maxS
         if (run.steps == 0)
             out << "interrupted before its first step\n";
         else
-            out << "interrupted after " << run.swaps << " swaps in " << run.steps << " steps\n";
+            out << "interrupted after " << counted(run.swaps, "swap") << " in " << counted(run.steps, "step") << '\n';
         return;
     }
     if (run.stoppedBy == SwapStop::Never)
         out << "never stops, its swaps repeat forever\n";
     else
-        out << run.swaps << " swaps in " << run.steps << " steps, stopped by "
+        out << counted(run.swaps, "swap") << " in " << counted(run.steps, "step") << ", stopped by "
             << (run.stoppedBy == SwapStop::Limit ? "the limit" : "having no swap left") << '\n';
     if (run.cycle)
-        out << "  Cycle: from swap " << run.cycle->start << " the matchings repeat every " << run.cycle->period << " swaps ("
-            << run.cycle->periodSteps << " steps)\n";
+        out << "  Cycle: from swap " << run.cycle->start << " the matchings repeat every " << counted(run.cycle->period, "swap")
+            << " (" << counted(run.cycle->periodSteps, "step") << ")\n";
     else if (run.cycleSearchReached)
         out << "  Cycle: " << noCycleWithin(*run.cycleSearchReached)
             << (run.cycleSearchStopped ? searchEnd(run) : " (the search's bound; --cycle-search looks further)") << '\n';
@@ -136,13 +138,13 @@ void printSwapMethod(std::ostream& out, const SwapMethodAnalysis& swap, int maxS
     if (swap.stable) {
         out << "  Final matching: stable";
         if (swap.rotationsFromMenOptimal)
-            out << ", " << *swap.rotationsFromMenOptimal << " rotations from the men-optimal matching";
+            out << ", " << counted(*swap.rotationsFromMenOptimal, "rotation") << " from the men-optimal matching";
         out << '\n';
     } else {
         const std::size_t count = swap.blockingPairs.size();
         out << "  Final matching: not stable, " << count << (count == 1 ? " blocking pair" : " blocking pairs")
             << "; the nearest stable"
-            << " matching gives " << swap.nearestStableDistance << " men another partner\n";
+            << " matching gives " << counted(swap.nearestStableDistance, "man", "men") << " another partner\n";
     }
 }
 
@@ -217,11 +219,11 @@ void printAnalysisReport(std::ostream& out, const InstanceAnalysis& analysis)
             << (analysis.galeShapley.isMenOptimal ? "the men-optimal matching" : "NOT the men-optimal matching") << '\n';
     if (begun(analysis, AnalysisPart::Enumeration)) {
         if (stable.complete)
-            out << "Stable matchings: " << stable.count << " (all of them), " << stable.rotations << " rotations\n";
+            out << "Stable matchings: " << stable.count << " (all of them), " << counted(stable.rotations, "rotation") << '\n';
         else
             out << "Stable matchings: at least " << stable.count
                 << (stable.stopped ? " (the enumeration was interrupted there), " : " (the enumeration stopped there), ")
-                << stable.rotations << " rotations; the sex-equal one is the best of those enumerated\n";
+                << counted(stable.rotations, "rotation") << "; the sex-equal one is the best of those enumerated\n";
     }
 
     std::vector<CostRow> rows;

@@ -1,5 +1,7 @@
 #include "cli/dynamics_report.h"
 
+#include "text/number_text.h"
+
 #include <ostream>
 
 namespace stablematch {
@@ -29,20 +31,20 @@ void printDynamicsReport(std::ostream& out, const std::vector<DynamicsOutcome>& 
 {
     for (const DynamicsOutcome& outcome : outcomes) {
         const DynamicsResult& run = outcome.run;
-        out << '\n' << "Dynamics " << dynamicsName(run.kind) << ": " << run.steps << " steps, ";
+        out << '\n' << "Dynamics " << dynamicsName(run.kind) << ": " << counted(run.steps, "step") << ", ";
         if (run.stoppedBy == DynamicsStop::Stopped && run.matching.empty())
             out << "interrupted before its first move\n";
         else if (run.stoppedBy == DynamicsStop::Stopped)
             out << "interrupted there (" << run.blockingPairs << (run.blockingPairs == 1 ? " blocking pair" : " blocking pairs")
-                << ", " << run.singles << " single men left)\n";
+                << ", " << counted(run.singles, "single man", "single men") << " left)\n";
         else if (run.stoppedBy == DynamicsStop::Stable)
             out << "reached " << placePhrase(outcome.place) << '\n';
         else if (run.stoppedBy == DynamicsStop::Cycle)
-            out << "its matchings repeat from step " << run.cycleStart << " every " << run.cyclePeriod << " steps\n";
+            out << "its matchings repeat from step " << run.cycleStart << " every " << counted(run.cyclePeriod, "step") << '\n';
         else
             out << "no stable matching reached within the limit of " << maxSteps << " steps (" << run.blockingPairs
-                << (run.blockingPairs == 1 ? " blocking pair" : " blocking pairs") << ", " << run.singles
-                << " single men left)\n";
+                << (run.blockingPairs == 1 ? " blocking pair" : " blocking pairs") << ", "
+                << counted(run.singles, "single man", "single men") << " left)\n";
         if (outcome.costs)
             out << "  Costs: men " << outcome.costs->men << ", women " << outcome.costs->women << ", egalitarian "
                 << outcome.costs->egalitarian << ", sex-equality " << outcome.costs->sexEquality << ", regret "

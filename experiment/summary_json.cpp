@@ -35,6 +35,13 @@ nlohmann::json theoryJson(const SizeSummary& s, std::optional<double> value)
     return optionalJson(hasUniformTheory(s) ? value : std::nullopt);
 }
 
+// The exact expectation as a fraction in lowest terms ("5027/3888"), where the number is given.
+nlohmann::json exactFractionJson(const SizeSummary& s)
+{
+    const std::optional<ExactFraction> fraction = exactExpectedStableMatchingsFraction(s.n);
+    return hasUniformTheory(s) && fraction ? nlohmann::json(fraction->text()) : nlohmann::json();
+}
+
 nlohmann::json dynamicsJson(const std::vector<DynamicsSummary>& dynamics)
 {
     nlohmann::json json = nlohmann::json::object();
@@ -81,7 +88,8 @@ std::string summaryJson(const std::vector<SizeSummary>& summaries, const std::st
                                {"mean_milliseconds", s.meanMilliseconds},
                                {"n_h_n", theoryJson(s, proposalsBound(s.n))},
                                {"n_ln_n_over_e", theoryJson(s, stableMatchingsGrowth(s.n))},
-                               {"exact_expected_stable_matchings", theoryJson(s, exactExpectedStableMatchings(s.n))}};
+                               {"exact_expected_stable_matchings", theoryJson(s, exactExpectedStableMatchings(s.n))},
+                               {"exact_expected_stable_matchings_fraction", exactFractionJson(s)}};
         if (!s.dynamics.empty())
             size["dynamics"] = dynamicsJson(s.dynamics);
         sizes.push_back(size);

@@ -40,12 +40,12 @@ py::object analyse(py::handle men, py::handle women, const py::int_& maxSwaps, c
 {
     const Instance instance = instanceOf(men, women);
     AnalyseSettings settings;
-    settings.maxSwaps = taken(readSwapLimitOption(textOf(maxSwaps), std::numeric_limits<int>::min()));
-    settings.cap = taken(readCap(textOf(cap)));
+    settings.maxSwaps = taken(readRoundedSetting(AnalysisMaxSwapsSetting, textOf(maxSwaps)));
+    settings.cap = taken(readSetting(CapSetting, textOf(cap)));
     if (const std::string names = dynamicsText(dynamics); !names.empty())
         settings.dynamics = taken(readDynamicsList(names));
-    settings.maxSteps = taken(readMaxSteps(textOf(maxSteps)));
-    settings.dynamicsSeed = taken(readDynamicsSeed(textOf(dynamicsSeed)));
+    settings.maxSteps = taken(readSetting(MaxStepsSetting, textOf(maxSteps)));
+    settings.dynamicsSeed = taken(readSetting(DynamicsSeedSetting, textOf(dynamicsSeed)));
     nlohmann::json json;
     runInterruptibly([&](StopToken stop) {
         settings.stop = stop;

@@ -26,50 +26,29 @@ std::string sizesText(py::handle sizes)
     return text;
 }
 
-std::vector<std::string_view> fieldsOf(std::string_view line)
+// A field as Python holds it: nothing as None, numbers as int or float, text as str.
+py::object valueOf(const FieldValue& value)
 {
-    if (line.ends_with('\n'))
-        line.remove_suffix(1);
-    std::vector<std::string_view> fields;
-    for (std::size_t start = 0;;) {
-        const std::size_t comma = line.find(',', start);
-        fields.push_back(line.substr(start, comma - start));
-        if (comma == std::string_view::npos)
-            return fields;
-        start = comma + 1;
-    }
+    struct Python {
+        py::object operator()(std::monostate) const { return py::none(); }
+        py::object operator()(long long number) const { return py::int_(number); }
+        py::object operator()(std::uint64_t number) const { return py::int_(number); }
+        py::object operator()(const Decimal& number) const { return py::float_(number.value); }
+        py::object operator()(const std::string& text) const { return py::str(text); }
+    };
+    return std::visit(Python{}, value);
 }
 
-// A CSV field as Python reads the number it writes: a whole number as int, any other number
-// as float, text (the model) as str, and an empty field (a column that does not apply) as
-// None.
-py::object valueOf(std::string_view field)
-{
-    if (field.empty())
-        return py::none();
-    const py::str text(field.data(), field.size());
-    for (PyObject* (*parse)(PyObject*) :
-         {+[](PyObject* o) { return PyNumber_Long(o); }, +[](PyObject* o) { return PyNumber_Float(o); }}) {
-        if (PyObject* number = parse(text.ptr()))
-            return py::reinterpret_steal<py::object>(number);
-        PyErr_Clear();
-    }
-    return text;
-}
-
-// The rows as the experiment's CSV writes them (the same columns, the same figures), so that
-// a list of these and a CSV read by pandas are the same table.
+// The rows as the experiment's CSV writes them (the same columns, the same figures, from the
+// same list of typed fields), so that a list of these and a CSV read by pandas are the same
+// table.
 py::list rowsOf(const std::vector<TrialResult>& results)
 {
-    const std::string header = csvHeader();
-    const std::vector<std::string_view> columns = fieldsOf(header);
     py::list rows;
     for (const TrialResult& result : results) {
-        const std::string line = csvRow(result);
-        const std::vector<std::string_view> fields = fieldsOf(line);
         py::dict row;
-        for (std::size_t i = 0; i < columns.size() && i < fields.size(); ++i)
-            row[py::str(columns[i].data(), columns[i].size())] = valueOf(fields[i]);
+        for (const ResultField& field : resultFields(result))
+            row[py::str(field.name)] = valueOf(field.value);
         rows.append(row);
     }
     return rows;
@@ -90,7 +69,7 @@ py::list experiment(py::handle sizes, const py::int_& trials, const py::int_& ma
     }
     plan.lattice = lattice;
     plan.everySwap = everySwap;
-    const Expected<int> threads = readJobs(textOf(jobs));
+    const Expected<int> threads = readSetting(JobsSetting, textOf(jobs));
     if (!threads)
         raiseValueError(threads.error());
     plan.jobs = *threads;

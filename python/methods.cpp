@@ -19,7 +19,7 @@ namespace {
 py::object run(py::handle men, py::handle women, const py::int_& maxSwaps)
 {
     const Instance instance = instanceOf(men, women);
-    const Expected<int> limit = readSwapLimitOption(textOf(maxSwaps), std::numeric_limits<int>::min());
+    const Expected<int> limit = readRoundedSetting(AnalysisMaxSwapsSetting, textOf(maxSwaps));
     if (!limit)
         raiseValueError(limit.error());
     nlohmann::json json;
