@@ -87,6 +87,11 @@ struct InstanceAnalysis {
     std::optional<AnalysisPart> interrupted;
 };
 
+// Whether a stop request left that part of the analysis finished, and whether it was at least
+// begun (the interrupted part is begun, not finished).
+[[nodiscard]] bool partFinished(const InstanceAnalysis& analysis, AnalysisPart part);
+[[nodiscard]] bool partBegun(const InstanceAnalysis& analysis, AnalysisPart part);
+
 struct RotationPoset;
 
 // What an instance's stable matchings are, apart from the swap method: Gale–Shapley, the

@@ -1,7 +1,8 @@
 #include "cli/analyse_command.h"
 
+#include "analysis/analyse_run.h"
+#include "analysis/analysis_json.h"
 #include "analysis/instance_analysis.h"
-#include "cli/analyse_run.h"
 #include "cli/analysis_report.h"
 #include "cli/command_line.h"
 #include "cli/drawn_instance.h"

@@ -52,31 +52,4 @@ void printDynamicsReport(std::ostream& out, const std::vector<DynamicsOutcome>& 
     }
 }
 
-nlohmann::json dynamicsJson(const std::vector<DynamicsOutcome>& outcomes)
-{
-    nlohmann::json json = nlohmann::json::object();
-    for (const DynamicsOutcome& outcome : outcomes) {
-        const DynamicsResult& run = outcome.run;
-        nlohmann::json costs = nullptr;
-        if (outcome.costs)
-            costs = {{"men", outcome.costs->men},
-                     {"women", outcome.costs->women},
-                     {"egalitarian", outcome.costs->egalitarian},
-                     {"sex_equality", outcome.costs->sexEquality},
-                     {"regret", outcome.costs->regret}};
-        nlohmann::json& entry = json[dynamicsName(run.kind)];
-        entry = {{"matching", run.matching},
-                 {"steps", run.steps},
-                 {"stable", run.stable},
-                 {"stopped_by", stopName(run.stoppedBy)},
-                 {"place", placeName(outcome.place)},
-                 {"blocking_pairs", run.blockingPairs},
-                 {"singles", run.singles},
-                 {"costs", costs}};
-        if (run.matching.empty())
-            entry["matching"] = entry["blocking_pairs"] = entry["singles"] = nullptr;
-    }
-    return json;
-}
-
 } // namespace stablematch

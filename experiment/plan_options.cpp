@@ -73,17 +73,11 @@ Expected<void> within(const WholeSetting<Number>& setting, Number value, Spellin
 
 Expected<int> readRoundedSetting(const WholeSetting<int>& setting, std::string_view text)
 {
-    const std::string spelled = optionName(setting.name);
     const std::optional<double> value = parseDecimal(trimmed(text));
     // nearbyint rounds in the default mode, to nearest with halves to the even neighbour.
     const double limit = value ? std::nearbyint(*value) : 0;
-    if (!value || limit < std::numeric_limits<int>::min())
-        return fail(setting.refusal(spelled, quotedText(text), false));
-    if (limit > setting.highest)
-        return fail(spelled + " must be at most " + std::to_string(setting.highest) + ", not " + quotedText(text) + ".");
-    if (limit < setting.lowest)
-        return fail(spelled + " must be " + std::to_string(setting.lowest) + " or more, not " + quotedText(text)
-                    + (setting.whyLowest.empty() ? "." : ": " + std::string(setting.whyLowest) + "."));
+    if (!value || !(limit >= setting.lowest && limit <= setting.highest))
+        return fail(setting.refusal(optionName(setting.name), quotedText(text), value && limit < setting.lowest));
     return static_cast<int>(limit);
 }
 

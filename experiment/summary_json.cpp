@@ -2,8 +2,6 @@
 
 #include "experiment/expected_stable_matchings.h"
 
-#include <nlohmann/json.hpp>
-
 namespace stablematch {
 
 namespace {
@@ -58,7 +56,7 @@ nlohmann::json dynamicsJson(const std::vector<DynamicsSummary>& dynamics)
 
 } // namespace
 
-std::string summaryJson(const std::vector<SizeSummary>& summaries, const std::string& command)
+nlohmann::json summaryJsonValue(const std::vector<SizeSummary>& summaries, const std::string& command)
 {
     nlohmann::json sizes = nlohmann::json::array();
     for (const SizeSummary& s : summaries) {
@@ -99,7 +97,12 @@ std::string summaryJson(const std::vector<SizeSummary>& summaries, const std::st
         line.erase(0, 2);
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
         line.pop_back();
-    return nlohmann::json{{"command", line}, {"sizes", sizes}}.dump(2) + "\n";
+    return {{"command", line}, {"sizes", sizes}};
+}
+
+std::string summaryJson(const std::vector<SizeSummary>& summaries, const std::string& command)
+{
+    return summaryJsonValue(summaries, command).dump(2) + "\n";
 }
 
 } // namespace stablematch

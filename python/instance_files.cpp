@@ -1,5 +1,6 @@
 #include "datafile/instance_format.h"
 #include "engine/preference_tables.h"
+#include "python/arguments.h"
 #include "python/bindings.h"
 #include "python/conversions.h"
 
@@ -23,12 +24,12 @@ InstanceFormat formatOfFile(const std::filesystem::path& path, const std::option
     if (name) {
         const Expected<InstanceFormat> format = readInstanceFormat(*name);
         if (!format)
-            raiseValueError(format.error());
+            raiseProblem(format.error());
         given = *format;
     }
     const Expected<InstanceFormat> format = formatForFile(path, given);
     if (!format)
-        raiseValueError(format.error());
+        raiseProblem(format.error());
     return *format;
 }
 
@@ -39,7 +40,7 @@ InstanceFormat formatOfFile(const std::filesystem::path& path, const std::option
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error) || ::access(path.c_str(), R_OK) != 0)
         raiseError(PyExc_OSError, problem.message);
-    raiseValueError(problem);
+    raiseProblem(problem);
 }
 
 py::tuple readInstance(const std::filesystem::path& path, const std::optional<std::string>& format)
@@ -52,18 +53,18 @@ py::tuple readInstance(const std::filesystem::path& path, const std::optional<st
     }
     if (!instance)
         raiseReadError(path, instance.error());
-    return matricesOf(*instance);
+    return matricesOf(std::move(*instance));
 }
 
 void writeInstance(const std::filesystem::path& path, py::handle men, py::handle women, const std::optional<std::string>& format,
                    const std::string& source)
 {
     const InstanceFormat chosen = formatOfFile(path, format);
-    const Instance instance = instanceOf(men, women);
+    const std::shared_ptr<const HeldInstance> held = instanceOf(men, women);
     Expected<void> written;
     {
         const py::gil_scoped_release released;
-        written = writeInstanceFileAs(path, instance, chosen, source);
+        written = writeInstanceFileAs(path, held->instance, chosen, source);
     }
     if (!written)
         raiseError(PyExc_OSError, written.error().message);
@@ -78,8 +79,8 @@ void defineInstanceFiles(py::module_& module)
 
 Reads an instance file as every stablematch-cli command's --file does, in the format its
 extension names (.json json, .lists lists, anything else ranks); format, "ranks", "lists" or
-"json", must be that one when given; n up to 30000. Returns the two rank matrices as numpy
-arrays. Raises OSError when the file cannot be read and ValueError when what it holds is not
+"json", must be that one when given; n up to 30000. Returns the two rank matrices as read-only
+numpy int16 arrays that view the instance (see draw). Raises OSError when the file cannot be read and ValueError when what it holds is not
 an instance or format does not match, with the console's message (file, line, value and what
 was expected).)");
     module.def("write_instance", &writeInstance, py::arg("path"), py::arg("men"), py::arg("women"),

@@ -1,9 +1,10 @@
+#include "analysis/analysis_json.h"
 #include "analysis/matching_costs.h"
+#include "analysis/settings.h"
 #include "analysis/swap_cycle.h"
-#include "cli/analysis_report.h"
 #include "engine/gale_shapley.h"
 #include "experiment/experiment.h"
-#include "experiment/plan_options.h"
+#include "python/arguments.h"
 #include "python/bindings.h"
 #include "python/conversions.h"
 #include "python/interrupts.h"
@@ -18,13 +19,12 @@ namespace {
 // Both methods as a run uses them, described with analyse --json's own parts.
 py::object run(py::handle men, py::handle women, const py::int_& maxSwaps)
 {
-    const Instance instance = instanceOf(men, women);
-    const Expected<int> limit = readRoundedSetting(AnalysisMaxSwapsSetting, textOf(maxSwaps));
-    if (!limit)
-        raiseValueError(limit.error());
+    const std::shared_ptr<const HeldInstance> held = instanceOf(men, women);
+    const Instance& instance = held->instance;
+    const int limit = wholeIn(maxSwaps, AnalysisMaxSwapsSetting);
     nlohmann::json json;
     runInterruptibly([&](StopToken stop) {
-        const SwapRunResult swapRun = runSwapMethod(instance, *limit, DefaultCycleSearch, stop);
+        const SwapRunResult swapRun = runSwapMethod(instance, limit, DefaultCycleSearch, stop);
         const GaleShapleyRun galeShapley = galeShapleyOn(instance, stop);
         if (stop.requested())
             return;

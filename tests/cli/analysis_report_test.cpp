@@ -1,3 +1,4 @@
+#include "analysis/analysis_json.h"
 #include "cli/analysis_report.h"
 #include "support/analysis_instances.h"
 
