@@ -1,11 +1,14 @@
 """Drawing, reading and writing instances: the same instances, files and messages as the
 console program's instance and analyse commands."""
 
+import json
+import re
+
 import numpy as np
 import pytest
 
 import stablematch
-from conftest import FIXTURES, ranks_text, unquoted
+from conftest import FIXTURES, plain, ranks_text, unquoted
 
 DRAWS = [
     pytest.param(1, 7, "uniform", id="one_person"),
@@ -164,3 +167,35 @@ def test_matrices_that_are_no_instance_are_refused_by_every_function(tmp_path, m
             call()
         assert str(refused.value) == message
     assert not (tmp_path / "x.txt").exists()
+
+
+@pytest.mark.parametrize("name", ["named.txt", "named.lists", "named.json"])
+@pytest.mark.parametrize("names", [
+    pytest.param({"men": ["Ann", "", "Bo"], "women": None}, id="some_men"),
+    pytest.param({"men": ["a", "b", "c"], "women": ["x", "y", "z"]}, id="everyone"),
+    pytest.param(None, id="nobody"),
+])
+def test_names_are_written_with_the_instance_and_read_back(cli, tmp_path, name, names):
+    men, women = stablematch.draw(3, 5)
+    stablematch.write_instance(tmp_path / name, men, women, names=names)
+    read_men, read_women, read_names = stablematch.read_instance(tmp_path / name, names=True)
+    assert (read_men == men).all() and (read_women == women).all()
+    assert read_names == (names or {"men": None, "women": None})
+    # The console reads the same instance from the named file.
+    status, out, err = cli("analyse", "--json", "--file", tmp_path / name)
+    assert status == 0, err
+    assert plain(stablematch.analyse(men, women, dynamics_seed=1)) == json.loads(out)
+    # Without names=True, the matrices alone, as before.
+    assert len(stablematch.read_instance(tmp_path / name)) == 2
+
+
+@pytest.mark.parametrize("names, message", [
+    pytest.param({"men": ["a", "b"]}, 'names["men"] must hold 3 names, one for each man', id="too_few"),
+    pytest.param({"women": ["a", "b", "a"]}, "names[\"women\"] gives 'a' twice", id="twice"),
+    pytest.param({"boys": ["a", "b", "c"]}, "names has the key 'boys'", id="unknown_side"),
+])
+def test_names_that_do_not_fit_are_refused_before_anything_is_written(tmp_path, names, message):
+    men, women = stablematch.draw(3, 5)
+    with pytest.raises(ValueError, match=re.escape(message)):
+        stablematch.write_instance(tmp_path / "named.json", men, women, names=names)
+    assert not (tmp_path / "named.json").exists()
