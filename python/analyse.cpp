@@ -58,9 +58,10 @@ void defineAnalyse(py::module_& module)
         "analyse", &analyse, py::arg("men"), py::arg("women"), py::arg("max_swaps") = defaults.maxSwaps,
         py::arg("cap") = defaults.cap, py::arg("dynamics") = py::none(), py::arg("max_steps") = defaults.maxSteps,
         py::arg("dynamics_seed") = py::none(), py::arg("cycle_search") = defaults.cycleSearch,
-        ("analyse(men, women, max_swaps=" + std::to_string(defaults.maxSwaps) + ", cap=" + std::to_string(defaults.cap)
-         + ", dynamics=None, max_steps=" + std::to_string(defaults.maxSteps)
-         + ", dynamics_seed=None, cycle_search=" + std::to_string(defaults.cycleSearch) + R"() -> dict
+        ("analyse(men: ArrayLike, women: ArrayLike, max_swaps: int = " + std::to_string(defaults.maxSwaps)
+         + ", cap: int = " + std::to_string(defaults.cap)
+         + ", dynamics: str | list[str] | None = None, max_steps: int = " + std::to_string(defaults.maxSteps)
+         + ", dynamics_seed: int | None = None, cycle_search: int = " + std::to_string(defaults.cycleSearch) + R"() -> dict
 
 What `stablematch-cli analyse --json` prints for the instance, made by the same code, as a
 dict: n; interrupted (always None here, since Ctrl+C raises); swap_method (its matching,

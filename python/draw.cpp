@@ -35,7 +35,7 @@ py::tuple draw(const py::int_& n, const py::int_& seed, const std::string& model
 void defineDraw(py::module_& module)
 {
     module.def("draw", &draw, py::arg("n"), py::arg("seed"), py::arg("model") = "uniform",
-               ("draw(n, seed, model=\"uniform\") -> (men, women)\n\n"
+               ("draw(n: int, seed: int, model: str = \"uniform\") -> tuple[numpy.ndarray, numpy.ndarray]\n\n"
                 "The instance that `stablematch-cli instance --n N --seed SEED --model MODEL` writes, that\n"
                 "`analyse --n N --seed SEED --model MODEL` analyses and that an experiment's row with this n,\n"
                 "seed and model ran: two read-only n x n numpy int16 arrays of ranks from 1 (men[i, j] is the\n"

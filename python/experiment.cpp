@@ -143,12 +143,14 @@ void defineExperiment(py::module_& module)
                py::arg("model") = modelsText(defaults.models), py::arg("lattice") = false, py::arg("cap") = defaults.cap,
                py::arg("jobs") = defaults.jobs, py::arg("every_swap") = false, py::arg("dynamics") = py::none(),
                py::arg("max_steps") = defaults.maxSteps, py::arg("summary") = false,
-               ("experiment(sizes=" + py::repr(py::cast(defaults.sizes)).cast<std::string>()
-                + ", trials=" + std::to_string(defaults.trials) + ", max_swaps=" + std::to_string(defaults.maxSwaps)
-                + ", seed=" + std::to_string(defaults.seed) + ", model=\"" + modelsText(defaults.models)
-                + "\", lattice=False, cap=" + std::to_string(defaults.cap) + ", jobs=" + std::to_string(defaults.jobs)
-                + ", every_swap=False, dynamics=None, max_steps=" + std::to_string(defaults.maxSteps)
-                + R"(, summary=False) -> list of dicts, or dict
+               ("experiment(sizes: list[int] | int | str = " + py::repr(py::cast(defaults.sizes)).cast<std::string>()
+                + ", trials: int = " + std::to_string(defaults.trials) + ", max_swaps: int = " + std::to_string(defaults.maxSwaps)
+                + ", seed: int = " + std::to_string(defaults.seed) + ", model: str = \"" + modelsText(defaults.models)
+                + "\", lattice: bool = False, cap: int = " + std::to_string(defaults.cap)
+                + ", jobs: int = " + std::to_string(defaults.jobs)
+                + ", every_swap: bool = False, dynamics: str | list[str] | None = None, "
+                  "max_steps: int = "
+                + std::to_string(defaults.maxSteps) + R"(, summary: bool = False) -> list[dict] | dict
 
 Runs `stablematch-cli experiment` with these options and returns its CSV's rows, one dict per
 instance in the CSV's order, keyed by the CSV's columns (model, n, trial, seed, swaps, ...,

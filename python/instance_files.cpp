@@ -122,7 +122,7 @@ void writeInstance(const std::filesystem::path& path, py::handle men, py::handle
 void defineInstanceFiles(py::module_& module)
 {
     module.def("read_instance", &readInstance, py::arg("path"), py::arg("format") = py::none(), py::arg("names") = false,
-               R"(read_instance(path, format=None, names=False) -> (men, women) or (men, women, names)
+               R"(read_instance(path: str | os.PathLike[str], format: str | None = None, names: bool = False) -> tuple
 
 Reads an instance file as every stablematch-cli command's --file does, in the format its
 extension names (.json json, .lists lists, anything else ranks); format, "ranks", "lists" or
@@ -133,9 +133,10 @@ the file holds (as the window's instance editor writes them), as a dict {"men": 
 OSError when the file cannot be read and ValueError when what it holds is not an instance or
 format does not match, with the console's message (file, line, value and what was
 expected).)");
-    module.def("write_instance", &writeInstance, py::arg("path"), py::arg("men"), py::arg("women"),
-               py::arg("format") = py::none(), py::arg("source") = "", py::arg("names") = py::none(),
-               R"(write_instance(path, men, women, format=None, source="", names=None)
+    module.def(
+        "write_instance", &writeInstance, py::arg("path"), py::arg("men"), py::arg("women"), py::arg("format") = py::none(),
+        py::arg("source") = "", py::arg("names") = py::none(),
+        R"(write_instance(path: str | os.PathLike[str], men: ArrayLike, women: ArrayLike, format: str | None = None, source: str = "", names: dict | None = None) -> None
 
 Writes the instance in the format the file's extension names (.json json, .lists lists,
 anything else ranks), as read_instance and every reader reads it back; format must be that

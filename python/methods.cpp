@@ -48,7 +48,7 @@ py::object run(py::handle men, py::handle women, const py::int_& maxSwaps)
 void defineMethods(py::module_& module)
 {
     module.def("run", &run, py::arg("men"), py::arg("women"), py::arg("max_swaps") = DefaultMaxSwaps,
-               R"(run(men, women, max_swaps=100) -> dict
+               ("run(men: ArrayLike, women: ArrayLike, max_swaps: int = " + std::to_string(DefaultMaxSwaps) + R"() -> dict
 
 The swap method (the greedy first matching, then swaps up to the limit max_swaps, any whole
 number; 0 or below never stops swaps that cycle) and Gale-Shapley (men proposing) on the
@@ -59,7 +59,8 @@ from swap start every period swaps, looked for beyond the limit too), costs, blo
 stable}; gale_shapley {matching, accepted_proposals (the count a run prints), costs}. costs
 are {men, women, egalitarian, sex_equality, regret}; matchings numpy arrays (the woman of man
 1..n). Cheaper than analyse, which also finds every stable matching. Raises KeyboardInterrupt
-within a second of Ctrl+C.)");
+within a second of Ctrl+C.)")
+                   .c_str());
 }
 
 } // namespace stablematch::python
