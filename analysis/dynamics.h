@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/matching_costs.h"
+#include "analysis/settings.h"
 #include "engine/instance.h"
 #include "engine/problem.h"
 #include "engine/stop_token.h"
@@ -47,7 +48,7 @@ enum class DynamicsOrder {
 
 struct DynamicsOptions {
     std::uint64_t seed = 0;
-    long long maxSteps = 100000; // steps (moves) at most; 0 or below: none
+    long long maxSteps = DefaultMaxSteps; // steps (moves) at most; 0 or below: none
     DynamicsOrder order = DynamicsOrder::Random;
     // The matching to start from (the woman of each man, 0 for single); without it the
     // greedy matching the swap method starts from.

@@ -75,6 +75,16 @@ bool placeSwapMethod(const Instance& instance, const RotationPoset& poset, StopT
 
 } // namespace
 
+bool partFinished(const InstanceAnalysis& analysis, AnalysisPart part)
+{
+    return !analysis.interrupted || *analysis.interrupted > part;
+}
+
+bool partBegun(const InstanceAnalysis& analysis, AnalysisPart part)
+{
+    return !analysis.interrupted || *analysis.interrupted >= part;
+}
+
 const char* partName(AnalysisPart part)
 {
     switch (part) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/matching_costs.h"
+#include "analysis/settings.h"
 #include "analysis/swap_cycle.h"
 #include "engine/instance.h"
 #include "engine/stop_token.h"
@@ -15,7 +16,7 @@ namespace stablematch {
 struct AnalysisOptions {
     // The enumeration of stable matchings stops after this many; the egalitarian and
     // minimum-regret optima do not depend on it.
-    std::size_t maxStableMatchings = 100000;
+    std::size_t maxStableMatchings = DefaultCap;
     // Once requested, the part of the analysis in progress ends where it is and the parts
     // after it are not started (see AnalysisPart).
     StopToken stop{};
@@ -85,6 +86,11 @@ struct InstanceAnalysis {
     // blocking pairs or nearest stable matching; the others keep nothing.
     std::optional<AnalysisPart> interrupted;
 };
+
+// Whether a stop request left that part of the analysis finished, and whether it was at least
+// begun (the interrupted part is begun, not finished).
+[[nodiscard]] bool partFinished(const InstanceAnalysis& analysis, AnalysisPart part);
+[[nodiscard]] bool partBegun(const InstanceAnalysis& analysis, AnalysisPart part);
 
 struct RotationPoset;
 

@@ -1,22 +1,21 @@
 #include "cli/analyse_command.h"
 
+#include "analysis/analyse_run.h"
+#include "analysis/analysis_json.h"
 #include "analysis/instance_analysis.h"
-#include "cli/analyse_run.h"
 #include "cli/analysis_report.h"
 #include "cli/command_line.h"
 #include "cli/drawn_instance.h"
 #include "cli/dynamics_report.h"
-#include "cli/option_values.h"
+#include "cli/help_text.h"
 #include "cli/stop_signals.h"
 #include "datafile/instance_format.h"
 #include "engine/preference_tables.h"
 #include "engine/random_instance.h"
-#include "experiment/experiment.h"
 #include "experiment/plan_options.h"
 #include "run/box_reading.h"
 #include "text/number_text.h"
 
-#include <limits>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -32,44 +31,7 @@ whether the swap method cycles (from which swap, how often it repeats), the cost
 method's final matching, how many stable matchings there are and which are best, and where
 both methods stand among them.
 
-  --file NAME       the data file to analyse (n from 1 to {max-n}), in the format its
-                    extension names, as the window reads it: .json json, .lists lists,
-                    anything else ranks (both n x n rank matrices)
-  --format F        ranks, lists or json: how --file is written, which must be the format
-                    its extension names (see instance --help)
-  --n TEXT          the size of a random instance, read like the window's box (default "{n}"),
-                    or a whole number up to {max-n}
-  --seed N          the random instance's seed, 0 to 18446744073709551615; without it the
-                    women's ranks depend on the clock, as in a run
-  --model M         uniform (default), mallows:PHI, masterlist:P or euclidean:D: the
-                    instance an experiment's row with this n, seed and model ran (needs
-                    --seed)
-  --max-swaps N     the swap method's limit, any whole number (default {max-swaps}); a decimal
-                    number is rounded to the nearest, halves to even. A limit of 0 or below
-                    never stops a cycling instance: the report then says so
-  --cycle-search H  look for the swap method's cycle up to swap H, or up to the limit
-                    when that is larger (default {cycle-search}, enough for n up to 1000);
-                    when it is reached the report says "no cycle within H swaps". A
-                    limit of 0 or below searches without a bound
-  --cap N           stop enumerating stable matchings after N (default {cap}); the count
-                    is then a lower bound, and so is the sex-equal optimum's choice. The
-                    egalitarian, minimum-regret and nearest stable matchings are exact
-                    whatever the count
-  --dynamics LIST   also resolve blocking pairs the ways the literature studies, from the
-                    swap method's first matching: random-swap (a random blocking pair
-                    marries, their former partners marry each other), roth-vande-vate (a
-                    random blocking pair marries, their former partners become single) and
-                    best-response (a random man in a blocking pair marries the woman he
-                    likes best among those who would take him; former partners become
-                    single); separated by commas. Each reports its steps, whether it reached
-                    a stable matching and which (men-optimal, women-optimal or other)
-  --max-steps N     the dynamics' limit, 1 or more (default {max-steps}): a run still unstable
-                    then reports "no stable matching reached within the limit"
-  --dynamics-seed S the dynamics' random choices (default: --seed, or 1 for a file), so
-                    that the same seed gives the same paths
-  --json            a machine-readable report instead of the text
-  --help            show this text
-
+{options}
 --json prints one object:
   n                 the instance's size
   interrupted       null, or the part a signal interrupted: gale_shapley, stable_optima,
@@ -107,20 +69,55 @@ signal once every part is finished changes nothing. Problems go to standard erro
 status 1; a bad command line gives status 2.
 )";
 
+// The option list of --help, made from the settings' definitions.
+std::string optionsHelp()
+{
+    const std::string largest = std::to_string(InstanceSizeSetting.highest);
+    return helpEntries({
+        {"--file NAME", "the data file to analyse (n from 1 to " + largest
+                            + "), in the format its extension names, as the window reads it: .json json, .lists lists, "
+                              "anything else ranks (both n x n rank matrices)"},
+        {"--format F", "ranks, lists or json: how --file is written, which must be the format its extension names (see "
+                       "instance --help)"},
+        {"--n TEXT", "the size of a random instance, read like the window's box (default \"" + std::to_string(DefaultMatrixSize)
+                         + "\"), or a whole number up to " + largest},
+        {"--seed N", "the random instance's seed, " + std::to_string(SeedSetting.lowest) + " to "
+                         + std::to_string(SeedSetting.highest)
+                         + "; without it the women's ranks depend on the clock, as in a run"},
+        {"--model M", "uniform (default), mallows:PHI, masterlist:P or euclidean:D: the instance an experiment's row with "
+                      "this n, seed and model ran (needs --seed)"},
+        settingEntry(AnalysisMaxSwapsSetting, "N", "; a decimal number is rounded to the nearest, halves to even"),
+        settingEntry(CycleSearchSetting, "H",
+                     "; when it is reached the report says \"no cycle within H swaps\". The search goes on past "
+                     "--max-swaps: on a large instance it takes the longest of the analysis"),
+        settingEntry(CapSetting, "N",
+                     ", and so is the sex-equal optimum's choice. The egalitarian, minimum-regret and nearest stable "
+                     "matchings are exact whatever the count"),
+        {"--dynamics LIST",
+         "also resolve blocking pairs the ways the literature studies, from the swap method's first matching: random-swap "
+         "(a random blocking pair marries, their former partners marry each other), roth-vande-vate (a random blocking "
+         "pair marries, their former partners become single) and best-response (a random man in a blocking pair marries "
+         "the woman he likes best among those who would take him; former partners become single); separated by commas. "
+         "Each reports its steps, whether it reached a stable matching and which (men-optimal, women-optimal or other)"},
+        settingEntry(MaxStepsSetting, "N", ": a run still unstable then reports \"no stable matching reached within the limit\""),
+        settingEntry(DynamicsSeedSetting, "S"),
+        {"--json", "a machine-readable report instead of the text"},
+        {"--help", "show this text"},
+    });
+}
+
 struct Options {
-    std::string matrixSize{DefaultMatrixSize};
+    std::string matrixSize = std::to_string(DefaultMatrixSize);
     std::string fileName;
     std::optional<std::uint64_t> seed;
-    int maxSwaps = DefaultMaxSwaps;
-    std::size_t cap = AnalysisOptions{}.maxStableMatchings;
-    int cycleSearch = DefaultCycleSearch;
     bool json = false;
     bool help = false;
     std::optional<InstanceFormat> format;
     DrawnInstanceOptions draw; // --model
-    std::vector<DynamicsKind> dynamics;
-    long long maxSteps = DefaultMaxSteps;
     std::optional<std::uint64_t> dynamicsSeed;
+    bool maxSwapsGiven = false;
+    bool cycleSearchGiven = false;
+    AnalyseSettings settings; // all but the dynamics' seed and the stop token
 };
 
 Expected<Options> readOptions(const std::vector<std::string>& args)
@@ -131,13 +128,10 @@ Expected<Options> readOptions(const std::vector<std::string>& args)
     if (!given)
         return std::unexpected(given.error());
     Options options;
-    const auto take = [](auto value, auto& into) -> Expected<void> {
-        if (!value)
-            return std::unexpected(value.error());
-        into = *value;
-        return {};
-    };
+    AnalyseSettings& settings = options.settings;
     for (const auto& [name, text] : given->options) {
+        options.maxSwapsGiven = options.maxSwapsGiven || name == "--max-swaps";
+        options.cycleSearchGiven = options.cycleSearchGiven || name == "--cycle-search";
         Expected<void> read;
         if (name == "--help" || name == "-h")
             options.help = true;
@@ -148,23 +142,23 @@ Expected<Options> readOptions(const std::vector<std::string>& args)
         else if (name == "--n")
             options.matrixSize = text;
         else if (name == "--seed")
-            read = take(readSeedOption(text), options.seed);
+            read = store(readSetting(SeedSetting, text), options.seed);
         else if (name == "--max-swaps")
-            read = take(readSwapLimitOption(text, std::numeric_limits<int>::min()), options.maxSwaps);
+            read = store(readRoundedSetting(AnalysisMaxSwapsSetting, text), settings.maxSwaps);
         else if (name == "--format")
-            read = take(readInstanceFormat(text), options.format);
+            read = store(readInstanceFormat(text), options.format);
         else if (name == "--model")
             read = readDrawnInstanceOption(options.draw, name, text);
         else if (name == "--dynamics")
-            read = take(readDynamicsList(text), options.dynamics);
+            read = store(readDynamicsList(text), settings.dynamics);
         else if (name == "--max-steps")
-            read = take(readMaxSteps(text), options.maxSteps);
+            read = store(readSetting(MaxStepsSetting, text), settings.maxSteps);
         else if (name == "--dynamics-seed")
-            read = take(readDynamicsSeed(text), options.dynamicsSeed);
+            read = store(readSetting(DynamicsSeedSetting, text), options.dynamicsSeed);
         else if (name == "--cycle-search")
-            read = take(readCycleSearch(text), options.cycleSearch);
+            read = store(readSetting(CycleSearchSetting, text), settings.cycleSearch);
         else
-            read = take(readCap(text), options.cap);
+            read = store(readSetting(CapSetting, text), settings.cap);
         if (!read)
             return std::unexpected(read.error());
     }
@@ -188,14 +182,15 @@ Expected<Options> readOptions(const std::vector<std::string>& args)
 Expected<Instance> instanceFor(const Options& options)
 {
     if (!options.fileName.empty())
-        return loadInstanceFile(std::string(trimmed(options.fileName)), options.format, MaxHeadlessPeople);
+        return loadInstanceFile(std::string(trimmed(options.fileName)), options.format, InstanceSizeSetting.highest);
     // The window's box rules, and beyond its range any whole number the console takes.
     Expected<int> n = readMatrixSize(options.matrixSize);
-    if (const std::optional<double> larger = parseDecimal(trimmed(options.matrixSize)); !n && larger && *larger > MaxPeople) {
+    if (const std::optional<double> larger = parseDecimal(trimmed(options.matrixSize));
+        !n && larger && *larger > MatrixSizeSetting.highest) {
         const std::optional<int> whole = wholeNumber<int>(trimmed(options.matrixSize));
-        if (!whole || *whole > MaxHeadlessPeople)
-            return fail("--n beyond the window's " + std::to_string(MaxPeople) + " must be a whole number up to "
-                        + std::to_string(MaxHeadlessPeople) + ", not '" + options.matrixSize + "'.");
+        if (!whole || *whole > InstanceSizeSetting.highest)
+            return fail("--n beyond the window's " + std::to_string(MatrixSizeSetting.highest) + " must be a whole number up to "
+                        + std::to_string(InstanceSizeSetting.highest) + ", not '" + options.matrixSize + "'.");
         n = *whole;
     }
     if (!n)
@@ -222,12 +217,7 @@ int runAnalyseCommand(const std::vector<std::string>& args, std::ostream& out, s
         return 2;
     }
     if (options->help) {
-        out << usageText(Usage, {{"max-n", std::to_string(MaxHeadlessPeople)},
-                                 {"n", std::string(DefaultMatrixSize)},
-                                 {"max-swaps", std::to_string(DefaultMaxSwaps)},
-                                 {"cycle-search", std::to_string(DefaultCycleSearch)},
-                                 {"cap", std::to_string(AnalysisOptions{}.maxStableMatchings)},
-                                 {"max-steps", std::to_string(DefaultMaxSteps)}});
+        out << usageText(Usage, {{"options", optionsHelp()}});
         return 0;
     }
     const Expected<Instance> instance = instanceFor(*options);
@@ -235,15 +225,16 @@ int runAnalyseCommand(const std::vector<std::string>& args, std::ostream& out, s
         err << instance.error().message << '\n';
         return 1;
     }
+    // A limit given alone does not bound the search for the cycle, which on a large instance
+    // takes the longest of the analysis: say so before it starts.
+    const AnalyseSettings& asked = options->settings;
+    if (options->maxSwapsGiven && !options->cycleSearchGiven && asked.maxSwaps > 0 && asked.maxSwaps < asked.cycleSearch)
+        err << "The swap method stops at swap " << asked.maxSwaps << ", but its cycle is looked for up to swap "
+            << asked.cycleSearch << " (--cycle-search " << asked.maxSwaps << " looks no further than the limit).\n";
     // A signal ends the part in progress, which may otherwise run for ages; the report follows.
     const StopSignals signals;
-    AnalyseSettings settings;
-    settings.maxSwaps = options->maxSwaps;
-    settings.cap = options->cap;
-    settings.cycleSearch = options->cycleSearch;
-    settings.dynamics = options->dynamics;
-    settings.maxSteps = options->maxSteps;
-    settings.dynamicsSeed = options->dynamicsSeed.value_or(options->seed.value_or(1));
+    AnalyseSettings settings = options->settings;
+    settings.dynamicsSeed = options->dynamicsSeed.value_or(options->seed.value_or(DefaultDynamicsSeed));
     settings.stop = StopToken(StopSignals::requested());
     const AnalyseResult result = analyseWithDynamics(*instance, settings);
     const InstanceAnalysis& analysis = result.analysis;
@@ -251,7 +242,7 @@ int runAnalyseCommand(const std::vector<std::string>& args, std::ostream& out, s
         out << analyseJson(result).dump(2) << '\n';
     } else {
         printAnalysisReport(out, analysis);
-        printDynamicsReport(out, result.dynamics, options->maxSteps);
+        printDynamicsReport(out, result.dynamics, settings.maxSteps);
         if (result.interrupted())
             out << "\nInterrupted during " << result.interruptedPart() << ": nothing after it was run.\n";
     }
@@ -261,7 +252,8 @@ int runAnalyseCommand(const std::vector<std::string>& args, std::ostream& out, s
         return 0;
     err << "Stopped by " << StopSignals::signalName() << " during " << result.interruptedPart();
     if (analysis.stableMatchings.stopped)
-        err << ": it ended after " << analysis.stableMatchings.count << " stable matchings, so the count is a lower bound.\n";
+        err << ": it ended after " << counted(static_cast<long long>(analysis.stableMatchings.count), "stable matching")
+            << ", so the count is a lower bound.\n";
     else
         err << ": the report covers what was done up to there.\n";
     return StopSignals::exitStatus(1);

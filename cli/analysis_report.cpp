@@ -1,5 +1,8 @@
 #include "cli/analysis_report.h"
 
+#include "analysis/analysis_json.h"
+#include "text/number_text.h"
+
 #include <algorithm>
 #include <array>
 #include <iomanip>
@@ -11,71 +14,6 @@
 namespace stablematch {
 
 namespace {
-
-nlohmann::json costedJson(const CostedMatching& costed)
-{
-    return {{"matching", costed.matching}, {"costs", costsJson(costed.costs)}};
-}
-
-const char* stopName(SwapStop stop)
-{
-    switch (stop) {
-    case SwapStop::NoSwapLeft:
-        return "no swap left";
-    case SwapStop::Limit:
-        return "limit";
-    case SwapStop::Never:
-        return "never";
-    case SwapStop::Stopped:
-        return "interrupted";
-    }
-    return "";
-}
-
-std::string noCycleWithin(int bound) { return "no cycle within " + std::to_string(bound) + " swaps"; }
-
-// What follows noCycleWithin when a stop request, not the bound, ended the search.
-std::string searchEnd(const SwapRunResult& run) { return run.cycleSearchStopped ? " (the search was interrupted there)" : ""; }
-
-// Whether a part of the analysis was finished, and whether it was at least begun.
-bool finished(const InstanceAnalysis& analysis, AnalysisPart part)
-{
-    return !analysis.interrupted || *analysis.interrupted > part;
-}
-bool begun(const InstanceAnalysis& analysis, AnalysisPart part) { return !analysis.interrupted || *analysis.interrupted >= part; }
-
-const char* partKey(AnalysisPart part)
-{
-    switch (part) {
-    case AnalysisPart::GaleShapley:
-        return "gale_shapley";
-    case AnalysisPart::StableOptima:
-        return "stable_optima";
-    case AnalysisPart::Enumeration:
-        return "enumeration";
-    case AnalysisPart::SwapMethod:
-        return "swap_method";
-    }
-    return "";
-}
-
-// An interrupted swap method has its run (see runSwapMethod) and nothing after it.
-nlohmann::json swapJson(const SwapMethodAnalysis& swap, bool placed)
-{
-    nlohmann::json json = swapRunJson(swap.run);
-    if (!placed) {
-        for (const char* key : {"costs", "blocking_pairs", "stable", "nearest_stable"})
-            json[key] = nullptr;
-        return json;
-    }
-    json["costs"] = costsJson(swap.costs);
-    json["blocking_pairs"] = swap.blockingPairs.size();
-    json["stable"] = swap.stable;
-    json["nearest_stable"] = nullptr;
-    if (swap.nearestStable)
-        json["nearest_stable"] = {{"matching", swap.nearestStable->matching}, {"distance", swap.nearestStableDistance}};
-    return json;
-}
 
 using CostRow = std::pair<const char*, MatchingCosts>;
 
@@ -115,20 +53,23 @@ void printSwapMethod(std::ostream& out, const SwapMethodAnalysis& swap, int maxS
         if (run.steps == 0)
             out << "interrupted before its first step\n";
         else
-            out << "interrupted after " << run.swaps << " swaps in " << run.steps << " steps\n";
+            out << "interrupted after " << counted(run.swaps, "swap") << " in " << counted(run.steps, "step") << '\n';
         return;
     }
     if (run.stoppedBy == SwapStop::Never)
         out << "never stops, its swaps repeat forever\n";
     else
-        out << run.swaps << " swaps in " << run.steps << " steps, stopped by "
+        out << counted(run.swaps, "swap") << " in " << counted(run.steps, "step") << ", stopped by "
             << (run.stoppedBy == SwapStop::Limit ? "the limit" : "having no swap left") << '\n';
     if (run.cycle)
-        out << "  Cycle: from swap " << run.cycle->start << " the matchings repeat every " << run.cycle->period << " swaps ("
-            << run.cycle->periodSteps << " steps)\n";
+        out << "  Cycle: from swap " << run.cycle->start << " the matchings repeat every " << counted(run.cycle->period, "swap")
+            << " (" << counted(run.cycle->periodSteps, "step") << ")\n";
     else if (run.cycleSearchReached)
-        out << "  Cycle: " << noCycleWithin(*run.cycleSearchReached)
-            << (run.cycleSearchStopped ? searchEnd(run) : " (the search's bound; --cycle-search looks further)") << '\n';
+        out << "  Cycle: "
+            << (run.cycleSearchStopped
+                    ? cycleSearchNote(run)
+                    : noCycleWithin(*run.cycleSearchReached) + " (the search's bound; --cycle-search looks further)")
+            << '\n';
     else
         out << "  Cycle: none\n";
     if (!placed)
@@ -136,105 +77,48 @@ void printSwapMethod(std::ostream& out, const SwapMethodAnalysis& swap, int maxS
     if (swap.stable) {
         out << "  Final matching: stable";
         if (swap.rotationsFromMenOptimal)
-            out << ", " << *swap.rotationsFromMenOptimal << " rotations from the men-optimal matching";
+            out << ", " << counted(*swap.rotationsFromMenOptimal, "rotation") << " from the men-optimal matching";
         out << '\n';
     } else {
         const std::size_t count = swap.blockingPairs.size();
         out << "  Final matching: not stable, " << count << (count == 1 ? " blocking pair" : " blocking pairs")
             << "; the nearest stable"
-            << " matching gives " << swap.nearestStableDistance << " men another partner\n";
+            << " matching gives " << counted(swap.nearestStableDistance, "man", "men") << " another partner\n";
     }
 }
 
 } // namespace
 
-nlohmann::json costsJson(const MatchingCosts& costs)
-{
-    return {{"men", costs.men},
-            {"women", costs.women},
-            {"egalitarian", costs.egalitarian},
-            {"sex_equality", costs.sexEquality},
-            {"regret", costs.regret}};
-}
-
-nlohmann::json swapRunJson(const SwapRunResult& run)
-{
-    const bool ends = run.stoppedBy != SwapStop::Never;
-    nlohmann::json json = {{"matching", run.matching},
-                           {"swaps", ends ? nlohmann::json(run.swaps) : nlohmann::json()},
-                           {"steps", ends ? nlohmann::json(run.steps) : nlohmann::json()},
-                           {"stopped_by", stopName(run.stoppedBy)},
-                           {"cycle", nullptr}};
-    if (const auto& cycle = run.cycle)
-        json["cycle"] = {{"start", cycle->start}, {"period", cycle->period}, {"period_steps", cycle->periodSteps}};
-    json["cycle_search"] = nullptr;
-    if (const auto& bound = run.cycleSearchReached)
-        json["cycle_search"] = {{"bound", *bound}, {"note", noCycleWithin(*bound) + searchEnd(run)}};
-    return json;
-}
-
-nlohmann::json analysisJson(const InstanceAnalysis& analysis)
-{
-    const GaleShapleyAnalysis& galeShapley = analysis.galeShapley;
-    const StableMatchingsAnalysis& stable = analysis.stableMatchings;
-    nlohmann::json json = {{"n", analysis.n},
-                           {"interrupted", nullptr},
-                           {"swap_method", nullptr},
-                           {"gale_shapley", nullptr},
-                           {"stable_matchings", nullptr}};
-    if (analysis.interrupted)
-        json["interrupted"] = partKey(*analysis.interrupted);
-    if (begun(analysis, AnalysisPart::SwapMethod))
-        json["swap_method"] = swapJson(analysis.swapMethod, finished(analysis, AnalysisPart::SwapMethod));
-    if (finished(analysis, AnalysisPart::GaleShapley))
-        json["gale_shapley"] = {{"matching", galeShapley.matching},
-                                {"accepted_proposals", galeShapley.acceptedProposals},
-                                {"proposals", galeShapley.proposals},
-                                {"costs", costsJson(galeShapley.costs)},
-                                {"is_men_optimal", galeShapley.isMenOptimal}};
-    if (begun(analysis, AnalysisPart::Enumeration))
-        json["stable_matchings"] = {{"count", stable.count},
-                                    {"complete", stable.complete},
-                                    {"interrupted", stable.stopped},
-                                    {"rotations", stable.rotations},
-                                    {"men_optimal", costedJson(stable.menOptimal)},
-                                    {"women_optimal", costedJson(stable.womenOptimal)},
-                                    {"egalitarian", costedJson(stable.egalitarian)},
-                                    {"minimum_regret", costedJson(stable.minimumRegret)},
-                                    {"sex_equal", costedJson(stable.sexEqual)}};
-    return json;
-}
-
 void printAnalysisReport(std::ostream& out, const InstanceAnalysis& analysis)
 {
     const StableMatchingsAnalysis& stable = analysis.stableMatchings;
     out << "Instance: n = " << analysis.n << '\n';
-    if (begun(analysis, AnalysisPart::SwapMethod))
-        printSwapMethod(out, analysis.swapMethod, analysis.maxSwaps, finished(analysis, AnalysisPart::SwapMethod));
-    if (finished(analysis, AnalysisPart::GaleShapley))
+    if (partBegun(analysis, AnalysisPart::SwapMethod))
+        printSwapMethod(out, analysis.swapMethod, analysis.maxSwaps, partFinished(analysis, AnalysisPart::SwapMethod));
+    if (partFinished(analysis, AnalysisPart::GaleShapley))
         out << "Gale-Shapley: " << analysis.galeShapley.acceptedProposals << " accepted proposals of "
             << analysis.galeShapley.proposals << " in all, "
             << (analysis.galeShapley.isMenOptimal ? "the men-optimal matching" : "NOT the men-optimal matching") << '\n';
-    if (begun(analysis, AnalysisPart::Enumeration)) {
+    if (partBegun(analysis, AnalysisPart::Enumeration)) {
         if (stable.complete)
-            out << "Stable matchings: " << stable.count << " (all of them), " << stable.rotations << " rotations\n";
+            out << "Stable matchings: " << stable.count << " (all of them), " << counted(stable.rotations, "rotation") << '\n';
         else
             out << "Stable matchings: at least " << stable.count
                 << (stable.stopped ? " (the enumeration was interrupted there), " : " (the enumeration stopped there), ")
-                << stable.rotations << " rotations; the sex-equal one is the best of those enumerated\n";
+                << counted(stable.rotations, "rotation") << "; the sex-equal one is the best of those enumerated\n";
     }
 
     std::vector<CostRow> rows;
-    if (finished(analysis, AnalysisPart::SwapMethod))
+    if (partFinished(analysis, AnalysisPart::SwapMethod))
         rows.emplace_back("swap method", analysis.swapMethod.costs);
-    if (finished(analysis, AnalysisPart::GaleShapley))
+    if (partFinished(analysis, AnalysisPart::GaleShapley))
         rows.emplace_back("Gale-Shapley", analysis.galeShapley.costs);
-    if (finished(analysis, AnalysisPart::StableOptima)) {
+    if (partFinished(analysis, AnalysisPart::StableOptima)) {
         rows.emplace_back("women-optimal", stable.womenOptimal.costs);
         rows.emplace_back("egalitarian", stable.egalitarian.costs);
         rows.emplace_back("minimum regret", stable.minimumRegret.costs);
     }
-    if (begun(analysis, AnalysisPart::Enumeration))
+    if (partBegun(analysis, AnalysisPart::Enumeration))
         rows.emplace_back("sex-equal", stable.sexEqual.costs);
     if (!rows.empty()) {
         out << '\n';

@@ -8,17 +8,11 @@ namespace stablematch {
 
 Expected<void> readDrawnInstanceOption(DrawnInstanceOptions& options, const std::string& name, const std::string& text)
 {
-    if (name == "--n") {
-        const Expected<int> n = readWholeOption<int>("--n", trimmed(text), 1, MaxHeadlessPeople);
-        if (!n)
-            return std::unexpected(n.error());
-        options.n = *n;
-    } else if (name == "--seed") {
-        const Expected<std::uint64_t> seed = readSeedOption(text);
-        if (!seed)
-            return std::unexpected(seed.error());
-        options.seed = *seed;
-    } else if (name == "--model") {
+    if (name == "--n")
+        return store(readSetting(InstanceSizeSetting, trimmed(text)), options.n);
+    if (name == "--seed")
+        return store(readSetting(SeedSetting, text), options.seed);
+    if (name == "--model") {
         const Expected<std::vector<PreferenceModel>> models = readModels(text);
         if (!models)
             return std::unexpected(models.error());
@@ -26,10 +20,9 @@ Expected<void> readDrawnInstanceOption(DrawnInstanceOptions& options, const std:
             return fail("--model names one model here, not a sweep: " + quotedText(text) + ".");
         options.model = models->front();
         options.modelGiven = true;
-    } else {
-        return fail("Unknown option " + quotedText(name) + ".");
+        return {};
     }
-    return {};
+    return fail("Unknown option " + quotedText(name) + ".");
 }
 
 Instance drawnInstance(const DrawnInstanceOptions& options) { return drawnInstance(*options.n, options.model, *options.seed); }

@@ -1,5 +1,7 @@
 #include "cli/dynamics_report.h"
 
+#include "text/number_text.h"
+
 #include <ostream>
 
 namespace stablematch {
@@ -29,52 +31,25 @@ void printDynamicsReport(std::ostream& out, const std::vector<DynamicsOutcome>& 
 {
     for (const DynamicsOutcome& outcome : outcomes) {
         const DynamicsResult& run = outcome.run;
-        out << '\n' << "Dynamics " << dynamicsName(run.kind) << ": " << run.steps << " steps, ";
+        out << '\n' << "Dynamics " << dynamicsName(run.kind) << ": " << counted(run.steps, "step") << ", ";
         if (run.stoppedBy == DynamicsStop::Stopped && run.matching.empty())
             out << "interrupted before its first move\n";
         else if (run.stoppedBy == DynamicsStop::Stopped)
             out << "interrupted there (" << run.blockingPairs << (run.blockingPairs == 1 ? " blocking pair" : " blocking pairs")
-                << ", " << run.singles << " single men left)\n";
+                << ", " << counted(run.singles, "single man", "single men") << " left)\n";
         else if (run.stoppedBy == DynamicsStop::Stable)
             out << "reached " << placePhrase(outcome.place) << '\n';
         else if (run.stoppedBy == DynamicsStop::Cycle)
-            out << "its matchings repeat from step " << run.cycleStart << " every " << run.cyclePeriod << " steps\n";
+            out << "its matchings repeat from step " << run.cycleStart << " every " << counted(run.cyclePeriod, "step") << '\n';
         else
             out << "no stable matching reached within the limit of " << maxSteps << " steps (" << run.blockingPairs
-                << (run.blockingPairs == 1 ? " blocking pair" : " blocking pairs") << ", " << run.singles
-                << " single men left)\n";
+                << (run.blockingPairs == 1 ? " blocking pair" : " blocking pairs") << ", "
+                << counted(run.singles, "single man", "single men") << " left)\n";
         if (outcome.costs)
             out << "  Costs: men " << outcome.costs->men << ", women " << outcome.costs->women << ", egalitarian "
                 << outcome.costs->egalitarian << ", sex-equality " << outcome.costs->sexEquality << ", regret "
                 << outcome.costs->regret << '\n';
     }
-}
-
-nlohmann::json dynamicsJson(const std::vector<DynamicsOutcome>& outcomes)
-{
-    nlohmann::json json = nlohmann::json::object();
-    for (const DynamicsOutcome& outcome : outcomes) {
-        const DynamicsResult& run = outcome.run;
-        nlohmann::json costs = nullptr;
-        if (outcome.costs)
-            costs = {{"men", outcome.costs->men},
-                     {"women", outcome.costs->women},
-                     {"egalitarian", outcome.costs->egalitarian},
-                     {"sex_equality", outcome.costs->sexEquality},
-                     {"regret", outcome.costs->regret}};
-        nlohmann::json& entry = json[dynamicsName(run.kind)];
-        entry = {{"matching", run.matching},
-                 {"steps", run.steps},
-                 {"stable", run.stable},
-                 {"stopped_by", stopName(run.stoppedBy)},
-                 {"place", placeName(outcome.place)},
-                 {"blocking_pairs", run.blockingPairs},
-                 {"singles", run.singles},
-                 {"costs", costs}};
-        if (run.matching.empty())
-            entry["matching"] = entry["blocking_pairs"] = entry["singles"] = nullptr;
-    }
-    return json;
 }
 
 } // namespace stablematch

@@ -4,11 +4,11 @@
 #include "cli/experiment_options.h"
 #include "cli/experiment_output.h"
 #include "cli/experiment_resume.h"
-#include "cli/memory_limit.h"
 #include "cli/progress_report.h"
 #include "cli/stop_signals.h"
 #include "experiment/csv.h"
 #include "experiment/experiment.h"
+#include "experiment/memory_limit.h"
 #include "experiment/summary.h"
 
 #include <optional>

@@ -34,10 +34,8 @@ Expected<ExperimentOptions> readExperimentOptions(const std::vector<std::string>
         } else if (name == "--every-swap") {
             options.plan.everySwap = true;
         } else if (name == "--jobs") {
-            const Expected<int> jobs = readJobs(text);
-            if (!jobs)
-                return std::unexpected(jobs.error());
-            options.plan.jobs = *jobs;
+            if (const Expected<void> read = store(readSetting(JobsSetting, text), options.plan.jobs); !read)
+                return std::unexpected(read.error());
         } else if (name == "--csv" || name == "--resume" || name == "--plot" || name == "--summary-json") {
             const Expected<std::string> file = readFileName(name, text);
             if (!file)
@@ -54,7 +52,7 @@ Expected<ExperimentOptions> readExperimentOptions(const std::vector<std::string>
             return std::unexpected(read.error());
         }
     }
-    if (!options.plan.lattice && options.plan.cap != DefaultLatticeCap)
+    if (!options.plan.lattice && options.plan.cap != DefaultCap)
         return fail("--cap stops the count of stable matchings that --lattice asks for: give --lattice too, or leave --cap out.");
     // The CSV's first line names the limit only beside the dynamics it limits.
     if (maxStepsGiven && options.plan.dynamics.empty() && !options.help)

@@ -1,11 +1,7 @@
 #include "cli/experiment_options.h"
 
-#include "cli/option_values.h"
-#include "engine/preference_tables.h"
+#include "cli/help_text.h"
 #include "experiment/plan_options.h"
-#include "experiment/trial.h"
-
-#include <limits>
 
 namespace stablematch {
 
@@ -17,85 +13,7 @@ constexpr const char* Usage = R"(Usage: stablematch-cli experiment [options]
 Runs random instances of each size through the program's swap method and Gale-Shapley, as a
 RUN does but without the transcript, and prints a summary per size (and model).
 
-  --sizes LIST      distinct sizes n to try, separated by commas, each from 1 to {max-n}
-                    (default {sizes}). Each thread holds at most about 9 n^2 bytes
-                    while it runs an instance (9 MB at n = 1000, 900 MB at n = 10000),
-                    21 n^2 with --lattice, 30 n^2 with --dynamics. Sizes are refused
-                    (status 1) when --jobs threads of them would not fit in the memory
-                    this machine has available, or one would not fit in the address
-                    space that the process's limit (ulimit -v) leaves
-  --trials N        instances per size (and model), 1 to {max-int} (default {trials})
-  --max-swaps N     the swap limit, 1 to {max-int} (default {max-swaps}); a decimal number is
-                    rounded to the nearest whole number, halves to even, like the window's box
-  --seed N          the experiment's seed, 0 to 18446744073709551615 (default {seed}). Every
-                    instance draws from a seed of its own (the CSV's seed column; with the
-                    uniform model, give it to `stablematch-cli --n N --seed SEED` to run that
-                    instance again), so results do not depend on --jobs or --shard
-  --model MODEL     how both sides rank (default {model}); several values of one kind,
-                    separated by commas, make a sweep (e.g. mallows:0.2,0.5,1):
-                      uniform        the program's own random instance
-                      mallows:PHI    0 < PHI <= 1. Each side has a reference order (a
-                                     uniformly random order, one per side and instance);
-                                     each person's list is drawn with probability
-                                     proportional to PHI^k, k the number of pairs it puts
-                                     the other way round from the reference. PHI = 1 is
-                                     uniform; near 0, everyone follows the reference
-                      masterlist:P   0 <= P <= 1. Each side has a master list (uniformly
-                                     random, one per side and instance). Each person fills
-                                     their list from the top: at each position, with
-                                     probability P the first person of the master list not
-                                     yet in their list, otherwise a person drawn uniformly
-                                     from those not yet in it. P = 1 gives everyone the
-                                     master list, P = 0 is uniform
-                      euclidean:D    D from 1 to 100. Everyone is a uniformly random point
-                                     of the unit D-cube; each person ranks the other side
-                                     by distance, nearest first (equal distances: lower
-                                     number first)
-  --lattice         also count each instance's stable matchings (up to --cap; the CSV says
-                    whether the count is complete) and find the optima among them
-  --cap N           with --lattice, stop counting an instance's stable matchings after N,
-                    1 or more (default {lattice-cap}); its count is then a lower bound, and the
-                    summary marks every figure such counts enter ("2 of 3 capped")
-  --dynamics LIST   also resolve each instance's blocking pairs the other ways analyse
-                    --dynamics knows, from the swap method's first matching: random-swap,
-                    roth-vande-vate, best-response, separated by commas. Each is seeded
-                    with the instance's own seed, so `stablematch-cli analyse --n N --seed
-                    SEED --model MODEL --dynamics NAME --max-steps S` repeats a row. The CSV
-                    gets seven columns per dynamics (NAME_steps, NAME_stable, NAME_place,
-                    NAME_blocking_pairs, NAME_singles, NAME_cost_men, NAME_cost_women) and
-                    the summary a table: the share reaching a stable matching, the mean
-                    steps of those that did, and where they ended (the only stable
-                    matching, the men-optimal, the women-optimal, another, or none within
-                    the limit)
-  --max-steps N     the dynamics' step limit, 1 or more (default {max-steps}); only with
-                    --dynamics. Random paths can be long: at n = 50 Roth and Vande Vate's
-                    often take millions of steps, each about 4n operations
-  --every-swap      run every swap up to the limit; by default an instance whose swaps
-                    cycle is finished from its cycle, which gives the same figures faster.
-                    With a large limit one instance can then take minutes, and a stop
-                    waits for the instances in progress
-  --jobs N          threads, 1 to {max-jobs} (default: the machine's cores)
-  --shard K/N       run only the K-th of N disjoint parts of the experiment (the instances
-                    at places K-1, K-1+N, ... in plan order); `experiment merge` joins the
-                    parts' CSVs into the single run's, row for row
-  --csv FILE        also write one row per instance, after a line naming the experiment
-                    ('#' and the options that decide the rows) and a header. Rows are
-                    written as instances finish, into a temporary file beside FILE that
-                    takes its name at the end or after a stop (then with the rows
-                    finished), never half-written; if it cannot take the name, it is
-                    kept and named
-  --resume FILE     like --csv, but go on from the rows FILE already holds (an interrupted
-                    run's CSV, same options): those are kept and not run again. A FILE that
-                    does not exist yet is started. The whole rows of a temporary file that
-                    a killed run of the same experiment left beside FILE (".FILE.tmp...")
-                    are taken too when it got further, and it is removed once they are safe;
-                    a FILE that a live run is writing is refused, with --csv as well
-  --plot FILE       also draw the figures against n (a --model sweep: against its
-                    parameter), as .png or .svg
-  --summary-json FILE  also write the summary as JSON: the experiment's command and, per
-                    model and size, every figure with its 95% interval (see the README)
-  --help            show this text
-
+{options}
 merge reads the CSVs of all N shards of one experiment (in any order), checks that they
 belong to the same experiment and that every shard is there once and complete, writes the
 single run's CSV to --csv and prints the summary (and draws --plot). Rows read back by merge
@@ -134,22 +52,90 @@ with --lattice, where their rows lack the stable optima. No column is ever dropp
 SIGHUP stop it with status 128 plus the signal's number, writing nothing.
 )";
 
-} // namespace
-
-std::string experimentUsage()
+// The option list of --help, made from the settings' definitions.
+std::string optionsHelp()
 {
     const ExperimentPlan defaults;
-    return usageText(Usage, {{"max-n", std::to_string(MaxHeadlessPeople)},
-                             {"sizes", sizesText(defaults.sizes)},
-                             {"max-int", std::to_string(std::numeric_limits<int>::max())},
-                             {"trials", std::to_string(defaults.trials)},
-                             {"max-swaps", std::to_string(defaults.maxSwaps)},
-                             {"seed", std::to_string(defaults.seed)},
-                             {"model", modelsText(defaults.models)},
-                             {"lattice-cap", std::to_string(TrialOptions{}.latticeCap)},
-                             {"max-steps", std::to_string(defaults.maxSteps)},
-                             {"max-jobs", std::to_string(MaxJobs)}});
+    return helpEntries({
+        {"--sizes LIST",
+         "distinct sizes n to try, separated by commas, each from " + std::to_string(InstanceSizeSetting.lowest) + " to "
+             + std::to_string(InstanceSizeSetting.highest) + " (default " + sizesText(defaults.sizes)
+             + "). Each thread holds at most about 9 n^2 bytes while it runs an instance (9 MB at n = 1000, 900 MB at n = "
+               "10000), 21 n^2 with --lattice, 30 n^2 with --dynamics. Sizes are refused (status 1) when --jobs threads of "
+               "them would not fit in the memory this machine has available, or one would not fit in the address space "
+               "that the process's limit (ulimit -v) leaves"},
+        settingEntry(TrialsSetting, "N"),
+        settingEntry(ExperimentMaxSwapsSetting, "N",
+                     "; a decimal number is rounded to the nearest whole number, halves to even, like the window's box. "
+                     "Unlike the window's box, the limit is positive (a limit of 0 or below never stops an instance "
+                     "whose swaps cycle, and every instance must end) and may exceed its 16-bit range"),
+        settingEntry(SeedSetting, "N",
+                     ". Every instance draws from a seed of its own (the CSV's seed column; with the uniform model, give "
+                     "it to `stablematch-cli --n N --seed SEED` to run that instance again), so results do not depend on "
+                     "--jobs or --shard"),
+        {"--model MODEL", "how both sides rank (default " + modelsText(defaults.models)
+                              + "); several values of one kind, separated by commas, make a sweep (e.g. "
+                                "mallows:0.2,0.5,1):\n"
+                                R"(                      uniform        the program's own random instance
+                      mallows:PHI    0 < PHI <= 1. Each side has a reference order (a
+                                     uniformly random order, one per side and instance);
+                                     each person's list is drawn with probability
+                                     proportional to PHI^k, k the number of pairs it puts
+                                     the other way round from the reference. PHI = 1 is
+                                     uniform; near 0, everyone follows the reference
+                      masterlist:P   0 <= P <= 1. Each side has a master list (uniformly
+                                     random, one per side and instance). Each person fills
+                                     their list from the top: at each position, with
+                                     probability P the first person of the master list not
+                                     yet in their list, otherwise a person drawn uniformly
+                                     from those not yet in it. P = 1 gives everyone the
+                                     master list, P = 0 is uniform
+                      euclidean:D    D from 1 to )"
+                              + std::to_string(MaxDimension) + R"(. Everyone is a uniformly random point
+                                     of the unit D-cube; each person ranks the other side
+                                     by distance, nearest first (equal distances: lower
+                                     number first))"},
+        {"--lattice", "also count each instance's stable matchings (up to --cap; the CSV says whether the count is "
+                      "complete) and find the optima among them"},
+        settingEntry(CapSetting, "N",
+                     ", and the summary marks every figure such counts enter (\"2 of 3 capped\"); only with --lattice"),
+        {"--dynamics LIST",
+         "also resolve each instance's blocking pairs the other ways analyse --dynamics knows, from the swap method's "
+         "first matching: random-swap, roth-vande-vate, best-response, separated by commas. Each is seeded with the "
+         "instance's own seed, so `stablematch-cli analyse --n N --seed SEED --model MODEL --dynamics NAME --max-steps S` "
+         "repeats a row. The CSV gets seven columns per dynamics (NAME_steps, NAME_stable, NAME_place, "
+         "NAME_blocking_pairs, NAME_singles, NAME_cost_men, NAME_cost_women) and the summary a table: the share "
+         "reaching a stable matching, the mean steps of those that did, and where they ended (the only stable matching, "
+         "the men-optimal, the women-optimal, another, or none within the limit)"},
+        settingEntry(MaxStepsSetting, "N",
+                     "; only with --dynamics. Random paths can be long: at n = 50 Roth and Vande Vate's often take "
+                     "millions of steps, each about 4n operations"),
+        {"--every-swap", "run every swap up to the limit; by default an instance whose swaps cycle is finished from its "
+                         "cycle, which gives the same figures faster. With a large limit one instance can then take "
+                         "minutes, and a stop waits for the instances in progress"},
+        settingEntry(JobsSetting, "N", " (default: the machine's cores)"),
+        {"--shard K/N", "run only the K-th of N disjoint parts of the experiment (N up to " + std::to_string(MaxShards)
+                            + "; the instances at places K-1, K-1+N, ... in plan order); `experiment merge` joins the "
+                              "parts' CSVs into the single run's, row for row"},
+        {"--csv FILE", "also write one row per instance, after a line naming the experiment ('#' and the options that "
+                       "decide the rows) and a header. Rows are written as instances finish, into a temporary file beside "
+                       "FILE that takes its name at the end or after a stop (then with the rows finished), never "
+                       "half-written; if it cannot take the name, it is kept and named"},
+        {"--resume FILE", "like --csv, but go on from the rows FILE already holds (an interrupted run's CSV, same "
+                          "options): those are kept and not run again. A FILE that does not exist yet is started. The "
+                          "whole rows of a temporary file that a killed run of the same experiment left beside FILE "
+                          "(\".FILE.tmp...\") are taken too when it got further, and it is removed once they are safe; "
+                          "a FILE that a live run is writing is refused, with --csv as well"},
+        {"--plot FILE", "also draw the figures against n (a --model sweep: against its parameter), as .png or .svg"},
+        {"--summary-json FILE", "also write the summary as JSON: the experiment's command and, per model and size, "
+                                "every figure with its 95% interval (see the README)"},
+        {"--help", "show this text"},
+    });
 }
+
+} // namespace
+
+std::string experimentUsage() { return usageText(Usage, {{"options", optionsHelp()}}); }
 
 std::string mergeUsage() { return MergeUsage; }
 

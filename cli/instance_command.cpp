@@ -2,8 +2,10 @@
 
 #include "cli/command_line.h"
 #include "cli/drawn_instance.h"
+#include "cli/help_text.h"
 #include "cli/option_values.h"
 #include "datafile/instance_format.h"
+#include "experiment/plan_settings.h"
 
 #include <optional>
 #include <ostream>
@@ -17,23 +19,27 @@ constexpr const char* Usage = R"(Usage: stablematch-cli instance --n N --seed S 
 Writes the instance that `analyse --n N --seed S --model M` analyses and that an
 experiment's row with that n, seed and model ran, so that other programs can read it.
 
-  --n N          the number of men and of women, 1 to {max-n}
-  --seed S       the instance's seed, 0 to 18446744073709551615 (an experiment's CSV gives
-                 each row's seed)
-  --model M      uniform (default), mallows:PHI, masterlist:P or euclidean:D, as the
-                 experiment takes it
-  --format F     ranks (the data file the window and --file read), lists (each person's
-                 preference list, best first, one person a line) or json (an object with
-                 "n", "men" and "women"; see the README). Default: the format --out's
-                 extension names (.json json, .lists lists, anything else ranks), which F
-                 must match; ranks to standard output
-  --out FILE     write the instance there instead of to standard output; FILE is written
-                 whole or not at all
-  --help         show this text
-
+{options}
 Every command's --file reads the file back in the format its extension names, as the
 window does, so the file is written in that format and no other.
 )";
+
+// The option list of --help, made from the settings' definitions.
+std::string optionsHelp()
+{
+    return helpEntries({
+        settingEntry(InstanceSizeSetting, "N"),
+        {"--seed S", "the instance's seed, " + std::to_string(SeedSetting.lowest) + " to " + std::to_string(SeedSetting.highest)
+                         + " (an experiment's CSV gives each row's seed)"},
+        {"--model M", "uniform (default), mallows:PHI, masterlist:P or euclidean:D, as the experiment takes it"},
+        {"--format F", "ranks (the data file the window and --file read), lists (each person's preference list, best "
+                       "first, one person a line) or json (an object with \"n\", \"men\" and \"women\"; see the README). "
+                       "Default: the format --out's extension names (.json json, .lists lists, anything else ranks), "
+                       "which F must match; ranks to standard output"},
+        {"--out FILE", "write the instance there instead of to standard output; FILE is written whole or not at all"},
+        {"--help", "show this text"},
+    });
+}
 
 struct Options {
     DrawnInstanceOptions draw;
@@ -48,20 +54,14 @@ Expected<Options> readOptions(const std::vector<std::string>& args)
     if (!given)
         return std::unexpected(given.error());
     Options options;
-    const auto take = [](auto value, auto& into) -> Expected<void> {
-        if (!value)
-            return std::unexpected(value.error());
-        into = *value;
-        return {};
-    };
     for (const auto& [name, text] : given->options) {
         Expected<void> read;
         if (name == "--help" || name == "-h")
             options.help = true;
         else if (name == "--format")
-            read = take(readInstanceFormat(text), options.format);
+            read = store(readInstanceFormat(text), options.format);
         else if (name == "--out")
-            read = take(readFileName(name, text), options.out);
+            read = store(readFileName(name, text), options.out);
         else
             read = readDrawnInstanceOption(options.draw, name, text);
         if (!read)
@@ -88,7 +88,7 @@ int runInstanceCommand(const std::vector<std::string>& args, std::ostream& out, 
         return 2;
     }
     if (options->help) {
-        out << usageText(Usage, {{"max-n", std::to_string(MaxHeadlessPeople)}});
+        out << usageText(Usage, {{"options", optionsHelp()}});
         return 0;
     }
     const Instance instance = drawnInstance(options->draw);

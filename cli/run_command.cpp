@@ -4,15 +4,15 @@
 #include "cli/command_line.h"
 #include "cli/console_host.h"
 #include "cli/experiment_command.h"
+#include "cli/help_text.h"
 #include "cli/instance_command.h"
-#include "cli/option_values.h"
 #include "cli/sample_command.h"
 #include "cli/stop_signals.h"
 #include "engine/preference_tables.h"
 #include "engine/random_generator.h"
-#include "experiment/experiment.h"
 #include "experiment/plan_options.h"
 #include "run/run_once.h"
+#include "run/run_settings.h"
 #include "stablematch/version.h"
 #include "text/number_text.h"
 
@@ -37,39 +37,38 @@ constexpr const char* Usage = R"(Usage: stablematch-cli [--n TEXT] [--max-swaps 
 Runs the program's swap method and Gale-Shapley on one instance, as the window's RUN does,
 and prints the results area line for line, then the two counts.
 
-  --n TEXT          the matrix size box, "Enter matrix size, n:" (default "{n}"); read like
-                    the box: blanks around the number ignored (blanks inside it are
-                    refused), fractions rounded down, 1 to 119
-  --max-swaps TEXT  the max swaps box (default "{max-swaps}"); rounded to the nearest whole number,
-                    halves to even, -32768 to 32767. The count is compared with the limit
-                    after every step: a limit of 0 stops the run after its first step when
-                    that step makes no swap, and otherwise, like a negative limit, never
-                    stops an instance whose swaps cycle. Ctrl+C stops such a run
-  --file NAME       a data file to run on instead of the random instance (default: none):
-                    n, then both n x n rank matrices row by row, separated by blanks, line
-                    ends or commas; a name ending in .lists or .json is read in those
-                    formats (see instance --help). The random draw still happens first,
-                    so --n must be usable
-  --seed N          start the random generator from seed N (0 to 18446744073709551615) and
-                    derive its reseed from N instead of the clock, so both matrices can be
-                    reproduced; an experiment's CSV gives each instance's seed
-  --sample          write the 3 x 3 example "sample.txt" into the current folder, as the
-                    Sample File button does, and explain it on standard error. A
-                    sample.txt that already holds the sample is left alone. One that holds
-                    anything else is replaced only after you answer y on a terminal (the
-                    default is no, which keeps it with status 0); with no terminal to ask
-                    on it is kept and the status is 1
-  --replace         with --sample: replace a sample.txt that holds other data, unasked
-  --help            show this text
-  --version         show the program's version
-
+{options}
 Lines are printed as the run makes them. Problems go to standard error with exit status 1;
 a bad command line gives status 2; Ctrl+C ends the run after the line in progress with
 status 130. See man stablematch-cli.
 )";
 
+// The option list of --help, made from the settings' definitions: the boxes' own rules.
+std::string optionsHelp()
+{
+    return helpEntries({
+        settingEntry(MatrixSizeSetting, "TEXT"),
+        settingEntry(BoxMaxSwapsSetting, "TEXT"),
+        {"--file NAME", "a data file to run on instead of the random instance (default: none): n, then both n x n rank "
+                        "matrices row by row, separated by blanks, line ends or commas; a name ending in .lists or .json "
+                        "is read in those formats (see instance --help). The random draw still happens first, so --n "
+                        "must be usable"},
+        {"--seed N", "start the random generator from seed N (" + std::to_string(SeedSetting.lowest) + " to "
+                         + std::to_string(SeedSetting.highest)
+                         + ") and derive its reseed from N instead of the clock, so both matrices can be reproduced; an "
+                           "experiment's CSV gives each instance's seed"},
+        {"--sample", "write the 3 x 3 example \"sample.txt\" into the current folder, as the Sample File button does, and "
+                     "explain it on standard error. A sample.txt that already holds the sample is left alone. One that "
+                     "holds anything else is replaced only after you answer y on a terminal (the default is no, which "
+                     "keeps it with status 0); with no terminal to ask on it is kept and the status is 1"},
+        {"--replace", "with --sample: replace a sample.txt that holds other data, unasked"},
+        {"--help", "show this text"},
+        {"--version", "show the program's version"},
+    });
+}
+
 struct Options {
-    std::string matrixSize{DefaultMatrixSize};
+    std::string matrixSize = std::to_string(DefaultMatrixSize);
     std::string maxSwaps = std::to_string(DefaultMaxSwaps);
     std::string fileName;
     std::optional<std::uint64_t> seed;
@@ -102,10 +101,8 @@ Expected<Options> readOptions(const std::vector<std::string>& args)
         } else if (option.name == "--file") {
             options.fileName = option.value;
         } else {
-            const Expected<std::uint64_t> seed = readSeedOption(option.value);
-            if (!seed)
-                return std::unexpected(seed.error());
-            options.seed = *seed;
+            if (const Expected<void> read = store(readSetting(SeedSetting, option.value), options.seed); !read)
+                return std::unexpected(read.error());
         }
     }
     if (options.replace && !options.sample)
@@ -121,7 +118,7 @@ int runSingle(const std::vector<std::string>& args, std::ostream& out, std::ostr
         return 2;
     }
     if (options->help) {
-        out << usageText(Usage, {{"n", std::string(DefaultMatrixSize)}, {"max-swaps", std::to_string(DefaultMaxSwaps)}});
+        out << usageText(Usage, {{"options", optionsHelp()}});
         return 0;
     }
     if (options->version) {

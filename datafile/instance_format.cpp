@@ -1,6 +1,7 @@
 #include "datafile/instance_format.h"
 
 #include "datafile/instance_file_writer.h"
+#include "datafile/instance_names.h"
 #include "datafile/json_format.h"
 #include "datafile/lists_format.h"
 #include "datafile/preference_file.h"
@@ -126,22 +127,7 @@ Expected<Instance> loadInstanceFile(const std::string& name, std::optional<Insta
 Expected<void> writeInstanceFileAs(const std::filesystem::path& path, const Instance& instance,
                                    std::optional<InstanceFormat> given, const std::string& source)
 {
-    const Expected<InstanceFormat> format = formatForFile(path, given);
-    if (!format)
-        return std::unexpected(format.error());
-    Expected<SafeFile> file = SafeFile::open(path);
-    if (!file)
-        return std::unexpected(file.error());
-    // After a failed write every later one fails the same way, so the first failure is kept.
-    Expected<void> written;
-    TextPieces pieces([&](std::string_view text) {
-        if (written)
-            written = file->write(text);
-    });
-    writeInstanceText(instance, *format, source, pieces);
-    if (!written)
-        return written;
-    return file->commit();
+    return writeNamedInstanceFileAs(path, instance, {}, given, source);
 }
 
 } // namespace stablematch

@@ -217,4 +217,38 @@ Expected<NamedInstance> loadNamedInstanceFile(const std::string& name, int large
     return NamedInstance{std::move(file->instance), std::move(*file->names)};
 }
 
+Expected<void> writeNamedInstanceFileAs(const std::filesystem::path& path, const Instance& instance, const PeopleNames& names,
+                                        std::optional<InstanceFormat> given, const std::string& source)
+{
+    const Expected<InstanceFormat> format = formatForFile(path, given);
+    if (!format)
+        return std::unexpected(format.error());
+    Expected<SafeFile> file = SafeFile::open(path);
+    if (!file)
+        return std::unexpected(file.error());
+    // After a failed write every later one fails the same way, so the first failure is kept.
+    Expected<void> written;
+    TextPieces pieces([&](std::string_view text) {
+        if (written)
+            written = file->write(text);
+    });
+    switch (*format) {
+    case InstanceFormat::Ranks:
+        writeInstanceFileText(instance, pieces);
+        pieces.text += namesBlock(names, instance.n, "\r\n");
+        break;
+    case InstanceFormat::Lists:
+        writeListsText(instance, pieces);
+        pieces.text += namesBlock(names, instance.n, "\n");
+        break;
+    case InstanceFormat::Json:
+        writeJsonText(instance, namesForFile(names.men, instance.n), namesForFile(names.women, instance.n), source, pieces);
+        break;
+    }
+    pieces.flush();
+    if (!written)
+        return written;
+    return file->commit();
+}
+
 } // namespace stablematch

@@ -62,6 +62,15 @@ struct NamedInstance {
 [[nodiscard]] Expected<void> writeNamedInstanceFile(const std::filesystem::path& path, const NamedInstance& named,
                                                     InstanceFormat format);
 
+// Writes the instance with its names (json also with source, when not empty) through the safe
+// writer, a megabyte at a time, in the format formatForFile gives: the text namedInstanceText
+// makes, without ever holding all of it. A format the name contradicts is refused before
+// anything is written. The names must be ones the format keeps (see namesBlock): a side holds
+// n names or none.
+[[nodiscard]] Expected<void> writeNamedInstanceFileAs(const std::filesystem::path& path, const Instance& instance,
+                                                      const PeopleNames& names, std::optional<InstanceFormat> format,
+                                                      const std::string& source = {});
+
 // An instance read from a file, and its names or why they cannot be used: a file whose values
 // are good is not refused for its names.
 struct InstanceFileWithNames {

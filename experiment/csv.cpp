@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -149,16 +150,7 @@ std::vector<std::string> dynamicsColumnNames(const std::vector<DynamicsKind>& dy
     return names;
 }
 
-using Fields = std::array<std::string, ColumnNames.size()>;
-
 std::string flag(bool value) { return value ? "1" : "0"; }
-
-void putCosts(Fields& fields, Column first, const MatchingCosts& costs)
-{
-    const std::array values{costs.men, costs.women, costs.egalitarian, costs.sexEquality, costs.regret};
-    for (std::size_t i = 0; i < values.size(); ++i)
-        fields[index(offset(first, i))] = std::to_string(values[i]);
-}
 
 // The text after "kind:" in a model's label, "" for the uniform model.
 std::string parameterText(const PreferenceModel& model)
@@ -166,6 +158,22 @@ std::string parameterText(const PreferenceModel& model)
     const std::string label = modelLabel(model);
     const std::size_t colon = label.find(':');
     return colon == std::string::npos ? std::string() : label.substr(colon + 1);
+}
+
+// The model's parameter as model_parameter holds it: nothing for the uniform model, the
+// dimension as a whole number, a probability or dispersion in the digits --model gives it.
+FieldValue parameterValue(const PreferenceModel& model)
+{
+    switch (model.kind) {
+    case ModelKind::Uniform:
+        return {};
+    case ModelKind::Euclidean:
+        return static_cast<long long>(model.parameter);
+    case ModelKind::Mallows:
+    case ModelKind::MasterList:
+        break;
+    }
+    return Decimal{model.parameter};
 }
 
 // The fields of one row by column, each read against its domain; the first problem is kept.
@@ -375,7 +383,7 @@ std::string experimentLine(const ExperimentPlan& plan)
         line += " " + std::string(PlanLatticeFlag);
     // Only a cap that differs from the default is written, so that the lines of files made
     // before --cap existed still name their experiment exactly.
-    if (plan.lattice && plan.cap != DefaultLatticeCap)
+    if (plan.lattice && plan.cap != DefaultCap)
         line += " --cap " + std::to_string(plan.cap);
     if (!plan.dynamics.empty())
         line += " --dynamics " + dynamicsText(plan.dynamics) + " --max-steps " + std::to_string(plan.maxSteps);
@@ -435,56 +443,96 @@ std::string csvHeader(const ExperimentPlan& plan, CsvLayout layout)
     return header + "," + ColumnNames.back() + '\n';
 }
 
-std::string csvRow(const TrialResult& r, CsvLayout layout)
+std::vector<ResultField> resultFields(const TrialResult& r, CsvLayout layout)
 {
-    Fields fields;
-    const auto put = [&fields](Column column, std::string text) { fields[index(column)] = std::move(text); };
+    std::array<FieldValue, ColumnNames.size()> values{};
+    const auto put = [&values](Column column, FieldValue value) { values[index(column)] = std::move(value); };
+    const auto whole = [](auto number) { return FieldValue(static_cast<long long>(number)); };
+    const auto flagged = [](bool value) { return FieldValue(value ? 1LL : 0LL); };
+    const auto putCosts = [&](Column first, const MatchingCosts& costs) {
+        const std::array figures{costs.men, costs.women, costs.egalitarian, costs.sexEquality, costs.regret};
+        for (std::size_t i = 0; i < figures.size(); ++i)
+            put(offset(first, i), whole(figures[i]));
+    };
     put(Column::Model, modelLabel(r.model));
-    put(Column::ModelParameter, parameterText(r.model));
-    put(Column::N, std::to_string(r.n));
-    put(Column::Trial, std::to_string(r.trial));
-    put(Column::Seed, std::to_string(r.seed));
-    put(Column::Swaps, std::to_string(r.swapCount));
-    put(Column::Steps, std::to_string(r.steps));
-    put(Column::LimitReached, flag(r.limitReached));
-    put(Column::Cycles, flag(r.cycle.has_value()));
+    put(Column::ModelParameter, parameterValue(r.model));
+    put(Column::N, whole(r.n));
+    put(Column::Trial, whole(r.trial));
+    put(Column::Seed, r.seed);
+    put(Column::Swaps, whole(r.swapCount));
+    put(Column::Steps, whole(r.steps));
+    put(Column::LimitReached, flagged(r.limitReached));
+    put(Column::Cycles, flagged(r.cycle.has_value()));
     if (r.cycle) {
-        put(Column::CycleStart, std::to_string(r.cycle->start));
-        put(Column::CyclePeriod, std::to_string(r.cycle->period));
+        put(Column::CycleStart, whole(r.cycle->start));
+        put(Column::CyclePeriod, whole(r.cycle->period));
     }
-    put(Column::BlockingPairs, std::to_string(r.blockingPairs));
-    put(Column::SameAsGs, flag(r.sameAsGaleShapley));
-    put(Column::GsCount, std::to_string(r.galeShapleyCount));
-    put(Column::GsProposals, std::to_string(r.galeShapleyProposals));
-    putCosts(fields, CostColumns[0], r.swapCosts);
-    putCosts(fields, CostColumns[1], r.galeShapleyCosts);
+    put(Column::BlockingPairs, whole(r.blockingPairs));
+    put(Column::SameAsGs, flagged(r.sameAsGaleShapley));
+    put(Column::GsCount, whole(r.galeShapleyCount));
+    put(Column::GsProposals, whole(r.galeShapleyProposals));
+    putCosts(CostColumns[0], r.swapCosts);
+    putCosts(CostColumns[1], r.galeShapleyCosts);
     if (r.lattice) {
-        put(Column::StableMatchings, std::to_string(r.lattice->stableMatchings));
-        put(Column::StableComplete, flag(r.lattice->complete));
-        put(Column::OptimumEgalitarian, std::to_string(r.lattice->optimumEgalitarian));
+        put(Column::StableMatchings, whole(r.lattice->stableMatchings));
+        put(Column::StableComplete, flagged(r.lattice->complete));
+        put(Column::OptimumEgalitarian, whole(r.lattice->optimumEgalitarian));
         if (const std::optional<TrialOptima>& optima = r.lattice->optima) {
-            putCosts(fields, CostColumns[2], optima->womenOptimalCosts);
-            put(Column::OptimumRegret, std::to_string(optima->optimumRegret));
-            put(Column::OptimumSexEquality, std::to_string(optima->optimumSexEquality));
-            put(Column::Rotations, std::to_string(optima->rotations));
-            put(Column::NearestStableDistance, std::to_string(optima->nearestStableDistance));
+            putCosts(CostColumns[2], optima->womenOptimalCosts);
+            put(Column::OptimumRegret, whole(optima->optimumRegret));
+            put(Column::OptimumSexEquality, whole(optima->optimumSexEquality));
+            put(Column::Rotations, whole(optima->rotations));
+            put(Column::NearestStableDistance, whole(optima->nearestStableDistance));
         }
     }
-    char seconds[32];
-    std::snprintf(seconds, sizeof seconds, "%.6f", r.seconds);
-    put(Column::Seconds, seconds);
-    std::string row;
+    put(Column::Seconds, Decimal{r.seconds, 6});
+    std::vector<ResultField> fields;
     for (std::size_t column = 0; column + 1 < ColumnNames.size(); ++column)
         if (inLayout(column, layout))
-            row += (column == 0 ? "" : ",") + fields[column];
+            fields.push_back({ColumnNames[column], values[column]});
     for (const TrialDynamics& d : r.dynamics) {
-        const std::string costMen = d.costs ? std::to_string(d.costs->men) : "";
-        const std::string costWomen = d.costs ? std::to_string(d.costs->women) : "";
-        for (const std::string& field : {std::to_string(d.steps), flag(d.stable), placeName(d.place),
-                                         std::to_string(d.blockingPairs), std::to_string(d.singles), costMen, costWomen})
-            row += "," + field;
+        const std::string name = dynamicsName(d.kind) + "_";
+        const auto cost = [&d](int SideCosts::*side) {
+            return d.costs ? FieldValue(static_cast<long long>((*d.costs).*side)) : FieldValue();
+        };
+        const std::array<FieldValue, DynamicsColumnNames.size()> dynamicsValues{whole(d.steps),         flagged(d.stable),
+                                                                                placeName(d.place),     whole(d.blockingPairs),
+                                                                                whole(d.singles),       cost(&SideCosts::men),
+                                                                                cost(&SideCosts::women)};
+        for (std::size_t column = 0; column < dynamicsValues.size(); ++column)
+            fields.push_back({name + DynamicsColumnNames[column], dynamicsValues[column]});
     }
-    return row + "," + fields[index(Column::Seconds)] + '\n';
+    fields.push_back({ColumnNames.back(), values.back()});
+    return fields;
+}
+
+std::string fieldText(const FieldValue& value)
+{
+    struct Text {
+        std::string operator()(std::monostate) const { return {}; }
+        std::string operator()(long long number) const { return std::to_string(number); }
+        std::string operator()(std::uint64_t number) const { return std::to_string(number); }
+        std::string operator()(const Decimal& number) const
+        {
+            char text[64];
+            if (number.decimals >= 0) {
+                std::snprintf(text, sizeof text, "%.*f", number.decimals, number.value);
+                return text;
+            }
+            const auto result = std::to_chars(text, text + sizeof text, number.value);
+            return {text, result.ptr};
+        }
+        std::string operator()(const std::string& text) const { return text; }
+    };
+    return std::visit(Text{}, value);
+}
+
+std::string csvRow(const TrialResult& r, CsvLayout layout)
+{
+    std::string row;
+    for (const ResultField& field : resultFields(r, layout))
+        row += (row.empty() ? "" : ",") + fieldText(field.value);
+    return row + '\n';
 }
 
 Expected<TrialResult> readCsvRow(std::string_view row, const ExperimentPlan& plan, CsvLayout layout)

@@ -5,8 +5,11 @@
 #include "experiment/trial.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 namespace stablematch {
 
@@ -47,8 +50,33 @@ enum class CsvLayout { First, Current };
 // or "not stable"), NAME_blocking_pairs and NAME_singles (of its final matching),
 // NAME_cost_men and NAME_cost_women (rank sums, empty when someone is single).
 [[nodiscard]] std::string csvHeader(const ExperimentPlan& plan, CsvLayout layout = CsvLayout::Current);
-// A row in the given layout: the columns it does not have are left out; the result's
-// dynamics add their columns before the seconds.
+// A decimal number as a column writes it: with `decimals` decimals, or (below 0) in the
+// fewest digits that read back as the same double ("0.25").
+struct Decimal {
+    double value = 0;
+    int decimals = -1;
+    friend bool operator==(const Decimal&, const Decimal&) = default;
+};
+
+// The typed value of one column of a result: nothing (the column does not apply, an empty
+// field), a whole number (counts, flags as 0 or 1), the seed, a decimal number or a text.
+using FieldValue = std::variant<std::monostate, long long, std::uint64_t, Decimal, std::string>;
+
+struct ResultField {
+    std::string name; // the column's name, as the header gives it
+    FieldValue value;
+};
+
+// The columns of a result's row in the given layout, in order, each with its name and typed
+// value: the one list that csvRow joins and the Python module turns into a dict. The names
+// are csvHeader's for a plan with the result's dynamics.
+[[nodiscard]] std::vector<ResultField> resultFields(const TrialResult& result, CsvLayout layout = CsvLayout::Current);
+
+// A field's text in a row: "" for nothing, the number in decimal digits, the text as it is.
+[[nodiscard]] std::string fieldText(const FieldValue& value);
+
+// A row in the given layout (resultFields joined by commas): the columns it does not have are
+// left out; the result's dynamics add their columns before the seconds.
 [[nodiscard]] std::string csvRow(const TrialResult& result, CsvLayout layout = CsvLayout::Current);
 
 // A row as csvRow writes it for plan in layout, without its line feed, read back. Every

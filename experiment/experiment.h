@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/problem.h"
+#include "experiment/plan_settings.h"
 #include "experiment/preference_model.h"
 #include "experiment/trial.h"
 
@@ -22,20 +23,18 @@ struct Shard {
     friend bool operator==(const Shard&, const Shard&) = default;
 };
 
-// The swap limit when none is given, for a run, an analysis and an experiment alike.
-inline constexpr int DefaultMaxSwaps = 100;
-
-// What an experiment runs; the defaults are the experiment command's.
+// What an experiment runs, with the defaults of experiment/plan_settings.h and
+// analysis/settings.h; checkPlan (plan_options.h) checks it against their domains.
 struct ExperimentPlan {
-    std::vector<int> sizes{5, 10, 20, 40, 80, 119}; // distinct, each from 1 to MaxHeadlessPeople
-    int trials = 100;                               // instances per model and size
-    int maxSwaps = DefaultMaxSwaps;                 // positive: the limit is what stops a cycling instance
-    std::uint64_t seed = 1;
-    int jobs = 1;                                           // threads
+    std::vector<int> sizes{DefaultSizes.begin(), DefaultSizes.end()}; // distinct, each within InstanceSizeSetting
+    int trials = DefaultTrials;                                       // instances per model and size
+    int maxSwaps = DefaultMaxSwaps; // ExperimentMaxSwapsSetting: positive, the limit is what stops a cycling instance
+    std::uint64_t seed = DefaultExperimentSeed;
+    int jobs = DefaultJobs;                                 // threads
     std::vector<PreferenceModel> models{PreferenceModel{}}; // distinct, at least one
     bool everySwap = false;
     bool lattice = false;
-    std::size_t cap = DefaultLatticeCap;  // --cap: with --lattice, the count of stable matchings stops here
+    std::size_t cap = DefaultCap;         // --cap: with --lattice, the count of stable matchings stops here
     std::vector<DynamicsKind> dynamics{}; // distinct; none: the swap method and Gale–Shapley only
     long long maxSteps = DefaultMaxSteps; // the dynamics' step limit, 1 or more
     Shard shard{};

@@ -1,16 +1,10 @@
 #include "experiment/plan_options.h"
 
-#include "engine/preference_tables.h"
-
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace stablematch {
 
 namespace {
-
-constexpr int MaxShards = 1000000;
 
 Expected<std::vector<int>> readSizes(std::string_view text)
 {
@@ -20,9 +14,8 @@ Expected<std::vector<int>> readSizes(std::string_view text)
         const std::size_t comma = text.find(',', start);
         const std::string_view item = trimmed(text.substr(start, comma - start));
         const std::optional<int> n = wholeNumber<int>(item);
-        if (!n || *n < 1 || *n > MaxHeadlessPeople)
-            return fail("--sizes: each size must be a whole number from 1 to " + std::to_string(MaxHeadlessPeople) + ", not "
-                        + quotedText(item) + ".");
+        if (!n || !InstanceSizeSetting.contains(*n))
+            return fail("--sizes: each size must be " + InstanceSizeSetting.domain() + ", not " + quotedText(item) + ".");
         if (std::find(sizes.begin(), sizes.end(), *n) != sizes.end())
             return fail("--sizes lists " + std::string(item)
                         + " twice: give each size once, and --trials for more instances of it.");
@@ -33,90 +26,123 @@ Expected<std::vector<int>> readSizes(std::string_view text)
     }
 }
 
+std::string shardRefusal(std::string_view spelled, std::string_view shown)
+{
+    return std::string(spelled) + " must be K/N with 1 <= K <= N <= " + std::to_string(MaxShards) + ", not " + std::string(shown)
+           + ".";
+}
+
+bool validShard(const Shard& shard)
+{
+    return shard.count >= 1 && shard.count <= MaxShards && shard.index >= 1 && shard.index <= shard.count;
+}
+
 Expected<Shard> readShard(std::string_view text)
 {
-    const std::string wanted = "--shard must be K/N with 1 <= K <= N <= " + std::to_string(MaxShards) + ", not "
-                               + quotedText(text) + ".";
     const std::size_t slash = text.find('/');
     if (slash == std::string_view::npos)
-        return fail(wanted);
+        return fail(shardRefusal("--shard", quotedText(text)));
     const std::optional<int> index = wholeNumber<int>(trimmed(text.substr(0, slash)));
     const std::optional<int> count = wholeNumber<int>(trimmed(text.substr(slash + 1)));
-    if (!index || !count || *count < 1 || *count > MaxShards || *index < 1 || *index > *count)
-        return fail(wanted);
+    if (!index || !count || !validShard(Shard{*index, *count}))
+        return fail(shardRefusal("--shard", quotedText(text)));
     return Shard{*index, *count};
+}
+
+// The first element of items that an earlier one equals, if any.
+template <class T>
+const T* repeated(const std::vector<T>& items)
+{
+    for (auto item = items.begin(); item != items.end(); ++item) {
+        if (std::find(items.begin(), item, *item) != item)
+            return &*item;
+    }
+    return nullptr;
+}
+
+// The setting's check, its value dropped.
+template <class Number>
+Expected<void> within(const WholeSetting<Number>& setting, Number value, Spelling spelling)
+{
+    if (const Expected<Number> checked = setting.check(value, spelling(setting.name)); !checked)
+        return std::unexpected(checked.error());
+    return {};
 }
 
 } // namespace
 
-Expected<std::uint64_t> readSeedOption(std::string_view text)
+Expected<int> readRoundedSetting(const WholeSetting<int>& setting, std::string_view text)
 {
-    return readWholeOption<std::uint64_t>("--seed", text, 0, std::numeric_limits<std::uint64_t>::max());
-}
-
-Expected<std::size_t> readCap(std::string_view text)
-{
-    const std::optional<std::size_t> cap = wholeNumber<std::size_t>(text);
-    if (!cap || *cap < 1)
-        return fail("--cap must be a whole number of 1 or more, not " + quotedText(text) + ".");
-    return *cap;
-}
-
-Expected<int> readSwapLimitOption(std::string_view text, int lowest)
-{
-    constexpr int highest = std::numeric_limits<int>::max();
     const std::optional<double> value = parseDecimal(trimmed(text));
+    // nearbyint rounds in the default mode, to nearest with halves to the even neighbour.
     const double limit = value ? std::nearbyint(*value) : 0;
-    if (!value || limit < std::numeric_limits<int>::min())
-        return fail("--max-swaps must be a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest)
-                    + ", not " + quotedText(text) + ".");
-    if (limit > highest)
-        return fail("--max-swaps must be at most " + std::to_string(highest) + ", not " + quotedText(text) + ".");
-    if (limit < lowest)
-        return fail("--max-swaps must be " + std::to_string(lowest) + " or more, not " + quotedText(text)
-                    + (lowest == 1 ? ": a limit of 0 or below never stops an instance whose swaps cycle." : "."));
+    if (!value || !(limit >= setting.lowest && limit <= setting.highest))
+        return fail(setting.refusal(optionName(setting.name), quotedText(text), value && limit < setting.lowest));
     return static_cast<int>(limit);
-}
-
-Expected<long long> readMaxSteps(std::string_view text)
-{
-    const std::optional<long long> steps = wholeNumber<long long>(text);
-    if (!steps || *steps < 1)
-        return fail("--max-steps must be a whole number of 1 or more, not " + quotedText(text) + ".");
-    return *steps;
 }
 
 Expected<void> readPlanOption(ExperimentPlan& plan, std::string_view name, std::string_view text)
 {
-    const auto take = [](auto value, auto& into) -> Expected<void> {
-        if (!value)
-            return std::unexpected(value.error());
-        into = *value;
-        return {};
-    };
     if (name == PlanLatticeFlag) {
         plan.lattice = true;
         return {};
     }
     if (name == "--sizes")
-        return take(readSizes(text), plan.sizes);
+        return store(readSizes(text), plan.sizes);
     if (name == "--trials")
-        return take(readWholeOption<int>(name, text, 1, std::numeric_limits<int>::max()), plan.trials);
+        return store(readSetting(TrialsSetting, text), plan.trials);
     if (name == "--max-swaps")
-        return take(readSwapLimitOption(text, 1), plan.maxSwaps);
+        return store(readRoundedSetting(ExperimentMaxSwapsSetting, text), plan.maxSwaps);
     if (name == "--seed")
-        return take(readSeedOption(text), plan.seed);
+        return store(readSetting(SeedSetting, text), plan.seed);
     if (name == "--model")
-        return take(readModels(text), plan.models);
+        return store(readModels(text), plan.models);
     if (name == "--cap")
-        return take(readCap(text), plan.cap);
+        return store(readSetting(CapSetting, text), plan.cap);
     if (name == "--dynamics")
-        return take(readDynamicsList(text), plan.dynamics);
+        return store(readDynamicsList(text), plan.dynamics);
     if (name == "--max-steps")
-        return take(readMaxSteps(text), plan.maxSteps);
+        return store(readSetting(MaxStepsSetting, text), plan.maxSteps);
     if (name == "--shard")
-        return take(readShard(text), plan.shard);
+        return store(readShard(text), plan.shard);
     return fail("Unknown option " + quotedText(name) + ".");
+}
+
+Expected<void> checkPlan(const ExperimentPlan& plan, Spelling spelling)
+{
+    if (plan.sizes.empty())
+        return fail(spelling("sizes") + " must name at least one size.");
+    for (const int n : plan.sizes) {
+        if (!InstanceSizeSetting.contains(n))
+            return fail(spelling("sizes") + ": each size must be " + InstanceSizeSetting.domain() + ", not " + std::to_string(n)
+                        + ".");
+    }
+    if (const int* twice = repeated(plan.sizes))
+        return fail(spelling("sizes") + " lists " + std::to_string(*twice) + " twice: give each size once, and "
+                    + spelling("trials") + " for more instances of it.");
+    if (plan.models.empty())
+        return fail(spelling("model") + " must name at least one model.");
+    for (const PreferenceModel& model : plan.models) {
+        if (model.kind != plan.models.front().kind)
+            return fail(spelling("model") + " sweeps one kind of model, not " + modelLabel(plan.models.front()) + " and "
+                        + modelLabel(model) + ".");
+        if (Expected<void> valid = checkModel(model, spelling("model")); !valid)
+            return valid;
+    }
+    if (const PreferenceModel* twice = repeated(plan.models))
+        return fail(spelling("model") + " lists " + modelLabel(*twice) + " twice: give each value once.");
+    if (const DynamicsKind* twice = repeated(plan.dynamics))
+        return fail(spelling("dynamics") + " names " + dynamicsName(*twice) + " twice.");
+    if (!validShard(plan.shard))
+        return fail(shardRefusal(spelling("shard"), std::to_string(plan.shard.index) + "/" + std::to_string(plan.shard.count)));
+    for (Expected<void> checked :
+         {within(TrialsSetting, plan.trials, spelling), within(ExperimentMaxSwapsSetting, plan.maxSwaps, spelling),
+          within(SeedSetting, plan.seed, spelling), within(JobsSetting, plan.jobs, spelling),
+          within(CapSetting, plan.cap, spelling), within(MaxStepsSetting, plan.maxSteps, spelling)}) {
+        if (!checked)
+            return checked;
+    }
+    return {};
 }
 
 std::string sizesText(const std::vector<int>& sizes)

@@ -1,53 +1,54 @@
 #pragma once
 
 #include "engine/problem.h"
+#include "engine/setting.h"
 #include "experiment/experiment.h"
 #include "text/number_text.h"
 #include "text/quoted_text.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace stablematch {
 
 // The options that decide an experiment's rows, read in one place for the command line and
-// for the first line of an experiment's CSV (which is that command line). Their defaults are
-// ExperimentPlan's. Messages name the option and what it takes:
-// "--trials must be a whole number from 1 to 2147483647, not 'x'."
+// for the first line of an experiment's CSV (which is that command line). Their defaults and
+// domains are the settings' (plan_settings.h, analysis/settings.h). Messages name the
+// option and what it takes: "--trials must be a whole number from 1 to 2147483647, not 'x'."
 inline constexpr std::array<std::string_view, 9> PlanValueOptions{"--sizes", "--trials",   "--max-swaps", "--seed", "--model",
                                                                   "--cap",   "--dynamics", "--max-steps", "--shard"};
 inline constexpr std::string_view PlanLatticeFlag = "--lattice";
 
-// The whole text as a whole number from lowest to highest, for option `name`.
+// The whole text as a value of the setting, which the command line spells --NAME: decimal
+// digits only (a minus sign where Number has one), within the setting's domain.
 template <class Number>
-[[nodiscard]] Expected<Number> readWholeOption(std::string_view name, std::string_view text, Number lowest, Number highest)
+[[nodiscard]] Expected<Number> readSetting(const WholeSetting<Number>& setting, std::string_view text)
 {
     const std::optional<Number> value = wholeNumber<Number>(text);
-    if (!value || *value < lowest || *value > highest)
-        return fail(std::string(name) + " must be a whole number from " + std::to_string(lowest) + " to "
-                    + std::to_string(highest) + ", not " + quotedText(text) + ".");
+    if (!value || !setting.contains(*value))
+        return fail(setting.refusal(optionName(setting.name), quotedText(text), value && *value < setting.lowest));
     return *value;
 }
 
-// --seed: 0 to 2^64 - 1.
-[[nodiscard]] Expected<std::uint64_t> readSeedOption(std::string_view text);
-
-// --cap: 1 or more stable matchings, for analyse and experiment alike.
-[[nodiscard]] Expected<std::size_t> readCap(std::string_view text);
-
-// --max-swaps: a decimal number rounded to the nearest whole number, halves to even, as the
-// window's box reads it, from lowest to the largest int. Below 1 the message says why a
-// limit of 0 or below is refused.
-[[nodiscard]] Expected<int> readSwapLimitOption(std::string_view text, int lowest);
-
-// --max-steps: the dynamics' limit, 1 or more.
-[[nodiscard]] Expected<long long> readMaxSteps(std::string_view text);
+// A swap limit as the window's box reads it (a decimal number rounded to the nearest whole
+// number, halves to even, blanks around it ignored), within the setting's domain. Below its
+// lowest the message says why, when the setting does.
+[[nodiscard]] Expected<int> readRoundedSetting(const WholeSetting<int>& setting, std::string_view text);
 
 // Sets the plan's option `name` (one of PlanValueOptions, or PlanLatticeFlag with an empty
 // value) from its text.
 [[nodiscard]] Expected<void> readPlanOption(ExperimentPlan& plan, std::string_view name, std::string_view text);
+
+// Whether a plan made without the command line (the Python module's) is one the command line
+// could give: every value within its setting's domain, sizes, models and dynamics each named
+// once, at least one size and one model, models of one kind, and the shard within its count.
+// The problem names the first setting that is not, as the front end spells it.
+[[nodiscard]] Expected<void> checkPlan(const ExperimentPlan& plan, Spelling spelling = optionName);
 
 // "5,10,20": the sizes as --sizes takes them.
 [[nodiscard]] std::string sizesText(const std::vector<int>& sizes);

@@ -6,6 +6,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <optional>
+#include <string>
 
 namespace stablematch {
 
@@ -26,28 +28,43 @@ std::string shortest(double value)
     return {text, result.ptr};
 }
 
-Expected<PreferenceModel> readParameter(ModelKind kind, std::string_view kindName, std::string_view text)
+// What a parameter of the kind must be, when value is not that; nothing when it is.
+std::optional<std::string> parameterRefusal(ModelKind kind, std::optional<double> value)
 {
-    const std::string item(trimmed(text));
-    const std::optional<double> value = parseDecimal(item);
-    const std::string what = "--model " + std::string(kindName) + ": ";
     switch (kind) {
     case ModelKind::Mallows:
         if (!value || !(*value > 0 && *value <= 1))
-            return fail(what + "the dispersion PHI must be a number above 0 and at most 1, not " + quotedText(item) + ".");
+            return "the dispersion PHI must be a number above 0 and at most 1";
         break;
     case ModelKind::MasterList:
         if (!value || !(*value >= 0 && *value <= 1))
-            return fail(what + "the probability P must be a number from 0 to 1, not " + quotedText(item) + ".");
+            return "the probability P must be a number from 0 to 1";
         break;
     case ModelKind::Euclidean:
         if (!value || *value != std::floor(*value) || *value < 1 || *value > MaxDimension)
-            return fail(what + "the dimension D must be a whole number from 1 to " + std::to_string(MaxDimension) + ", not "
-                        + quotedText(item) + ".");
+            return "the dimension D must be a whole number from 1 to " + std::to_string(MaxDimension);
         break;
     case ModelKind::Uniform:
         break;
     }
+    return std::nullopt;
+}
+
+std::string_view kindName(ModelKind kind)
+{
+    for (const KindName& k : Kinds) {
+        if (k.kind == kind)
+            return k.name;
+    }
+    return "uniform";
+}
+
+Expected<PreferenceModel> readParameter(ModelKind kind, std::string_view kindName, std::string_view text)
+{
+    const std::string item(trimmed(text));
+    const std::optional<double> value = parseDecimal(item);
+    if (const std::optional<std::string> refused = parameterRefusal(kind, value))
+        return fail("--model " + std::string(kindName) + ": " + *refused + ", not " + quotedText(item) + ".");
     return PreferenceModel{kind, value.value_or(0)};
 }
 
@@ -55,11 +72,16 @@ Expected<PreferenceModel> readParameter(ModelKind kind, std::string_view kindNam
 
 std::string modelLabel(const PreferenceModel& model)
 {
-    for (const KindName& k : Kinds) {
-        if (k.kind == model.kind)
-            return model.kind == ModelKind::Uniform ? std::string(k.name) : std::string(k.name) + ':' + shortest(model.parameter);
-    }
-    return "uniform";
+    const std::string name(kindName(model.kind));
+    return model.kind == ModelKind::Uniform ? name : name + ':' + shortest(model.parameter);
+}
+
+Expected<void> checkModel(const PreferenceModel& model, std::string_view spelled)
+{
+    if (const std::optional<std::string> refused = parameterRefusal(model.kind, model.parameter))
+        return fail(std::string(spelled) + " " + std::string(kindName(model.kind)) + ": " + *refused + ", not "
+                    + shortest(model.parameter) + ".");
+    return {};
 }
 
 std::string modelsText(const std::vector<PreferenceModel>& models)

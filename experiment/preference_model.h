@@ -33,6 +33,10 @@ inline constexpr int MaxDimension = 100;
 // ("mallows:0.2,0.5,1"), as --model takes it. The problem names the value and the range.
 [[nodiscard]] Expected<std::vector<PreferenceModel>> readModels(std::string_view text);
 
+// Whether the model's parameter is within its kind's range; the problem names the setting as
+// spelled: "model mallows: the dispersion PHI must be a number above 0 and at most 1, not 2."
+[[nodiscard]] Expected<void> checkModel(const PreferenceModel& model, std::string_view spelled);
+
 // Models as --model takes them: "uniform", or one kind's parameters ("mallows:0.2,0.5").
 // Expects models of one kind.
 [[nodiscard]] std::string modelsText(const std::vector<PreferenceModel>& models);

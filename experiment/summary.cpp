@@ -296,9 +296,19 @@ void printSummary(std::ostream& out, const std::vector<SizeSummary>& summaries)
             << ": the asymptotic forms, for uniform lists only, of the expected proposals\n"
                "(at most n H(n) at every n)"
             << (lattice ? " and stable matchings (the mean is well below it at small n)" : "") << ".\n";
-    if (exact)
+    if (exact) {
         out << "exact E: the exact expected count of stable matchings of uniform instances of that n\n"
-               "(Knuth's integral), where it is tabulated.\n";
+               "(Knuth's integral), where it is tabulated; as fractions:";
+        std::vector<int> shown;
+        for (const SizeSummary& s : summaries) {
+            if (hasUniformTheory(s) && exactExpectedStableMatchings(s.n)
+                && std::find(shown.begin(), shown.end(), s.n) == shown.end())
+                shown.push_back(s.n);
+        }
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            out << (i == 0 ? " " : ", ") << "n = " << shown[i] << ": " << exactExpectedStableMatchingsFraction(shown[i])->text();
+        out << ".\n";
+    }
     std::vector<DynamicsLine> dynamics;
     for (const SizeSummary& s : summaries) {
         for (const DynamicsSummary& d : s.dynamics)

@@ -2,8 +2,6 @@
 
 #include "experiment/expected_stable_matchings.h"
 
-#include <nlohmann/json.hpp>
-
 namespace stablematch {
 
 namespace {
@@ -35,6 +33,13 @@ nlohmann::json theoryJson(const SizeSummary& s, std::optional<double> value)
     return optionalJson(hasUniformTheory(s) ? value : std::nullopt);
 }
 
+// The exact expectation as a fraction in lowest terms ("5027/3888"), where the number is given.
+nlohmann::json exactFractionJson(const SizeSummary& s)
+{
+    const std::optional<ExactFraction> fraction = exactExpectedStableMatchingsFraction(s.n);
+    return hasUniformTheory(s) && fraction ? nlohmann::json(fraction->text()) : nlohmann::json();
+}
+
 nlohmann::json dynamicsJson(const std::vector<DynamicsSummary>& dynamics)
 {
     nlohmann::json json = nlohmann::json::object();
@@ -51,7 +56,7 @@ nlohmann::json dynamicsJson(const std::vector<DynamicsSummary>& dynamics)
 
 } // namespace
 
-std::string summaryJson(const std::vector<SizeSummary>& summaries, const std::string& command)
+nlohmann::json summaryJsonValue(const std::vector<SizeSummary>& summaries, const std::string& command)
 {
     nlohmann::json sizes = nlohmann::json::array();
     for (const SizeSummary& s : summaries) {
@@ -81,7 +86,8 @@ std::string summaryJson(const std::vector<SizeSummary>& summaries, const std::st
                                {"mean_milliseconds", s.meanMilliseconds},
                                {"n_h_n", theoryJson(s, proposalsBound(s.n))},
                                {"n_ln_n_over_e", theoryJson(s, stableMatchingsGrowth(s.n))},
-                               {"exact_expected_stable_matchings", theoryJson(s, exactExpectedStableMatchings(s.n))}};
+                               {"exact_expected_stable_matchings", theoryJson(s, exactExpectedStableMatchings(s.n))},
+                               {"exact_expected_stable_matchings_fraction", exactFractionJson(s)}};
         if (!s.dynamics.empty())
             size["dynamics"] = dynamicsJson(s.dynamics);
         sizes.push_back(size);
@@ -91,7 +97,12 @@ std::string summaryJson(const std::vector<SizeSummary>& summaries, const std::st
         line.erase(0, 2);
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
         line.pop_back();
-    return nlohmann::json{{"command", line}, {"sizes", sizes}}.dump(2) + "\n";
+    return {{"command", line}, {"sizes", sizes}};
+}
+
+std::string summaryJson(const std::vector<SizeSummary>& summaries, const std::string& command)
+{
+    return summaryJsonValue(summaries, command).dump(2) + "\n";
 }
 
 } // namespace stablematch

@@ -2,11 +2,13 @@
 
 #include "experiment/summary.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 
 namespace stablematch {
 
-// The summary as JSON text: {"command": the line that runs the same experiment (without its
+// The summary as JSON: {"command": the line that runs the same experiment (without its
 // "# "), "sizes": [one object per model and size]}. Each size has model, n, trials, and for
 // every figure of the printed summary an object {value, low, high} with its 95% interval
 // (mean_swaps, median_swaps, share_limit, share_cycles, share_unstable, mean_blocking_pairs,
@@ -23,6 +25,8 @@ namespace stablematch {
 // mean_steps (over the runs that reached a stable matching; null when none did) and places,
 // the share of all runs at each place ("only", "men-optimal", "women-optimal", "other",
 // "not stable"), each as {value, low, high}.
+[[nodiscard]] nlohmann::json summaryJsonValue(const std::vector<SizeSummary>& summaries, const std::string& command);
+// The same as text, as --summary-json writes it: indented by two, ending in a line feed.
 [[nodiscard]] std::string summaryJson(const std::vector<SizeSummary>& summaries, const std::string& command);
 
 } // namespace stablematch

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/matching_costs.h"
+#include "analysis/settings.h"
 #include "engine/preference_tables.h"
 #include "engine/stop_token.h"
 #include "experiment/preference_model.h"
@@ -13,17 +14,14 @@
 
 namespace stablematch {
 
-// How many stable matchings --lattice counts when --cap is not given.
-inline constexpr std::size_t DefaultLatticeCap = 100000;
-
 // What an experiment asks of every instance.
 struct TrialOptions {
-    int maxSwaps = 100;                         // positive: the limit is what stops a cycling instance
-    bool everySwap = false;                     // run every swap up to the limit instead of finishing a cycle from its start
-    bool lattice = false;                       // also count the stable matchings and find the egalitarian optimum
-    std::size_t latticeCap = DefaultLatticeCap; // the count stops here (then it is a lower bound)
-    std::vector<DynamicsKind> dynamics;         // also run these, in this order (--dynamics)
-    long long maxSteps = DefaultMaxSteps;       // the dynamics' step limit, 1 or more
+    int maxSwaps = DefaultMaxSwaps;       // positive: the limit is what stops a cycling instance
+    bool everySwap = false;               // run every swap up to the limit instead of finishing a cycle from its start
+    bool lattice = false;                 // also count the stable matchings and find the egalitarian optimum
+    std::size_t latticeCap = DefaultCap;  // the count stops here (then it is a lower bound)
+    std::vector<DynamicsKind> dynamics;   // also run these, in this order (--dynamics)
+    long long maxSteps = DefaultMaxSteps; // the dynamics' step limit, 1 or more
 };
 
 // Where the swaps were seen to repeat, before the limit stopped them.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/dynamics.h"
+#include "analysis/settings.h"
 #include "engine/instance.h"
 #include "engine/preference_tables.h"
 #include "engine/stop_token.h"
@@ -11,9 +12,6 @@
 #include <vector>
 
 namespace stablematch {
-
-// The dynamics' step limit when none is given, for an analysis and an experiment alike.
-inline constexpr long long DefaultMaxSteps = 1000000;
 
 // The rank sums of both sides in a perfect matching.
 struct SideCosts {

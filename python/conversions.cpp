@@ -1,5 +1,7 @@
 #include "python/conversions.h"
 
+#include "python/arguments.h"
+
 #include "datafile/instance_check.h"
 #include "engine/preference_tables.h"
 
@@ -13,11 +15,36 @@ namespace stablematch::python {
 
 namespace {
 
-py::array_t<int> matrixArray(const RankMatrix& values, int n)
+// The capsule that keeps an instance alive for the arrays that view it.
+constexpr const char* HeldInstanceName = "stablematch.Instance";
+
+py::array_t<Rank> matrixView(int size, const RankMatrix& values, const py::capsule& owner)
 {
-    py::array_t<int> array({n, n});
-    std::copy(values.begin(), values.end(), array.mutable_data());
+    const py::ssize_t n = size;
+    constexpr auto rank = static_cast<py::ssize_t>(sizeof(Rank));
+    py::array_t<Rank> array({n, n}, {n * rank, rank}, values.data(), owner);
+    array.attr("setflags")(py::arg("write") = false);
     return array;
+}
+
+// The instance an array of matricesOf views, with the data it views; nothing for any other.
+const Instance* heldBy(py::handle object, const Rank* (*side)(const Instance&))
+{
+    if (!py::isinstance<py::array>(object))
+        return nullptr;
+    const auto array = py::reinterpret_borrow<py::array>(object);
+    const py::handle base = array.base();
+    if (!base || !py::isinstance<py::capsule>(base))
+        return nullptr;
+    const auto capsule = py::reinterpret_borrow<py::capsule>(base);
+    if (capsule.name() == nullptr || std::string_view(capsule.name()) != HeldInstanceName)
+        return nullptr;
+    const Instance* held = &capsule.get_pointer<std::shared_ptr<const HeldInstance>>()->get()->instance;
+    const bool whole = array.ndim() == 2 && array.shape(0) == held->n && array.shape(1) == held->n
+                       && array.dtype().is(py::dtype::of<Rank>()) && array.data() == side(*held)
+                       && array.strides(1) == static_cast<py::ssize_t>(sizeof(Rank))
+                       && array.strides(0) == held->n * static_cast<py::ssize_t>(sizeof(Rank));
+    return whole ? held : nullptr;
 }
 
 py::array_t<int> vectorArray(const std::vector<int>& values)
@@ -71,19 +98,29 @@ RankMatrix ranksOf(const py::array& array, int n, const char* side)
         break;
     }
     if (!ranks)
-        raiseValueError(ranks.error());
+        raiseProblem(ranks.error());
     return std::move(*ranks);
 }
 
 } // namespace
 
-py::tuple matricesOf(const Instance& instance)
+py::tuple matricesOf(Instance instance, std::optional<std::uint64_t> seed)
 {
-    return py::make_tuple(matrixArray(instance.male, instance.n), matrixArray(instance.female, instance.n));
+    auto held = std::make_shared<const HeldInstance>(HeldInstance{std::move(instance), seed});
+    const py::capsule owner(new std::shared_ptr<const HeldInstance>(held), HeldInstanceName, [](PyObject* capsule) {
+        delete static_cast<std::shared_ptr<const HeldInstance>*>(PyCapsule_GetPointer(capsule, HeldInstanceName));
+    });
+    const Instance& kept = held->instance;
+    return py::make_tuple(matrixView(kept.n, kept.male, owner), matrixView(kept.n, kept.female, owner));
 }
 
-Instance instanceOf(py::handle men, py::handle women)
+std::shared_ptr<const HeldInstance> instanceOf(py::handle men, py::handle women)
 {
+    const Instance* menHeld = heldBy(men, [](const Instance& i) { return i.male.data(); });
+    if (menHeld != nullptr && menHeld == heldBy(women, [](const Instance& i) { return i.female.data(); })) {
+        const auto capsule = py::reinterpret_borrow<py::capsule>(py::reinterpret_borrow<py::array>(men).base());
+        return *capsule.get_pointer<std::shared_ptr<const HeldInstance>>();
+    }
     const py::array menArray = rankArray(men, "men");
     const py::array womenArray = rankArray(women, "women");
     const auto n = menArray.shape(0);
@@ -95,21 +132,13 @@ Instance instanceOf(py::handle men, py::handle women)
     rows.n = static_cast<int>(std::min<py::ssize_t>(n, std::numeric_limits<int>::max()));
     // The size first, so that an array too large is refused before it is read.
     if (rows.n < 1 || rows.n > MaxHeadlessPeople)
-        raiseValueError(instanceFromRanks(rows, MaxHeadlessPeople).error());
+        raiseProblem(instanceFromRanks(rows, MaxHeadlessPeople).error());
     RankMatrix male = ranksOf(menArray, rows.n, "male");
     RankMatrix female = ranksOf(womenArray, rows.n, "female");
-    return Instance{rows.n, std::move(male), std::move(female)};
+    return std::make_shared<const HeldInstance>(HeldInstance{Instance{rows.n, std::move(male), std::move(female)}, std::nullopt});
 }
 
-std::string textOf(py::handle value) { return py::str(value).cast<std::string>(); }
-
-void raiseError(PyObject* type, const std::string& message)
-{
-    PyErr_SetString(type, message.c_str());
-    throw py::error_already_set();
-}
-
-void raiseValueError(const Problem& problem) { raiseError(PyExc_ValueError, problem.message); }
+void raiseError(PyObject* type, const std::string& message) { raiseProblem(Problem{message}, type); }
 
 py::object pythonOf(const nlohmann::json& json)
 {

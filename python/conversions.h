@@ -7,28 +7,35 @@
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace stablematch::python {
 
 namespace py = pybind11;
 
-// The men's and women's rank matrices as two n × n numpy int32 arrays, ranks from 1.
-[[nodiscard]] py::tuple matricesOf(const Instance& instance);
+// An instance as the module holds it, with the seed it was drawn from, if it was drawn.
+struct HeldInstance {
+    Instance instance;
+    std::optional<std::uint64_t> seed;
+};
+
+// The men's and women's rank matrices as two read-only n × n numpy int16 arrays, ranks from 1,
+// that view the instance's own memory: the arrays keep it alive, and instanceOf given them
+// back takes it as it is, without a copy, with its seed.
+[[nodiscard]] py::tuple matricesOf(Instance instance, std::optional<std::uint64_t> seed = std::nullopt);
 
 // The instance the two matrices give, each anything numpy.asarray takes (arrays, nested
-// lists), rows people and columns the other side, ranks from 1. Raises TypeError when they
-// do not hold whole numbers and ValueError when they are not an instance (the sizes, a rank
+// lists), rows people and columns the other side, ranks from 1: the instance itself when they
+// are the arrays matricesOf made of it, else a checked copy. Raises TypeError when they do
+// not hold whole numbers and ValueError when they are not an instance (the sizes, a rank
 // outside 1..n or repeated in a row), in the data file's words.
-[[nodiscard]] Instance instanceOf(py::handle men, py::handle women);
+[[nodiscard]] std::shared_ptr<const HeldInstance> instanceOf(py::handle men, py::handle women);
 
-// str(value): how an option's value reaches the console's reader for it.
-[[nodiscard]] std::string textOf(py::handle value);
-
-// A Python exception of that type (PyExc_OSError, ...) with the message.
+// A Python exception of that type (PyExc_OSError, ...) with the message (see raiseProblem).
 [[noreturn]] void raiseError(PyObject* type, const std::string& message);
-// The message of a refused request as a ValueError.
-[[noreturn]] void raiseValueError(const Problem& problem);
 
 // JSON as Python objects: objects as dicts, arrays as lists, null as None, except that every
 // "matching" array becomes a numpy int32 array (the woman of man 1..n, 0 for single).

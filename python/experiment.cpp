@@ -1,10 +1,14 @@
 #include "experiment/experiment.h"
-#include "cli/memory_limit.h"
-#include "cli/option_values.h"
 #include "experiment/csv.h"
+#include "experiment/memory_limit.h"
 #include "experiment/plan_options.h"
+#include "experiment/summary.h"
+#include "experiment/summary_json.h"
+#include "python/arguments.h"
 #include "python/bindings.h"
 #include "python/conversions.h"
+
+#include <pybind11/stl.h>
 
 #include <atomic>
 #include <string>
@@ -15,89 +19,84 @@ namespace stablematch::python {
 
 namespace {
 
-// Sizes as a list of numbers or one text, as --sizes takes them.
-std::string sizesText(py::handle sizes)
+// A field as Python holds it: nothing as None, numbers as int or float, text as str.
+py::object valueOf(const FieldValue& value)
 {
-    if (py::isinstance<py::str>(sizes) || py::isinstance<py::int_>(sizes))
-        return textOf(sizes);
-    std::string text;
-    for (const py::handle size : sizes)
-        text += (text.empty() ? "" : ",") + textOf(size);
-    return text;
+    struct Python {
+        py::object operator()(std::monostate) const { return py::none(); }
+        py::object operator()(long long number) const { return py::int_(number); }
+        py::object operator()(std::uint64_t number) const { return py::int_(number); }
+        py::object operator()(const Decimal& number) const { return py::float_(number.value); }
+        py::object operator()(const std::string& text) const { return py::str(text); }
+    };
+    return std::visit(Python{}, value);
 }
 
-std::vector<std::string_view> fieldsOf(std::string_view line)
-{
-    if (line.ends_with('\n'))
-        line.remove_suffix(1);
-    std::vector<std::string_view> fields;
-    for (std::size_t start = 0;;) {
-        const std::size_t comma = line.find(',', start);
-        fields.push_back(line.substr(start, comma - start));
-        if (comma == std::string_view::npos)
-            return fields;
-        start = comma + 1;
-    }
-}
-
-// A CSV field as Python reads the number it writes: a whole number as int, any other number
-// as float, text (the model) as str, and an empty field (a column that does not apply) as
-// None.
-py::object valueOf(std::string_view field)
-{
-    if (field.empty())
-        return py::none();
-    const py::str text(field.data(), field.size());
-    for (PyObject* (*parse)(PyObject*) :
-         {+[](PyObject* o) { return PyNumber_Long(o); }, +[](PyObject* o) { return PyNumber_Float(o); }}) {
-        if (PyObject* number = parse(text.ptr()))
-            return py::reinterpret_steal<py::object>(number);
-        PyErr_Clear();
-    }
-    return text;
-}
-
-// The rows as the experiment's CSV writes them (the same columns, the same figures), so that
-// a list of these and a CSV read by pandas are the same table.
+// The rows as the experiment's CSV writes them (the same columns, the same figures, from the
+// same list of typed fields), so that a list of these and a CSV read by pandas are the same
+// table.
 py::list rowsOf(const std::vector<TrialResult>& results)
 {
-    const std::string header = csvHeader();
-    const std::vector<std::string_view> columns = fieldsOf(header);
     py::list rows;
     for (const TrialResult& result : results) {
-        const std::string line = csvRow(result);
-        const std::vector<std::string_view> fields = fieldsOf(line);
         py::dict row;
-        for (std::size_t i = 0; i < columns.size() && i < fields.size(); ++i)
-            row[py::str(columns[i].data(), columns[i].size())] = valueOf(fields[i]);
+        for (const ResultField& field : resultFields(result))
+            row[py::str(field.name)] = valueOf(field.value);
         rows.append(row);
     }
     return rows;
 }
 
-py::list experiment(py::handle sizes, const py::int_& trials, const py::int_& maxSwaps, const py::int_& seed,
-                    const std::string& model, bool lattice, const py::int_& cap, const py::int_& jobs, bool everySwap)
+// Sizes as a list of numbers, one number, or one text as --sizes takes it ("5,10").
+std::vector<int> sizesOf(py::handle sizes)
+{
+    std::vector<py::int_> given;
+    if (py::isinstance<py::str>(sizes)) {
+        const std::string text = sizes.cast<std::string>();
+        ExperimentPlan plan;
+        taken(readPlanOption(plan, "--sizes", text));
+        return plan.sizes;
+    }
+    if (py::isinstance<py::int_>(sizes))
+        return {wholeIn(sizes.cast<py::int_>(), InstanceSizeSetting)};
+    std::vector<int> list;
+    for (const py::handle size : sizes) {
+        if (!py::isinstance<py::int_>(size))
+            raiseProblem(Problem{"sizes must hold whole numbers, not " + py::repr(size).cast<std::string>() + "."});
+        list.push_back(wholeIn(size.cast<py::int_>(), InstanceSizeSetting));
+    }
+    return list;
+}
+
+py::object experiment(py::handle sizes, const py::int_& trials, const py::int_& maxSwaps, const py::int_& seed,
+                      const std::string& model, bool lattice, const py::int_& cap, const py::int_& jobs, bool everySwap,
+                      py::handle dynamics, const py::int_& maxSteps, bool summary)
 {
     ExperimentPlan plan;
-    for (const auto& [name, text] : {std::pair<std::string_view, std::string>{"--sizes", sizesText(sizes)},
-                                     {"--trials", textOf(trials)},
-                                     {"--max-swaps", textOf(maxSwaps)},
-                                     {"--seed", textOf(seed)},
-                                     {"--model", model},
-                                     {"--cap", textOf(cap)}}) {
-        if (const Expected<void> read = readPlanOption(plan, name, text); !read)
-            raiseValueError(read.error());
-    }
+    plan.sizes = sizesOf(sizes);
+    plan.trials = wholeIn(trials, TrialsSetting);
+    plan.maxSwaps = wholeIn(maxSwaps, ExperimentMaxSwapsSetting);
+    plan.seed = wholeIn(seed, SeedSetting);
+    plan.models = taken(readModels(model));
     plan.lattice = lattice;
+    plan.cap = wholeIn(cap, CapSetting);
+    plan.jobs = wholeIn(jobs, JobsSetting);
     plan.everySwap = everySwap;
-    const Expected<int> threads = readJobs(textOf(jobs));
-    if (!threads)
-        raiseValueError(threads.error());
-    plan.jobs = *threads;
-    if (const Expected<void> fits = checkExperimentMemory(plan, memoryRoom()); !fits)
-        raiseError(PyExc_MemoryError, fits.error().message);
+    if (!dynamics.is_none()) {
+        std::string text;
+        if (py::isinstance<py::str>(dynamics))
+            text = dynamics.cast<std::string>();
+        else
+            for (const py::handle name : dynamics)
+                text += (text.empty() ? "" : ",") + py::str(name).cast<std::string>();
+        plan.dynamics = taken(readDynamicsList(text));
+    }
+    plan.maxSteps = wholeIn(maxSteps, MaxStepsSetting);
+    taken(checkPlan(plan, pythonName));
+    taken(checkExperimentMemory(plan, memoryRoom()), PyExc_MemoryError);
 
     std::vector<TrialResult> results;
+    ExperimentStatistics statistics(plan.maxSwaps);
     std::atomic<bool> stop = false;
     bool interrupted = false;
     Expected<std::size_t> done;
@@ -115,6 +114,7 @@ py::list experiment(py::handle sizes, const py::int_& trials, const py::int_& ma
             plan, stop,
             [&](const TrialResult& result) {
                 results.push_back(result);
+                statistics.add(result);
                 return true;
             },
             progress);
@@ -124,7 +124,13 @@ py::list experiment(py::handle sizes, const py::int_& trials, const py::int_& ma
     if (!done)
         raiseError(PyExc_MemoryError,
                    "Stopped after " + std::to_string(results.size()) + " instances: " + done.error().message + ".");
-    return rowsOf(results);
+    py::list rows = rowsOf(results);
+    if (!summary)
+        return rows;
+    py::dict both;
+    both["rows"] = rows;
+    both["summary"] = pythonOf(summaryJsonValue(statistics.summaries(), experimentLine(plan)));
+    return both;
 }
 
 } // namespace
@@ -132,21 +138,38 @@ py::list experiment(py::handle sizes, const py::int_& trials, const py::int_& ma
 void defineExperiment(py::module_& module)
 {
     const ExperimentPlan defaults;
-    module.def(
-        "experiment", &experiment, py::arg("sizes") = stablematch::sizesText(defaults.sizes), py::arg("trials") = defaults.trials,
-        py::arg("max_swaps") = defaults.maxSwaps, py::arg("seed") = defaults.seed, py::arg("model") = "uniform",
-        py::arg("lattice") = false, py::arg("cap") = defaults.cap, py::arg("jobs") = 1, py::arg("every_swap") = false,
-        R"(experiment(sizes="5,10,20,40,80,119", trials=100, max_swaps=100, seed=1, model="uniform", lattice=False, cap=100000, jobs=1, every_swap=False) -> list of dicts
+    module.def("experiment", &experiment, py::arg("sizes") = defaults.sizes, py::arg("trials") = defaults.trials,
+               py::arg("max_swaps") = defaults.maxSwaps, py::arg("seed") = defaults.seed,
+               py::arg("model") = modelsText(defaults.models), py::arg("lattice") = false, py::arg("cap") = defaults.cap,
+               py::arg("jobs") = defaults.jobs, py::arg("every_swap") = false, py::arg("dynamics") = py::none(),
+               py::arg("max_steps") = defaults.maxSteps, py::arg("summary") = false,
+               ("experiment(sizes: list[int] | int | str = " + py::repr(py::cast(defaults.sizes)).cast<std::string>()
+                + ", trials: int = " + std::to_string(defaults.trials) + ", max_swaps: int = " + std::to_string(defaults.maxSwaps)
+                + ", seed: int = " + std::to_string(defaults.seed) + ", model: str = \"" + modelsText(defaults.models)
+                + "\", lattice: bool = False, cap: int = " + std::to_string(defaults.cap)
+                + ", jobs: int = " + std::to_string(defaults.jobs)
+                + ", every_swap: bool = False, dynamics: str | list[str] | None = None, "
+                  "max_steps: int = "
+                + std::to_string(defaults.maxSteps) + R"(, summary: bool = False) -> list[dict] | dict
 
 Runs `stablematch-cli experiment` with these options and returns its CSV's rows, one dict per
 instance in the CSV's order, keyed by the CSV's columns (model, n, trial, seed, swaps, ...,
-seconds), numbers as numbers and columns that do not apply as None: pandas.DataFrame(rows) is
-the table pandas.read_csv gives of the CSV. sizes is a list of n or a text as --sizes takes
-it; model one model or a sweep as --model takes it ("mallows:0.2,0.5"); cap stops the count
-of stable matchings that lattice asks for. The rows are the same
-for any jobs (threads). Raises ValueError with the console's message for a value it refuses,
-MemoryError when the largest instances would not fit, and KeyboardInterrupt within a second of
-Ctrl+C (the instances in progress are left undone).)");
+each dynamics' seven columns, seconds), numbers as numbers and columns that do not apply as
+None: pandas.DataFrame(rows) is the table pandas.read_csv gives of the CSV. sizes is a list
+of n or a text as --sizes takes it; model one model or a sweep as --model takes it
+("mallows:0.2,0.5"); lattice also counts each instance's stable matchings, up to cap; dynamics
+(a list of names or one text, as for analyse) also runs those from the swap method's first
+matching, each up to max_steps steps. With summary=True the result is a dict: "rows", those
+rows, and "summary", what --summary-json writes (the command, and per model and size every
+figure with its 95% interval as {value, low, high}). The rows are the same for any jobs
+(threads). trials: )"
+                + TrialsSetting.description() + "; max_swaps: " + ExperimentMaxSwapsSetting.description()
+                + "; cap: " + CapSetting.description() + "; max_steps: " + MaxStepsSetting.description()
+                + "; jobs: " + JobsSetting.description() + R"(.
+Raises ValueError naming the parameter for a value it refuses, MemoryError when the largest
+instances would not fit, and KeyboardInterrupt within a second of Ctrl+C (the instances in
+progress are left undone).)")
+                   .c_str());
 }
 
 } // namespace stablematch::python

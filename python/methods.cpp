@@ -1,9 +1,10 @@
+#include "analysis/analysis_json.h"
 #include "analysis/matching_costs.h"
+#include "analysis/settings.h"
 #include "analysis/swap_cycle.h"
-#include "cli/analysis_report.h"
 #include "engine/gale_shapley.h"
 #include "experiment/experiment.h"
-#include "experiment/plan_options.h"
+#include "python/arguments.h"
 #include "python/bindings.h"
 #include "python/conversions.h"
 #include "python/interrupts.h"
@@ -18,13 +19,12 @@ namespace {
 // Both methods as a run uses them, described with analyse --json's own parts.
 py::object run(py::handle men, py::handle women, const py::int_& maxSwaps)
 {
-    const Instance instance = instanceOf(men, women);
-    const Expected<int> limit = readSwapLimitOption(textOf(maxSwaps), std::numeric_limits<int>::min());
-    if (!limit)
-        raiseValueError(limit.error());
+    const std::shared_ptr<const HeldInstance> held = instanceOf(men, women);
+    const Instance& instance = held->instance;
+    const int limit = wholeIn(maxSwaps, AnalysisMaxSwapsSetting);
     nlohmann::json json;
     runInterruptibly([&](StopToken stop) {
-        const SwapRunResult swapRun = runSwapMethod(instance, *limit, DefaultCycleSearch, stop);
+        const SwapRunResult swapRun = runSwapMethod(instance, limit, DefaultCycleSearch, stop);
         const GaleShapleyRun galeShapley = galeShapleyOn(instance, stop);
         if (stop.requested())
             return;
@@ -48,7 +48,7 @@ py::object run(py::handle men, py::handle women, const py::int_& maxSwaps)
 void defineMethods(py::module_& module)
 {
     module.def("run", &run, py::arg("men"), py::arg("women"), py::arg("max_swaps") = DefaultMaxSwaps,
-               R"(run(men, women, max_swaps=100) -> dict
+               ("run(men: ArrayLike, women: ArrayLike, max_swaps: int = " + std::to_string(DefaultMaxSwaps) + R"() -> dict
 
 The swap method (the greedy first matching, then swaps up to the limit max_swaps, any whole
 number; 0 or below never stops swaps that cycle) and Gale-Shapley (men proposing) on the
@@ -59,7 +59,8 @@ from swap start every period swaps, looked for beyond the limit too), costs, blo
 stable}; gale_shapley {matching, accepted_proposals (the count a run prints), costs}. costs
 are {men, women, egalitarian, sex_equality, regret}; matchings numpy arrays (the woman of man
 1..n). Cheaper than analyse, which also finds every stable matching. Raises KeyboardInterrupt
-within a second of Ctrl+C.)");
+within a second of Ctrl+C.)")
+                   .c_str());
 }
 
 } // namespace stablematch::python

@@ -1,11 +1,8 @@
 #include "run/box_reading.h"
 
-#include "engine/preference_tables.h"
 #include "text/number_text.h"
 
 #include <cmath>
-#include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 
@@ -26,7 +23,9 @@ std::string notANumber(const std::string& what, std::string_view number)
 
 Expected<int> readMatrixSize(std::string_view text)
 {
-    const std::string wanted = "Enter a whole number from 1 to " + std::to_string(MaxPeople) + ".";
+    constexpr int lowest = MatrixSizeSetting.lowest;
+    constexpr int highest = MatrixSizeSetting.highest;
+    const std::string wanted = "Enter " + MatrixSizeSetting.domain() + ".";
     const std::string_view number = trimmed(text);
     if (number.empty())
         return fail("The matrix size n is empty. " + wanted);
@@ -34,17 +33,17 @@ Expected<int> readMatrixSize(std::string_view text)
     if (!value)
         return fail(notANumber("The matrix size n", number) + wanted);
     const double size = std::floor(*value);
-    if (!(size >= 1 && size <= MaxPeople))
-        return fail("The matrix size n must be from 1 to " + std::to_string(MaxPeople) + ", not " + std::string(number) + ". "
-                    + wanted);
+    if (!(size >= lowest && size <= highest))
+        return fail("The matrix size n must be from " + std::to_string(lowest) + " to " + std::to_string(highest) + ", not "
+                    + std::string(number) + ". " + wanted);
     return static_cast<int>(size);
 }
 
 Expected<int> readMaxSwaps(std::string_view text)
 {
-    constexpr int lowest = std::numeric_limits<std::int16_t>::min();
-    constexpr int highest = std::numeric_limits<std::int16_t>::max();
-    const std::string wanted = "Enter a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest) + ".";
+    constexpr int lowest = BoxMaxSwapsSetting.lowest;
+    constexpr int highest = BoxMaxSwapsSetting.highest;
+    const std::string wanted = "Enter " + BoxMaxSwapsSetting.domain() + ".";
     const std::string_view number = trimmed(text);
     if (number.empty())
         return fail("The number of max swaps is empty. " + wanted);

@@ -62,4 +62,12 @@ std::optional<double> parseDecimal(std::string_view text)
     return negative ? -value : value;
 }
 
+std::string counted(long long count, std::string_view singular, std::string_view plural)
+{
+    const std::string noun = count == 1       ? std::string(singular)
+                             : plural.empty() ? std::string(singular) + "s"
+                                              : std::string(plural);
+    return std::to_string(count) + " " + noun;
+}
+
 } // namespace stablematch

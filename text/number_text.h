@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace stablematch {
@@ -25,5 +26,9 @@ template <class Number>
         return std::nullopt;
     return value;
 }
+
+// "1 rotation", "2 rotations", "0 rotations": the count and the noun in its number. plural
+// defaults to singular with an "s".
+[[nodiscard]] std::string counted(long long count, std::string_view singular, std::string_view plural = {});
 
 } // namespace stablematch

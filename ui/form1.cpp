@@ -4,6 +4,7 @@
 #include "ui/form1.h"
 
 #include "run/run_once.h"
+#include "run/run_settings.h"
 #include "ui/analysis_panel.h"
 #include "ui/form_layout.h"
 #include "ui/gale_shapley_page.h"
@@ -243,8 +244,8 @@ Form1::~Form1()
 
 void Form1::Form_Load()
 {
-    Text1->setText(QStringLiteral("5"));
-    Text2->setText(QStringLiteral("100"));
+    Text1->setText(QString::number(DefaultMatrixSize));
+    Text2->setText(QString::number(DefaultMaxSwaps));
 }
 
 void Form1::showHelp()

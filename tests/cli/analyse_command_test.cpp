@@ -1,5 +1,6 @@
 // The analyse command against the run it describes: the same instance, the same final
 // matching and counts, and the run's own messages for input it cannot use.
+#include "analysis/swap_cycle.h"
 #include "datafile/sample_file.h"
 #include "run/box_reading.h"
 #include "support/console.h"
@@ -125,6 +126,30 @@ TEST(AnalyseCommand, ReportsACycleThatTheLimitNeverStops)
     const Console console = runConsole({"analyse", "--file", STABLEMATCH_FIXTURES "/cycling_8.txt", "--max-swaps", "0"});
     ASSERT_EQ(console.status, 0) << console.err;
     EXPECT_NE(console.out.find("the matchings repeat every 10 swaps"), std::string::npos) << console.out;
+}
+
+// A limit given alone does not bound the search for the cycle, which can take long: the
+// command says so before it starts, and only then.
+TEST(AnalyseCommand, SaysWhenTheCycleSearchGoesPastALimitGivenAlone)
+{
+    const std::string file = STABLEMATCH_FIXTURES "/cycling_8.txt";
+    const std::string note = "The swap method stops at swap 5, but its cycle is looked for up to swap "
+                             + std::to_string(DefaultCycleSearch) + " (--cycle-search 5 looks no further than the limit).\n";
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } rows[] = {{{"--max-swaps", "5"}, note},
+                {{"--max-swaps", "5", "--json"}, note},
+                {{"--max-swaps", "5", "--cycle-search", "20"}, ""},
+                {{"--max-swaps", "0"}, ""},
+                {{}, ""}};
+    for (const auto& row : rows) {
+        std::vector<std::string> args{"analyse", "--file", file};
+        args.insert(args.end(), row.args.begin(), row.args.end());
+        const Console console = runConsole(args);
+        EXPECT_EQ(console.status, 0);
+        EXPECT_EQ(console.err, row.err) << ::testing::PrintToString(row.args);
+    }
 }
 
 // cycling_8's matchings come back at swap 20 (from swap 10, every 10 swaps): a search bound

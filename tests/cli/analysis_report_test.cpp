@@ -1,3 +1,4 @@
+#include "analysis/analysis_json.h"
 #include "cli/analysis_report.h"
 #include "support/analysis_instances.h"
 
@@ -229,6 +230,25 @@ INSTANTIATE_TEST_SUITE_P(
                         {"/swap_method", nullptr},
                         {"/stable_matchings/count", 3},
                         {"/stable_matchings/interrupted", true}}},
+        InterruptedRow{"during_the_enumeration_after_one_of_one_rotation",
+                       [](InstanceAnalysis& a) {
+                           a.interrupted = AnalysisPart::Enumeration;
+                           a.stableMatchings.count = 1;
+                           a.stableMatchings.rotations = 1;
+                           a.stableMatchings.complete = false;
+                           a.stableMatchings.stopped = true;
+                       },
+                       {"Stable matchings: at least 1 (the enumeration was interrupted there), 1 rotation; "},
+                       {"1 rotations"},
+                       {{"/stable_matchings/count", 1}}},
+        InterruptedRow{"during_the_swap_run_after_one_swap_in_one_step",
+                       [](InstanceAnalysis& a) {
+                           a.interrupted = AnalysisPart::SwapMethod;
+                           a.swapMethod.run = stoppedRun(1, 1);
+                       },
+                       {"Swap method (limit 32767): interrupted after 1 swap in 1 step\n"},
+                       {"1 swaps", "1 steps"},
+                       {{"/swap_method/swaps", 1}}},
         InterruptedRow{"during_the_swap_run",
                        [](InstanceAnalysis& a) {
                            a.interrupted = AnalysisPart::SwapMethod;

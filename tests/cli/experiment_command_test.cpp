@@ -148,9 +148,12 @@ INSTANTIATE_TEST_SUITE_P(
                       2,
                       "--sizes lists 5 twice: give each size once, and --trials for more instances of it."},
         BadExperiment{"TrialsZero", {"--trials", "0"}, 2, "--trials must be a whole number from 1 to 2147483647, not '0'."},
+        BadExperiment{"LimitZero",
+                      {"--max-swaps", "0"},
+                      2,
+                      "--max-swaps must be a whole number from 1 to 2147483647, not '0': a limit of 0 or below never stops"},
         BadExperiment{
-            "LimitZero", {"--max-swaps", "0"}, 2, "--max-swaps must be 1 or more, not '0': a limit of 0 or below never stops"},
-        BadExperiment{"LimitTooLarge", {"--max-swaps", "1e10"}, 2, "--max-swaps must be at most 2147483647, not '1e10'."},
+            "LimitTooLarge", {"--max-swaps", "1e10"}, 2, "--max-swaps must be a whole number from 1 to 2147483647, not '1e10'."},
         BadExperiment{
             "LimitWord", {"--max-swaps", "many"}, 2, "--max-swaps must be a whole number from 1 to 2147483647, not 'many'."},
         BadExperiment{"JobsZero", {"--jobs", "0"}, 2, "--jobs must be a whole number from 1 to 256, not '0'."},

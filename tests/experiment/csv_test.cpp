@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace stablematch {
@@ -435,6 +436,78 @@ TEST(ExperimentCsv, RowsOfAnotherPlansDynamicsAreRefused)
     const Expected<TrialResult> missing = readCsvRow(std::string_view(without).substr(0, without.size() - 1), planWithDynamics());
     ASSERT_FALSE(missing);
     EXPECT_EQ(missing.error().message, "expected 59 columns, found 38");
+}
+
+// The columns are stated once: a result's typed fields give the header's names and the row's
+// text, the reader has a domain for every one of them, and the manual's table lists them in
+// the same order.
+TEST(ExperimentCsvColumns, FieldsAreTheHeadersColumnsAndTheRowsText)
+{
+    TrialResult plain = cyclingWithLattice();
+    plain.lattice.reset();
+    for (const auto& [result, plan, layout] : {std::tuple{withDynamics(), planWithDynamics(), CsvLayout::Current},
+                                               std::tuple{cyclingWithLattice(), planOfRow(), CsvLayout::Current},
+                                               std::tuple{plain, planOfRow(false), CsvLayout::First}}) {
+        const std::vector<ResultField> fields = resultFields(result, layout);
+        std::vector<std::string> names;
+        std::string row;
+        for (const ResultField& field : fields) {
+            names.push_back(field.name);
+            row += (row.empty() ? "" : ",") + fieldText(field.value);
+        }
+        EXPECT_EQ(names, fieldsOf(csvHeader(plan, layout)));
+        EXPECT_EQ(row + '\n', csvRow(result, layout));
+    }
+    // Typed as a reader of the CSV takes them: no figure travels as text.
+    const std::vector<ResultField> fields = resultFields(withDynamics());
+    const auto value = [&fields](std::string_view name) {
+        return std::find_if(fields.begin(), fields.end(), [name](const ResultField& f) { return f.name == name; })->value;
+    };
+    EXPECT_EQ(value("model"), FieldValue(std::string("mallows:0.25")));
+    EXPECT_EQ(value("model_parameter"), FieldValue(Decimal{0.25}));
+    EXPECT_EQ(value("seed"), FieldValue(std::uint64_t{18000000000000000000u}));
+    EXPECT_EQ(value("limit_reached"), FieldValue(1LL));
+    EXPECT_EQ(value("best-response_cost_men"), FieldValue());
+    EXPECT_EQ(value("seconds"), FieldValue(Decimal{0.0151234567, 6}));
+}
+
+TEST(ExperimentCsvColumns, TheReaderHasADomainForEveryColumn)
+{
+    const std::string row = csvRow(withDynamics());
+    const std::vector<std::string> header = fieldsOf(csvHeader(planWithDynamics()));
+    const std::vector<std::string> fields = fieldsOf(row);
+    ASSERT_EQ(fields.size(), header.size());
+    for (std::size_t column = 0; column < fields.size(); ++column) {
+        std::vector<std::string> changed = fields;
+        changed[column] = "x";
+        std::string text;
+        for (const std::string& field : changed)
+            text += (text.empty() ? "" : ",") + field;
+        const Expected<TrialResult> read = readCsvRow(text, planWithDynamics());
+        ASSERT_FALSE(read) << header[column];
+        EXPECT_TRUE(read.error().message.starts_with("column " + header[column] + ": expected "))
+            << header[column] << ": " << read.error().message;
+    }
+}
+
+TEST(ExperimentCsvColumns, TheManualListsEveryColumnInOrder)
+{
+    std::ifstream manual(std::string(STABLEMATCH_DOCS) + "/experiment-csv.md");
+    ASSERT_TRUE(manual) << STABLEMATCH_DOCS;
+    std::vector<std::string> listed;
+    for (std::string line; std::getline(manual, line);) {
+        if (line.starts_with("| `"))
+            listed.push_back(line.substr(3, line.find('`', 3) - 3));
+    }
+    // One dynamics stands for each: its columns are listed as NAME_steps, ...
+    ExperimentPlan plan = planOfRow();
+    plan.dynamics = {DynamicsKind::RandomSwap};
+    std::vector<std::string> header = fieldsOf(csvHeader(plan));
+    for (std::string& name : header) {
+        if (name.starts_with("random-swap_"))
+            name = "NAME_" + name.substr(std::string_view("random-swap_").size());
+    }
+    EXPECT_EQ(listed, header);
 }
 
 TEST(ExperimentCsv, FirstLineIsTheCommandOfTheExperiment)

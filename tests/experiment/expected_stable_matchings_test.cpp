@@ -73,9 +73,23 @@ TEST(ExpectedStableMatchings, TableIsKnuthsIntegral)
     }
 }
 
+// The stable matchings of every instance of a size, summed, and the number of instances.
+struct Census {
+    std::uint64_t stableMatchings = 0;
+    std::uint64_t instances = 0;
+    [[nodiscard]] double mean() const { return static_cast<double>(stableMatchings) / static_cast<double>(instances); }
+};
+
+// The fraction is the census's mean exactly: stableMatchings / instances in lowest terms.
+bool sameFraction(const ExactFraction& fraction, const Census& census)
+{
+    const std::uint64_t common = std::gcd(census.stableMatchings, census.instances);
+    return census.stableMatchings / common == fraction.numerator && census.instances / common == fraction.denominator;
+}
+
 // Every instance of size n: both sides' lists as permutations, each matching checked for a
-// blocking pair directly. Returns the mean count of stable matchings.
-double meanOverEveryInstance(int n)
+// blocking pair directly.
+Census everyInstance(int n)
 {
     std::vector<std::vector<int>> orders; // every list, as the rank given to each member
     std::vector<int> order(static_cast<std::size_t>(n));
@@ -113,14 +127,18 @@ double meanOverEveryInstance(int n)
             stable += blocked ? 0 : 1;
         }
     }
-    return static_cast<double>(stable) / static_cast<double>(profiles);
+    return {stable, profiles};
 }
 
 TEST(ExpectedStableMatchings, TableIsTheMeanOverEveryInstanceAtTwoAndThree)
 {
-    EXPECT_DOUBLE_EQ(meanOverEveryInstance(2), 1.125); // 14 instances with one, 2 with two
-    EXPECT_NEAR(*exactExpectedStableMatchings(2), meanOverEveryInstance(2), 1e-15);
-    EXPECT_NEAR(*exactExpectedStableMatchings(3), meanOverEveryInstance(3), 1e-15); // all 46656 instances
+    const Census two = everyInstance(2);
+    EXPECT_DOUBLE_EQ(two.mean(), 1.125);   // 14 instances with one, 2 with two
+    const Census three = everyInstance(3); // all 46656 instances
+    EXPECT_NEAR(*exactExpectedStableMatchings(2), two.mean(), 1e-15);
+    EXPECT_NEAR(*exactExpectedStableMatchings(3), three.mean(), 1e-15);
+    EXPECT_TRUE(sameFraction(*exactExpectedStableMatchingsFraction(2), two));
+    EXPECT_TRUE(sameFraction(*exactExpectedStableMatchingsFraction(3), three));
 }
 
 // OEIS A344667 (Khovanova et al.): how many of the 24^8 instances at n = 4 have 1, 2, ..., 10
@@ -137,12 +155,27 @@ TEST(ExpectedStableMatchings, TableAgreesWithThePublishedCountsAtFour)
     }
     ASSERT_EQ(all, 110075314176u); // 24^8
     EXPECT_NEAR(*exactExpectedStableMatchings(4), static_cast<double>(matchings) / static_cast<double>(all), 1e-15);
+    EXPECT_TRUE(sameFraction(*exactExpectedStableMatchingsFraction(4), Census{matchings, all}));
+}
+
+TEST(ExpectedStableMatchings, FractionsAreInLowestTermsAndGiveTheNumbers)
+{
+    for (int n = 1; n <= MaxTabulatedExpectation; ++n) {
+        const std::optional<ExactFraction> fraction = exactExpectedStableMatchingsFraction(n);
+        ASSERT_TRUE(fraction) << n;
+        EXPECT_EQ(std::gcd(fraction->numerator, fraction->denominator), 1u) << "n = " << n;
+        EXPECT_EQ(fraction->value(), *exactExpectedStableMatchings(n)) << "n = " << n;
+    }
+    EXPECT_EQ(exactExpectedStableMatchingsFraction(1)->text(), "1");
+    EXPECT_EQ(exactExpectedStableMatchingsFraction(3)->text(), "5027/3888");
 }
 
 TEST(ExpectedStableMatchings, NothingOutsideTheTable)
 {
-    for (const int n : {0, -1, MaxTabulatedExpectation + 1, 1000})
+    for (const int n : {0, -1, MaxTabulatedExpectation + 1, 1000}) {
         EXPECT_FALSE(exactExpectedStableMatchings(n)) << n;
+        EXPECT_FALSE(exactExpectedStableMatchingsFraction(n)) << n;
+    }
 }
 
 } // namespace

@@ -35,7 +35,7 @@ struct Disagreement {
     const char* name;
     std::function<void(TrialResult&)> change;
     std::string message; // empty: the row is taken
-    std::size_t cap = DefaultLatticeCap;
+    std::size_t cap = DefaultCap;
 };
 
 class RowAgreement : public ::testing::TestWithParam<Disagreement> {};

@@ -92,6 +92,7 @@ TEST(Summary, ShowsTheTheoryForUniformListsOnlyWithTheExactExpectationWhereKnown
     EXPECT_NE(uniform.find("~n ln n/e"), std::string::npos) << uniform;
     EXPECT_NE(uniform.find("exact E"), std::string::npos) << uniform;
     EXPECT_NE(uniform.find("1.7005"), std::string::npos) << "n = 5: 1.70051626847143\n" << uniform;
+    EXPECT_NE(uniform.find("as fractions: n = 5: 79339287021803/46656000000000."), std::string::npos) << uniform;
     EXPECT_NE(uniform.find("asymptotic forms"), std::string::npos) << uniform;
 
     const std::string mallows = printed(summariesOf({row(Mallows, 5, 0, 2), row(Mallows, 40, 0, 9)}));
@@ -102,8 +103,10 @@ TEST(Summary, ShowsTheTheoryForUniformListsOnlyWithTheExactExpectationWhereKnown
     const std::vector<SizeSummary> both = summariesOf({row(Uniform, 5, 0, 2), row(Mallows, 5, 0, 2)});
     const nlohmann::json json = nlohmann::json::parse(summaryJson(both, "# stablematch-cli experiment"));
     EXPECT_NEAR(json["sizes"][0]["exact_expected_stable_matchings"].get<double>(), 1.7005162684714292, 1e-12);
+    EXPECT_EQ(json["sizes"][0]["exact_expected_stable_matchings_fraction"], "79339287021803/46656000000000");
     EXPECT_GT(json["sizes"][0]["n_h_n"].get<double>(), 0);
-    for (const char* field : {"n_h_n", "n_ln_n_over_e", "exact_expected_stable_matchings"})
+    for (const char* field :
+         {"n_h_n", "n_ln_n_over_e", "exact_expected_stable_matchings", "exact_expected_stable_matchings_fraction"})
         EXPECT_TRUE(json["sizes"][1][field].is_null()) << field;
 }
 

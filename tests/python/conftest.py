@@ -4,6 +4,7 @@ built module on PYTHONPATH."""
 
 import json
 import os
+import re
 import subprocess
 from pathlib import Path
 
@@ -37,6 +38,13 @@ def cli():
     program = os.environ.get("STABLEMATCH_CLI")
     assert program, "STABLEMATCH_CLI names the stablematch-cli to compare with"
     return Console(program)
+
+
+def unquoted(message):
+    """A refusal with each option or parameter spelled as Python spells it and no quotes: the
+    console quotes the text it was given, the module the value, and names the same setting
+    with the same words."""
+    return re.sub(r"--([a-z][a-z-]*)", lambda m: m.group(1).replace("-", "_"), message).replace("'", "")
 
 
 def plain(value):

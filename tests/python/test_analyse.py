@@ -4,7 +4,7 @@ import numpy as np
 import pytest
 
 import stablematch
-from conftest import EXAMPLES, FIXTURES, plain
+from conftest import EXAMPLES, FIXTURES, plain, unquoted
 
 FILES = [
     pytest.param(FIXTURES / "cycling_8.txt", 100, id="cycling_8_limit_100"),
@@ -37,6 +37,11 @@ def test_analyse_is_the_consoles_json(cli, path, limit):
                  id="every_dynamics"),
     pytest.param(8, 3, "euclidean:2", {"dynamics": "best-response", "dynamics_seed": 9},
                  ["--dynamics", "best-response", "--dynamics-seed", 9], id="dynamics_as_text"),
+    # The dynamics' seed defaults to the drawn instance's seed, as the console's to --seed.
+    pytest.param(10, 41, "uniform", {"dynamics": "random-swap"}, ["--dynamics", "random-swap"],
+                 id="dynamics_seed_is_the_draws"),
+    pytest.param(20, 6, "uniform", {"max_swaps": 5, "cycle_search": 30}, ["--max-swaps", 5, "--cycle-search", 30],
+                 id="cycle_search_bound"),
 ])
 def test_analyse_of_a_drawn_instance_is_the_consoles(cli, n, seed, model, options, args):
     expected = cli.json("analyse", "--json", "--n", n, "--seed", seed, "--model", model, *args)
@@ -51,13 +56,16 @@ def test_analyse_of_a_drawn_instance_is_the_consoles(cli, n, seed, model, option
                  id="dynamics_twice"),
     pytest.param({"max_steps": 0}, ["--max-steps", 0], id="no_steps"),
     pytest.param({"dynamics_seed": -1}, ["--dynamics-seed", -1], id="negative_seed"),
+    pytest.param({"cycle_search": 0}, ["--cycle-search", 0], id="no_cycle_search"),
 ])
 def test_analyse_refuses_what_the_console_refuses(cli, options, args):
     with pytest.raises(ValueError) as refused:
         stablematch.analyse(*stablematch.read_instance(FIXTURES / "first_4x4.txt"), **options)
     status, _, err = cli("analyse", "--file", FIXTURES / "first_4x4.txt", *args)
     assert status == 2
-    assert err == f"{refused.value} See stablematch-cli analyse --help.\n"
+    # The same words, naming the parameter as Python spells it.
+    assert str(refused.value).startswith(next(iter(options)))
+    assert unquoted(err) == unquoted(f"{refused.value} See stablematch-cli analyse --help.\n")
 
 
 @pytest.mark.parametrize("path, limit", FILES)
@@ -81,3 +89,40 @@ def test_run_counts_are_the_single_runs(cli):
     assert status == 0, err
     assert out.endswith(f"Number of swaps for our  algorithm: {result['swap_method']['swaps']}\n"
                         f"Number of swaps for GS algorithm: {result['gale_shapley']['accepted_proposals']}\n")
+
+
+def test_an_instance_drawn_or_read_is_analysed_where_it_lies():
+    # draw's arrays view the instance: read-only, and taken back without a copy.
+    men, women = stablematch.draw(6, 3)
+    assert not men.flags.writeable and not women.flags.writeable
+    with pytest.raises(ValueError):
+        men[0, 0] = 2
+    copies = men.copy(), women.copy()
+    assert plain(stablematch.analyse(men, women)) == plain(stablematch.analyse(*copies, dynamics_seed=3))
+    # A slice of the arrays is no instance of its own: it is copied and checked.
+    with pytest.raises(ValueError):
+        stablematch.analyse(men[:3, :3], women[:3, :3])
+
+
+def test_analyse_releases_pythons_lock_so_threads_run_side_by_side():
+    import threading
+    import time
+    men, women = stablematch.draw(400, 2)
+    ticks = []
+    done = threading.Event()
+
+    def tick():
+        while not done.is_set():
+            ticks.append(time.monotonic())
+            time.sleep(0.01)
+
+    ticker = threading.Thread(target=tick)
+    ticker.start()
+    started = time.monotonic()
+    stablematch.analyse(men, women, dynamics="roth-vande-vate", max_steps=200000)
+    took = time.monotonic() - started
+    done.set()
+    ticker.join()
+    # With the lock held the ticker could not run during the analysis.
+    during = [t for t in ticks if started < t < started + took]
+    assert took < 0.1 or len(during) >= min(5, took / 0.05), (took, len(during))

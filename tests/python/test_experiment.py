@@ -1,6 +1,7 @@
 """experiment against the console program's CSV of the same experiment."""
 
 import csv
+import json
 import signal
 import subprocess
 import sys
@@ -9,6 +10,7 @@ import time
 import pytest
 
 import stablematch
+from conftest import unquoted
 
 
 def csv_rows(path):
@@ -24,6 +26,10 @@ def csv_rows(path):
                  id="mallows_sweep_with_lattice"),
     pytest.param({"sizes": [8], "trials": 3, "lattice": True, "cap": 2},
                  ["--sizes", 8, "--trials", 3, "--lattice", "--cap", 2], id="lattice_capped"),
+    pytest.param({"sizes": [7, 9], "trials": 3, "lattice": True, "dynamics": ["random-swap", "best-response"],
+                  "max_steps": 300},
+                 ["--sizes", "7,9", "--trials", 3, "--lattice", "--dynamics", "random-swap,best-response",
+                  "--max-steps", 300], id="dynamics"),
 ])
 def test_rows_are_the_consoles_csv(cli, tmp_path, options, args):
     rows = stablematch.experiment(**options)
@@ -45,17 +51,41 @@ def test_rows_are_the_consoles_csv(cli, tmp_path, options, args):
 @pytest.mark.parametrize("options, args", [
     pytest.param({"trials": 0}, ["--trials", 0], id="no_trials"),
     pytest.param({"sizes": [5, 5]}, ["--sizes", "5,5"], id="size_twice"),
-    pytest.param({"sizes": []}, ["--sizes", ""], id="no_sizes"),
+    pytest.param({"sizes": ""}, ["--sizes", ""], id="no_sizes"),
     pytest.param({"max_swaps": 0}, ["--max-swaps", 0], id="limit_0"),
     pytest.param({"model": "mallows:0"}, ["--model", "mallows:0"], id="dispersion_0"),
     pytest.param({"jobs": 0}, ["--jobs", 0], id="no_threads"),
+    pytest.param({"dynamics": "bubble"}, ["--dynamics", "bubble"], id="unknown_dynamics"),
+    pytest.param({"dynamics": "random-swap", "max_steps": 0}, ["--dynamics", "random-swap", "--max-steps", 0],
+                 id="no_steps"),
+    pytest.param({"lattice": True, "cap": 0}, ["--lattice", "--cap", 0], id="cap_0"),
 ])
 def test_experiment_refuses_what_the_console_refuses(cli, options, args):
     with pytest.raises(ValueError) as refused:
         stablematch.experiment(**options)
     status, _, err = cli("experiment", *args)
     assert status == 2
-    assert err.startswith(str(refused.value))
+    assert str(refused.value).startswith(list(options)[-1])
+    assert unquoted(err).startswith(unquoted(str(refused.value)))
+
+
+def test_summary_is_the_consoles_summary_json(cli, tmp_path):
+    options = {"sizes": [5, 6], "trials": 20, "seed": 4, "lattice": True, "dynamics": "roth-vande-vate",
+               "max_steps": 1000}
+    result = stablematch.experiment(**options, summary=True)
+    status, _, err = cli("experiment", "--sizes", "5,6", "--trials", 20, "--seed", 4, "--lattice",
+                         "--dynamics", "roth-vande-vate", "--max-steps", 1000, "--jobs", 1,
+                         "--summary-json", tmp_path / "summary.json", "--csv", tmp_path / "runs.csv")
+    assert status == 0, err
+    expected = json.loads((tmp_path / "summary.json").read_text())
+    summary = result["summary"]
+    # Everything but the time, which differs from run to run.
+    for size in summary["sizes"] + expected["sizes"]:
+        size.pop("mean_milliseconds")
+    assert summary == expected
+    assert summary["sizes"][0]["exact_expected_stable_matchings_fraction"] == "79339287021803/46656000000000"
+    assert set(summary["sizes"][0]["mean_swaps"]) == {"value", "low", "high"}
+    assert len(result["rows"]) == 40 and "roth-vande-vate_steps" in result["rows"][0]
 
 
 def test_sizes_too_large_for_the_memory_are_refused_before_any_instance():

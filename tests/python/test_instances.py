@@ -1,11 +1,14 @@
 """Drawing, reading and writing instances: the same instances, files and messages as the
 console program's instance and analyse commands."""
 
+import json
+import re
+
 import numpy as np
 import pytest
 
 import stablematch
-from conftest import FIXTURES, ranks_text
+from conftest import FIXTURES, plain, ranks_text, unquoted
 
 DRAWS = [
     pytest.param(1, 7, "uniform", id="one_person"),
@@ -29,13 +32,13 @@ def test_draw_is_the_instance_command_writes(cli, n, seed, model):
 
 
 @pytest.mark.parametrize("args, option", [
-    pytest.param((0, 1), "--n", id="no_people"),
-    pytest.param((30001, 1), "--n", id="beyond_the_largest_n"),
-    pytest.param((5, -1), "--seed", id="negative_seed"),
-    pytest.param((5, 2**64), "--seed", id="seed_beyond_64_bits"),
-    pytest.param((5, 1, "mallows:2"), "--model", id="dispersion_above_1"),
-    pytest.param((5, 1, "mallows:0.2,0.5"), "--model", id="a_sweep"),
-    pytest.param((5, 1, "gaussian"), "--model", id="unknown_model"),
+    pytest.param((0, 1), "n", id="no_people"),
+    pytest.param((30001, 1), "n", id="beyond_the_largest_n"),
+    pytest.param((5, -1), "seed", id="negative_seed"),
+    pytest.param((5, 2**64), "seed", id="seed_beyond_64_bits"),
+    pytest.param((5, 1, "mallows:2"), "model", id="dispersion_above_1"),
+    pytest.param((5, 1, "mallows:0.2,0.5"), "model", id="a_sweep"),
+    pytest.param((5, 1, "gaussian"), "model", id="unknown_model"),
 ])
 def test_draw_refuses_what_the_instance_command_refuses(cli, args, option):
     n, seed, model = (*args, "uniform")[:3]
@@ -43,8 +46,8 @@ def test_draw_refuses_what_the_instance_command_refuses(cli, args, option):
         stablematch.draw(n, seed, model)
     status, _, err = cli("instance", "--n", n, "--seed", seed, "--model", model)
     assert status == 2
-    assert err == f"{refused.value} See stablematch-cli instance --help.\n"
-    assert str(refused.value).startswith(option)
+    assert unquoted(err) == unquoted(f"{refused.value} See stablematch-cli instance --help.\n")
+    assert str(refused.value).startswith(option + " ")
 
 
 @pytest.mark.parametrize("format", ["ranks", "lists", "json"])
@@ -71,13 +74,13 @@ def test_written_files_are_the_instance_commands_and_read_back(cli, tmp_path, fo
     with pytest.raises(ValueError) as refused:
         stablematch.write_instance(other, men, women, format=format)
     status, _, err = cli("instance", "--n", n, "--seed", seed, "--model", model, "--format", format, "--out", other)
-    assert (status, err) == (2, f"{refused.value} See stablematch-cli instance --help.\n")
+    assert (status, unquoted(err)) == (2, unquoted(f"{refused.value} See stablematch-cli instance --help.\n"))
     assert not other.exists()
     contradicting = "json" if format == "lists" else "lists"
     with pytest.raises(ValueError) as refused:
         stablematch.read_instance(ours, format=contradicting)
     status, _, err = cli("analyse", "--format", contradicting, "--file", ours)
-    assert (status, err) == (2, f"{refused.value} See stablematch-cli analyse --help.\n")
+    assert (status, unquoted(err)) == (2, unquoted(f"{refused.value} See stablematch-cli analyse --help.\n"))
 
 
 def test_lists_of_lists_and_any_integer_type_are_instances(tmp_path):
@@ -122,7 +125,7 @@ def test_unwritable_files_raise_and_leave_what_was_there(tmp_path):
     assert (tmp_path / "kept.txt").read_text() == "mine"
     with pytest.raises(OSError):
         stablematch.write_instance(tmp_path / "no" / "such" / "folder.txt", men, women)
-    with pytest.raises(ValueError, match="^--format must be ranks, lists or json, not 'xml'.$"):
+    with pytest.raises(ValueError, match="^format must be ranks, lists or json, not 'xml'.$"):
         stablematch.write_instance(tmp_path / "x.xml", men, women, format="xml")
     assert sorted(path.name for path in tmp_path.iterdir()) == ["folder.txt", "kept.txt", "link.txt"]
 
@@ -164,3 +167,35 @@ def test_matrices_that_are_no_instance_are_refused_by_every_function(tmp_path, m
             call()
         assert str(refused.value) == message
     assert not (tmp_path / "x.txt").exists()
+
+
+@pytest.mark.parametrize("name", ["named.txt", "named.lists", "named.json"])
+@pytest.mark.parametrize("names", [
+    pytest.param({"men": ["Ann", "", "Bo"], "women": None}, id="some_men"),
+    pytest.param({"men": ["a", "b", "c"], "women": ["x", "y", "z"]}, id="everyone"),
+    pytest.param(None, id="nobody"),
+])
+def test_names_are_written_with_the_instance_and_read_back(cli, tmp_path, name, names):
+    men, women = stablematch.draw(3, 5)
+    stablematch.write_instance(tmp_path / name, men, women, names=names)
+    read_men, read_women, read_names = stablematch.read_instance(tmp_path / name, names=True)
+    assert (read_men == men).all() and (read_women == women).all()
+    assert read_names == (names or {"men": None, "women": None})
+    # The console reads the same instance from the named file.
+    status, out, err = cli("analyse", "--json", "--file", tmp_path / name)
+    assert status == 0, err
+    assert plain(stablematch.analyse(men, women, dynamics_seed=1)) == json.loads(out)
+    # Without names=True, the matrices alone, as before.
+    assert len(stablematch.read_instance(tmp_path / name)) == 2
+
+
+@pytest.mark.parametrize("names, message", [
+    pytest.param({"men": ["a", "b"]}, 'names["men"] must hold 3 names, one for each man', id="too_few"),
+    pytest.param({"women": ["a", "b", "a"]}, "names[\"women\"] gives 'a' twice", id="twice"),
+    pytest.param({"boys": ["a", "b", "c"]}, "names has the key 'boys'", id="unknown_side"),
+])
+def test_names_that_do_not_fit_are_refused_before_anything_is_written(tmp_path, names, message):
+    men, women = stablematch.draw(3, 5)
+    with pytest.raises(ValueError, match=re.escape(message)):
+        stablematch.write_instance(tmp_path / "named.json", men, women, names=names)
+    assert not (tmp_path / "named.json").exists()

@@ -29,6 +29,9 @@ def test_every_function_explains_itself():
                  id="analyse_during_the_dynamics"),
     pytest.param("men, women = stablematch.draw(3000, 2)", "stablematch.run(men, women, max_swaps=0)",
                  id="run_whose_swaps_never_stop"),
+    pytest.param("men, women = stablematch.draw(3000, 2)",
+                 "stablematch.analyse(men, women, max_swaps=0, cap=10**9)",
+                 id="analyse_enumerating_or_searching_the_cycle_without_bound"),
     pytest.param("pass", "stablematch.experiment(sizes=[6000], trials=2, jobs=2)",
                  id="experiment_of_large_instances"),
     pytest.param("pass", "stablematch.draw(8000, 1)", id="draw_of_a_large_instance"),
@@ -53,3 +56,30 @@ def test_ctrl_c_raises_keyboard_interrupt_within_moments(prepare, call):
     # Filling a new instance's tables with zeros cannot be interrupted: a memset in an ordinary
     # build, seconds under the sanitizers' instrumented stores.
     assert float(words[2]) < (6 if os.environ.get("SANITIZED") else 2), done.stdout
+
+
+def test_the_stub_states_each_functions_own_parameters_and_defaults():
+    # The stub beside the module is made from the docstrings' typed first lines; the binding's
+    # own parameters and defaults are those its error message lists for a call it refuses.
+    import ast
+    import pathlib
+    import re
+    stub = ast.parse((pathlib.Path(stablematch.__file__).parent / "stablematch.pyi").read_text())
+    defined = {node.name: node for node in stub.body if isinstance(node, ast.FunctionDef)}
+    public = {name for name in dir(stablematch) if not name.startswith("_") and callable(getattr(stablematch, name))}
+    assert set(defined) == public
+    for name, node in defined.items():
+        with pytest.raises(TypeError) as refused:
+            getattr(stablematch, name)(not_a_parameter=None)
+        listed = re.search(r"1\. \((.*)\) ->", str(refused.value)).group(1)
+        bound = {}
+        for parameter in re.split(r", (?=\w+:)", listed):
+            head, _, default = parameter.partition(" = ")
+            bound[head.split(":")[0]] = ast.literal_eval(default) if default else inspect_empty
+        arguments = node.args.args
+        defaults = [inspect_empty] * (len(arguments) - len(node.args.defaults)) + [
+            ast.literal_eval(value) for value in node.args.defaults]
+        assert {argument.arg: default for argument, default in zip(arguments, defaults)} == bound, name
+
+
+inspect_empty = object()

@@ -1,7 +1,6 @@
-#include "cli/analyse_run.h"
+#include "analysis/analyse_run.h"
 
-#include "cli/analysis_report.h"
-#include "cli/dynamics_report.h"
+#include "analysis/analysis_json.h"
 
 namespace stablematch {
 

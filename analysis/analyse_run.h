@@ -1,30 +1,15 @@
 #pragma once
 
+#include "analysis/analyse_settings.h"
 #include "analysis/dynamics.h"
 #include "analysis/instance_analysis.h"
-#include "cli/option_values.h"
-#include "experiment/experiment.h"
 
 #include <nlohmann/json.hpp>
 
-#include <cstddef>
-#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace stablematch {
-
-// What `analyse` asks of one instance, with its defaults; the console command and the
-// Python module fill it from their options and share everything after.
-struct AnalyseSettings {
-    int maxSwaps = DefaultMaxSwaps;
-    std::size_t cap = AnalysisOptions{}.maxStableMatchings;
-    int cycleSearch = DefaultCycleSearch; // how far past the limit the swap method's cycle is looked for
-    std::vector<DynamicsKind> dynamics;
-    long long maxSteps = DefaultMaxSteps;
-    std::uint64_t dynamicsSeed = 1;
-    StopToken stop{}; // ends the part in progress; the parts after it are not started
-};
 
 struct AnalyseResult {
     InstanceAnalysis analysis;

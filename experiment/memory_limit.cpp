@@ -1,4 +1,4 @@
-#include "cli/memory_limit.h"
+#include "experiment/memory_limit.h"
 
 #include "experiment/memory_estimate.h"
 
