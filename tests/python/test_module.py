@@ -58,6 +58,8 @@ def test_ctrl_c_raises_keyboard_interrupt_within_moments(prepare, call):
     assert float(words[2]) < (6 if os.environ.get("SANITIZED") else 2), done.stdout
 
 
+@pytest.mark.skipif(bool(os.environ.get("SANITIZED")),
+                    reason="the sanitizer tree makes no stub: its module loads only with the sanitizers preloaded")
 def test_the_stub_states_each_functions_own_parameters_and_defaults():
     # The stub beside the module is made from the docstrings' typed first lines; the binding's
     # own parameters and defaults are those its error message lists for a call it refuses.
