@@ -128,7 +128,7 @@ std::string optionsHelp()
                           "a FILE that a live run is writing is refused, with --csv as well"},
         {"--plot FILE", "also draw the figures against n (a --model sweep: against its parameter), as .png or .svg"},
         {"--summary-json FILE", "also write the summary as JSON: the experiment's command and, per model and size, "
-                                "every figure with its 95% interval (see the README)"},
+                                "every figure with its 95% interval (see man stablematch-cli)"},
         {"--help", "show this text"},
     });
 }
