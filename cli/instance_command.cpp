@@ -32,10 +32,11 @@ std::string optionsHelp()
         {"--seed S", "the instance's seed, " + std::to_string(SeedSetting.lowest) + " to " + std::to_string(SeedSetting.highest)
                          + " (an experiment's CSV gives each row's seed)"},
         {"--model M", "uniform (default), mallows:PHI, masterlist:P or euclidean:D, as the experiment takes it"},
-        {"--format F", "ranks (the data file the window and --file read), lists (each person's preference list, best "
-                       "first, one person a line) or json (an object with \"n\", \"men\" and \"women\"; see INSTANCE FORMATS in man stablematch-cli). "
-                       "Default: the format --out's extension names (.json json, .lists lists, anything else ranks), "
-                       "which F must match; ranks to standard output"},
+        {"--format F",
+         "ranks (the data file the window and --file read), lists (each person's preference list, best "
+         "first, one person a line) or json (an object with \"n\", \"men\" and \"women\"; see INSTANCE FORMATS in man stablematch-cli). "
+         "Default: the format --out's extension names (.json json, .lists lists, anything else ranks), "
+         "which F must match; ranks to standard output"},
         {"--out FILE", "write the instance there instead of to standard output; FILE is written whole or not at all"},
         {"--help", "show this text"},
     });

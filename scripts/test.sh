@@ -39,7 +39,9 @@ bash scripts/install-deps.sh clang-16 libclang-rt-16-dev libc++-16-dev libc++abi
 tidyLog=$(mktemp)
 setsid nice -n 19 bash scripts/tidy.sh >"$tidyLog" 2>&1 &
 tidy=$!
-trap 'kill -- -"$tidy" 2>/dev/null; rm -f "$tidyLog"' EXIT
+# The trap must not fail: under set -e a failing kill (clang-tidy long finished) would turn a
+# run where everything passed into status 1.
+trap 'kill -- -"$tidy" 2>/dev/null || true; rm -f "$tidyLog"' EXIT
 
 step "Building the package's tree, its tests included"
 build_preset package
