@@ -9,6 +9,7 @@
 #include "cli/option_values.h"
 #include "cli/stop_signals.h"
 #include "datafile/instance_format.h"
+#include "datafile/matching_file.h"
 #include "engine/preference_tables.h"
 #include "engine/random_instance.h"
 #include "experiment/experiment.h"
@@ -20,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <utility>
 
 namespace stablematch {
 
@@ -67,6 +69,18 @@ both methods stand among them.
                     then reports "no stable matching reached within the limit"
   --dynamics-seed S the dynamics' random choices (default: --seed, or 1 for a file), so
                     that the same seed gives the same paths
+  --start S         where the dynamics start: greedy (default: the swap method's first
+                    matching), men-optimal, women-optimal (stable matchings: nothing to
+                    resolve), or a file holding a matching: the woman of man 1..n, 0 for
+                    single, separated by spaces, commas or line breaks, '#' starting a
+                    comment (the JSON's "matching" pastes as it is)
+  --order O         how the next blocking pair is chosen: random (default, drawn uniformly
+                    from --dynamics-seed), lowest (the lowest man, then woman; for
+                    best-response his man), or pairs MAN:WOMAN separated by commas, resolved
+                    in turn over and over (random-swap and roth-vande-vate; a pair that does
+                    not block when its turn comes ends the run). The last two are
+                    deterministic: a matching met again is reported as a cycle, with the
+                    step it starts at and its period
   --json            a machine-readable report instead of the text
   --help            show this text
 
@@ -89,8 +103,10 @@ both methods stand among them.
                     a lower bound), rotations, and men_optimal, women_optimal, egalitarian,
                     minimum_regret, sex_equal, each {matching, costs}
   dynamics          with --dynamics, one object per name: matching (0 for a single man),
-                    steps, stable, stopped_by (stable, limit or interrupted), place,
-                    blocking_pairs, singles, costs (or null)
+                    steps, stable, stopped_by (stable, limit, cycle, not blocking or
+                    interrupted), place, blocking_pairs, singles, costs (or null), cycle
+                    (null or {start, period}: --order lowest or pairs), not_blocking (null
+                    or [man, woman]: the given pair that ended the run)
 A matching lists the woman of man 1..n; costs are {men, women, egalitarian, sex_equality,
 regret}.
 
@@ -121,13 +137,16 @@ struct Options {
     std::vector<DynamicsKind> dynamics;
     long long maxSteps = DefaultMaxSteps;
     std::optional<std::uint64_t> dynamicsSeed;
+    std::string start{"greedy"};
+    DynamicsOrderChoice order;
 };
 
 Expected<Options> readOptions(const std::vector<std::string>& args)
 {
-    const auto given = readCommandLine(args, {{"--help", "-h", "--json"},
-                                              {"--file", "--n", "--seed", "--max-swaps", "--cap", "--format", "--model",
-                                               "--dynamics", "--max-steps", "--dynamics-seed", "--cycle-search"}});
+    const auto given = readCommandLine(args,
+                                       {{"--help", "-h", "--json"},
+                                        {"--file", "--n", "--seed", "--max-swaps", "--cap", "--format", "--model", "--dynamics",
+                                         "--max-steps", "--dynamics-seed", "--cycle-search", "--start", "--order"}});
     if (!given)
         return std::unexpected(given.error());
     Options options;
@@ -161,6 +180,10 @@ Expected<Options> readOptions(const std::vector<std::string>& args)
             read = take(readMaxSteps(text), options.maxSteps);
         else if (name == "--dynamics-seed")
             read = take(readDynamicsSeed(text), options.dynamicsSeed);
+        else if (name == "--start")
+            read = take(readFileName(name, text), options.start);
+        else if (name == "--order")
+            read = take(readDynamicsOrder(text), options.order);
         else if (name == "--cycle-search")
             read = take(readCycleSearch(text), options.cycleSearch);
         else
@@ -179,6 +202,8 @@ Expected<Options> readOptions(const std::vector<std::string>& args)
             !format)
             return std::unexpected(format.error());
     }
+    if (options.dynamics.empty() && (options.start != "greedy" || options.order.order != DynamicsOrder::Random))
+        return fail("--start and --order are the dynamics': give --dynamics too.");
     if (options.draw.model.kind != ModelKind::Uniform && !options.seed)
         return fail("--model needs --seed: the seed names the instance.");
     return options;
@@ -244,6 +269,20 @@ int runAnalyseCommand(const std::vector<std::string>& args, std::ostream& out, s
     settings.dynamics = options->dynamics;
     settings.maxSteps = options->maxSteps;
     settings.dynamicsSeed = options->dynamicsSeed.value_or(options->seed.value_or(1));
+    settings.order = options->order;
+    settings.start = dynamicsStartKind(options->start);
+    if (settings.start == DynamicsStartKind::Given) {
+        Expected<Matching> start = loadMatchingFile(options->start, instance->n);
+        if (!start) {
+            err << start.error().message << '\n';
+            return 1;
+        }
+        settings.startMatching = std::move(*start);
+    }
+    if (const Expected<void> fits = checkDynamicsSettings(settings, instance->n); !fits) {
+        err << fits.error().message << '\n';
+        return 1;
+    }
     settings.stop = StopToken(StopSignals::requested());
     const AnalyseResult result = analyseWithDynamics(*instance, settings);
     const InstanceAnalysis& analysis = result.analysis;

@@ -23,8 +23,15 @@ struct AnalyseSettings {
     std::vector<DynamicsKind> dynamics;
     long long maxSteps = DefaultMaxSteps;
     std::uint64_t dynamicsSeed = 1;
-    StopToken stop{}; // ends the part in progress; the parts after it are not started
+    DynamicsOrderChoice order;                           // --order
+    DynamicsStartKind start = DynamicsStartKind::Greedy; // --start
+    Matching startMatching;                              // with DynamicsStartKind::Given
+    StopToken stop{};                                    // ends the part in progress; the parts after it are not started
 };
+
+// Whether the dynamics' order and start fit an instance of size n (checkDynamicsOrder,
+// checkMatching), before anything is run.
+[[nodiscard]] Expected<void> checkDynamicsSettings(const AnalyseSettings& settings, int n);
 
 struct AnalyseResult {
     InstanceAnalysis analysis;

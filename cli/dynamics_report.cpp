@@ -39,6 +39,11 @@ void printDynamicsReport(std::ostream& out, const std::vector<DynamicsOutcome>& 
             out << "reached " << placePhrase(outcome.place) << '\n';
         else if (run.stoppedBy == DynamicsStop::Cycle)
             out << "its matchings repeat from step " << run.cycleStart << " every " << run.cyclePeriod << " steps\n";
+        else if (run.stoppedBy == DynamicsStop::NotBlocking)
+            out << "then the pair " << run.notBlocking[0] << ":" << run.notBlocking[1]
+                << " whose turn came does not block, and the sequence ends there (" << run.blockingPairs
+                << (run.blockingPairs == 1 ? " blocking pair" : " blocking pairs") << ", " << run.singles
+                << " single men left)\n";
         else
             out << "no stable matching reached within the limit of " << maxSteps << " steps (" << run.blockingPairs
                 << (run.blockingPairs == 1 ? " blocking pair" : " blocking pairs") << ", " << run.singles
@@ -70,7 +75,13 @@ nlohmann::json dynamicsJson(const std::vector<DynamicsOutcome>& outcomes)
                  {"place", placeName(outcome.place)},
                  {"blocking_pairs", run.blockingPairs},
                  {"singles", run.singles},
-                 {"costs", costs}};
+                 {"costs", costs},
+                 {"cycle", nullptr},
+                 {"not_blocking", nullptr}};
+        if (run.stoppedBy == DynamicsStop::Cycle)
+            entry["cycle"] = {{"start", run.cycleStart}, {"period", run.cyclePeriod}};
+        if (run.stoppedBy == DynamicsStop::NotBlocking)
+            entry["not_blocking"] = run.notBlocking;
         if (run.matching.empty())
             entry["matching"] = entry["blocking_pairs"] = entry["singles"] = nullptr;
     }

@@ -69,7 +69,7 @@ RUN does but without the transcript, and prints a summary per size (and model).
                     the limit)
   --max-steps N     the dynamics' step limit, 1 or more (default {max-steps}); only with
                     --dynamics. Random paths can be long: at n = 50 Roth and Vande Vate's
-                    often take millions of steps, each about 4n operations
+                    often take millions of steps, each about 6n operations
   --every-swap      run every swap up to the limit; by default an instance whose swaps
                     cycle is finished from its cycle, which gives the same figures faster.
                     With a large limit one instance can then take minutes, and a stop

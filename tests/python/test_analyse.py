@@ -44,6 +44,30 @@ def test_analyse_of_a_drawn_instance_is_the_consoles(cli, n, seed, model, option
 
 
 @pytest.mark.parametrize("options, args", [
+    pytest.param({"start": FIXTURES / "knuth_start.txt", "order": [(2, 1), (3, 1), (3, 2), (2, 2)]},
+                 ["--start", FIXTURES / "knuth_start.txt", "--order", "2:1,3:1,3:2,2:2"], id="knuths_cycle_pairs_as_tuples"),
+    pytest.param({"start": [1, 2, 3], "order": "2:1,3:1,3:2,2:2"},
+                 ["--start", FIXTURES / "knuth_start.txt", "--order", "2:1,3:1,3:2,2:2"], id="start_as_a_matching"),
+    pytest.param({"start": "women-optimal", "order": "lowest"}, ["--start", "women-optimal", "--order", "lowest"],
+                 id="women_optimal_lowest"),
+    pytest.param({"order": "1:1"}, ["--order", "1:1"], id="pair_not_blocking"),
+])
+def test_analyse_starts_and_orders_the_dynamics_as_the_console(cli, options, args):
+    knuth = FIXTURES / "knuth_3x3.txt"
+    expected = cli.json("analyse", "--json", "--file", knuth, "--dynamics", "random-swap,roth-vande-vate", *args)
+    result = stablematch.analyse(*stablematch.read_instance(knuth), dynamics="random-swap,roth-vande-vate", **options)
+    assert plain(result) == expected
+
+
+def test_knuths_cycle_is_a_cycle_in_python():
+    result = stablematch.analyse(*stablematch.read_instance(FIXTURES / "knuth_3x3.txt"), dynamics=["random-swap"],
+                                 start=[1, 2, 3], order=[(2, 1), (3, 1), (3, 2), (2, 2)])
+    assert result["dynamics"]["random-swap"]["cycle"] == {"start": 0, "period": 4}
+
+
+@pytest.mark.parametrize("options, args", [
+    pytest.param({"dynamics": "random-swap", "order": "2-1"}, ["--dynamics", "random-swap", "--order", "2-1"],
+                 id="order_not_pairs"),
     pytest.param({"cap": 0}, ["--cap", 0], id="cap_0"),
     pytest.param({"max_swaps": 2**31}, ["--max-swaps", 2**31], id="limit_beyond_int"),
     pytest.param({"dynamics": ["random-swap", "bubble"]}, ["--dynamics", "random-swap,bubble"], id="unknown_dynamics"),
