@@ -62,6 +62,10 @@ SwapRunResult runSwapMethod(const Instance& instance, int maxSwaps, int cycleSea
 {
     auto tables = tablesFor(instance, stop);
     greedyInitialMatching(*tables, stop);
+    // The greedy matching's scratch copy of the men's ranks goes before the swap loop builds
+    // its index: nothing reads it again, and at large n it is 2 of the 12 bytes per n² the
+    // analysis would otherwise peak at (the instance 4, the tables 6, the index 2).
+    tables->maleWork = Table(0);
     if (stop.requested())
         return SwapRunResult{{}, 0, 0, SwapStop::Stopped, std::nullopt, std::nullopt, false};
     // A limit below zero never stops the loop: it runs until it ends or its cycle is found.
