@@ -232,9 +232,7 @@ Expected<Instance> instanceFor(const Options& options)
         return drawnInstance(draw);
     }
     RandomGenerator generator = options.seed ? RandomGenerator::reproducible(*options.seed) : RandomGenerator();
-    const auto tables = std::make_unique<PreferenceTables>();
-    generateRandomInstance(*tables, *n, generator);
-    return instanceOf(*tables);
+    return randomInstance(*n, generator);
 }
 
 } // namespace
