@@ -109,7 +109,7 @@ std::string optionsHelp()
          "the men-optimal, the women-optimal, another, or none within the limit)"},
         settingEntry(MaxStepsSetting, "N",
                      "; only with --dynamics. Random paths can be long: at n = 50 Roth and Vande Vate's often take "
-                     "millions of steps, each about 4n operations"),
+                     "millions of steps, each about 6n operations"),
         {"--every-swap", "run every swap up to the limit; by default an instance whose swaps cycle is finished from its "
                          "cycle, which gives the same figures faster. With a large limit one instance can then take "
                          "minutes, and a stop waits for the instances in progress"},
