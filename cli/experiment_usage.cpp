@@ -61,7 +61,7 @@ std::string optionsHelp()
          "distinct sizes n to try, separated by commas, each from " + std::to_string(InstanceSizeSetting.lowest) + " to "
              + std::to_string(InstanceSizeSetting.highest) + " (default " + sizesText(defaults.sizes)
              + "). Each thread holds at most about 9 n^2 bytes while it runs an instance (9 MB at n = 1000, 900 MB at n = "
-               "10000), 21 n^2 with --lattice, 30 n^2 with --dynamics. Sizes are refused (status 1) when --jobs threads of "
+               "10000), 21 n^2 with --lattice, 15 n^2 with --dynamics. Sizes are refused (status 1) when --jobs threads of "
                "them would not fit in the memory this machine has available, or one would not fit in the address space "
                "that the process's limit (ulimit -v) leaves"},
         settingEntry(TrialsSetting, "N"),
