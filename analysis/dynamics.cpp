@@ -216,7 +216,7 @@ private:
         const Rank wifeRank = m_wifeRank[toIndex(man)];
         int count = 0;
         for (std::size_t w = 0; w < toIndex(m_n); ++w)
-            count += (his[w] < wifeRank) & (theirs[w] < husbandRanks[w]) ? 1 : 0;
+            count += ((his[w] < wifeRank) & (theirs[w] < husbandRanks[w])) ? 1 : 0;
         int& kept = m_pairsOfMan[toIndex(man)];
         m_blockingPairs += count - kept;
         kept = count;
