@@ -39,6 +39,14 @@ AnalyseResult analyseWithDynamics(const Instance& instance, const AnalyseSetting
         dynamicsOptions.seed = settings.dynamicsSeed;
         dynamicsOptions.maxSteps = settings.maxSteps;
         dynamicsOptions.stop = settings.stop;
+        dynamicsOptions.order = settings.order.order;
+        dynamicsOptions.pairs = settings.order.pairs;
+        if (settings.start == DynamicsStartKind::MenOptimal)
+            dynamicsOptions.start = stable.menOptimal.matching;
+        else if (settings.start == DynamicsStartKind::WomenOptimal)
+            dynamicsOptions.start = stable.womenOptimal.matching;
+        else if (settings.start == DynamicsStartKind::Given)
+            dynamicsOptions.start = settings.startMatching;
         result.dynamics.push_back(
             dynamicsOutcome(instance, kind, dynamicsOptions, stable.menOptimal.matching, stable.womenOptimal.matching));
         if (dynamicsInterrupted(result))

@@ -21,9 +21,10 @@ struct AnalyseResult {
     [[nodiscard]] std::string interruptedPart() const;
 };
 
-// The analysis of a valid instance (see analyseInstance), then each dynamics asked for,
-// placed among its stable matchings. A stop request ends the part or the dynamics in
-// progress, and those after it are not started.
+// The analysis of a valid instance (see analyseInstance), then each dynamics asked for, from
+// the start and in the order asked for, placed among its stable matchings; settings pass
+// check() and checkFor(instance.n). A stop request ends the part or the dynamics in progress,
+// and those after it are not started.
 [[nodiscard]] AnalyseResult analyseWithDynamics(const Instance& instance, const AnalyseSettings& settings);
 
 // What `analyse --json` prints: analysisJson, with "dynamics" (dynamicsJson) when any ran;

@@ -21,6 +21,18 @@ Expected<void> AnalyseSettings::check(Spelling spelling) const
         if (std::find(dynamics.begin(), kind, *kind) != kind)
             return fail(spelling("dynamics") + " names " + dynamicsName(*kind) + " twice.");
     }
+    if (dynamics.empty() && (start != DynamicsStartKind::Greedy || order.order != DynamicsOrder::Random))
+        return fail(spelling(DynamicsStartSetting.name) + " and " + spelling(DynamicsOrderSetting.name)
+                    + " are the dynamics': give " + spelling("dynamics") + " too.");
+    return {};
+}
+
+Expected<void> AnalyseSettings::checkFor(int n, Spelling spelling) const
+{
+    if (const Expected<void> fits = checkDynamicsOrder(order, n, dynamics, spelling); !fits)
+        return fits;
+    if (start == DynamicsStartKind::Given)
+        return checkMatching(startMatching, n);
     return {};
 }
 

@@ -21,13 +21,21 @@ struct AnalyseSettings {
     int cycleSearch = DefaultCycleSearch; // CycleSearchSetting: how far past the limit the swap method's cycle is looked for
     std::vector<DynamicsKind> dynamics;   // each at most once
     long long maxSteps = DefaultMaxSteps; // MaxStepsSetting
-    std::uint64_t dynamicsSeed = DefaultDynamicsSeed; // DynamicsSeedSetting
-    StopToken stop{};                                 // ends the part in progress; the parts after it are not started
+    std::uint64_t dynamicsSeed = DefaultDynamicsSeed;    // DynamicsSeedSetting
+    DynamicsOrderChoice order;                           // DynamicsOrderSetting: random by default
+    DynamicsStartKind start = DynamicsStartKind::Greedy; // DynamicsStartSetting: greedy by default
+    Matching startMatching;                              // with DynamicsStartKind::Given
+    StopToken stop{};                                    // ends the part in progress; the parts after it are not started
 
-    // Whether every value is within its setting's domain and no dynamics is named twice; the
-    // problem names the first that is not, as the front end spells it ("cap must be a whole
-    // number of 1 or more, not 0.").
+    // Whether every value is within its setting's domain, no dynamics is named twice, and a
+    // start or order other than the default comes with a dynamics to use it; the problem names
+    // the first that is not, as the front end spells it ("cap must be a whole number of 1 or
+    // more, not 0.").
     [[nodiscard]] Expected<void> check(Spelling spelling = optionName) const;
+
+    // Whether the dynamics' order and start fit an instance of size n (checkDynamicsOrder,
+    // checkMatching), before anything is run; spelled as check() spells.
+    [[nodiscard]] Expected<void> checkFor(int n, Spelling spelling = optionName) const;
 };
 
 } // namespace stablematch

@@ -139,7 +139,13 @@ nlohmann::json dynamicsJson(const std::vector<DynamicsOutcome>& outcomes)
                  {"place", placeName(outcome.place)},
                  {"blocking_pairs", run.blockingPairs},
                  {"singles", run.singles},
-                 {"costs", outcome.costs ? costsJson(*outcome.costs) : nlohmann::json()}};
+                 {"costs", outcome.costs ? costsJson(*outcome.costs) : nlohmann::json()},
+                 {"cycle", nullptr},
+                 {"not_blocking", nullptr}};
+        if (run.stoppedBy == DynamicsStop::Cycle)
+            entry["cycle"] = {{"start", run.cycleStart}, {"period", run.cyclePeriod}};
+        if (run.stoppedBy == DynamicsStop::NotBlocking)
+            entry["not_blocking"] = run.notBlocking;
         if (run.matching.empty())
             entry["matching"] = entry["blocking_pairs"] = entry["singles"] = nullptr;
     }

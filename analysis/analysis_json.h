@@ -43,9 +43,11 @@ namespace stablematch {
 
 // The "dynamics" object of analyse --json, keyed by name ("random-swap", ...), each with
 // matching (the woman of man 1..n, 0 for single), steps, stable, stopped_by ("stable",
-// "limit", "cycle" or "interrupted"), place ("only", "men-optimal", "women-optimal", "other" or
-// "not stable"), blocking_pairs, singles and costs (null when someone is single). A dynamics
-// interrupted before its first move has matching, blocking_pairs and singles null.
+// "limit", "cycle", "not blocking" or "interrupted"), place ("only", "men-optimal",
+// "women-optimal", "other" or "not stable"), blocking_pairs, singles, costs (null when someone
+// is single), cycle ({start, period} with "cycle", else null) and not_blocking ([man, woman],
+// the given pair that ended the run, with "not blocking", else null). A dynamics interrupted
+// before its first move has matching, blocking_pairs and singles null.
 [[nodiscard]] nlohmann::json dynamicsJson(const std::vector<DynamicsOutcome>& outcomes);
 
 } // namespace stablematch

@@ -1,12 +1,15 @@
 #include "analysis/dynamics.h"
 
-#include "analysis/preference_lists.h"
+#include "analysis/settings.h"
 #include "engine/greedy_matching.h"
 #include "engine/instance.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <random>
+#include <string>
 
 namespace stablematch {
 
@@ -16,101 +19,148 @@ constexpr std::array<DynamicsKind, 3> AllKinds{DynamicsKind::RandomSwap, Dynamic
 
 std::size_t toIndex(int value) { return static_cast<std::size_t>(value); }
 
-// A set of small whole numbers below a bound, with insertion, removal and a uniform draw in
-// constant time: the members in a vector and each one's place in it.
-class IndexSet {
+// Both sides' ranks laid out for the walks a move makes: along a man's row (his ranks of every
+// woman, and every woman's rank of him) and along a woman's column (her ranks of every man, and
+// every man's rank of her). The instance holds one direction of each; the other is a transposed
+// copy (2 bytes a cell each), so that every walk reads memory in order. Read only, shared by
+// the states of one run.
+class DynamicsTables {
 public:
-    explicit IndexSet(std::size_t bound) : m_place(bound, -1) {}
+    DynamicsTables(const Instance& instance, StopToken stop)
+        : m_n(instance.n), m_manRanks(instance.male), m_womanRanks(instance.female),
+          m_manRanksByWoman(transposed(instance.male, instance.n, stop)),
+          m_womanRanksByMan(transposed(instance.female, instance.n, stop))
+    {
+    }
 
-    [[nodiscard]] bool contains(std::size_t value) const { return m_place[value] >= 0; }
-    [[nodiscard]] std::size_t size() const { return m_members.size(); }
-    [[nodiscard]] std::size_t at(std::size_t i) const { return m_members[i]; }
-    void insert(std::size_t value)
-    {
-        if (contains(value))
-            return;
-        m_place[value] = static_cast<std::ptrdiff_t>(m_members.size());
-        m_members.push_back(value);
-    }
-    void erase(std::size_t value)
-    {
-        if (!contains(value))
-            return;
-        const auto place = static_cast<std::size_t>(m_place[value]);
-        m_members[place] = m_members.back();
-        m_place[m_members[place]] = static_cast<std::ptrdiff_t>(place);
-        m_members.pop_back();
-        m_place[value] = -1;
-    }
+    [[nodiscard]] int size() const { return m_n; }
+    [[nodiscard]] int manRank(int man, int woman) const { return m_manRanks[cell(man, woman)]; }
+    [[nodiscard]] int womanRank(int woman, int man) const { return m_womanRanks[cell(woman, man)]; }
+    // Entry w - 1: the rank man gives woman w.
+    [[nodiscard]] const Rank* hisRanks(int man) const { return m_manRanks.data() + cell(man, 1); }
+    // Entry w - 1: the rank woman w gives man.
+    [[nodiscard]] const Rank* ranksOfHim(int man) const { return m_womanRanksByMan.data() + cell(man, 1); }
+    // Entry m - 1: the rank woman gives man m.
+    [[nodiscard]] const Rank* herRanks(int woman) const { return m_womanRanks.data() + cell(woman, 1); }
+    // Entry m - 1: the rank man m gives woman.
+    [[nodiscard]] const Rank* ranksOfHer(int woman) const { return m_manRanksByWoman.data() + cell(woman, 1); }
 
 private:
-    std::vector<std::ptrdiff_t> m_place;
-    std::vector<std::size_t> m_members;
+    [[nodiscard]] std::size_t cell(int row, int column) const { return toIndex(row - 1) * toIndex(m_n) + toIndex(column - 1); }
+
+    // Tile by tile, so that both the rows read and the rows written stay in the cache.
+    static RankMatrix transposed(const RankMatrix& matrix, int n, StopToken stop)
+    {
+        constexpr std::size_t Tile = 64;
+        const std::size_t side = toIndex(n);
+        RankMatrix result(matrix.size());
+        for (std::size_t top = 0; top < side && !stop.requested(); top += Tile) {
+            for (std::size_t left = 0; left < side; left += Tile) {
+                for (std::size_t row = top; row < std::min(side, top + Tile); ++row) {
+                    for (std::size_t column = left; column < std::min(side, left + Tile); ++column)
+                        result[column * side + row] = matrix[row * side + column];
+                }
+            }
+        }
+        return result;
+    }
+
+    int m_n;
+    const RankMatrix& m_manRanks;   // the instance's: row man, column woman
+    const RankMatrix& m_womanRanks; // the instance's: row woman, column man
+    RankMatrix m_manRanksByWoman;   // row woman, column man: the rank the man gives her
+    RankMatrix m_womanRanksByMan;   // row man, column woman: the rank the woman gives him
 };
 
-// The matching as the dynamics change it, with its blocking pairs kept up to date: a move
-// changes the partners of at most four people, so only their rows and columns are looked at
-// again (O(n) a move instead of O(n²)). Finding the first blocking pairs takes O(n²): a stop
-// requested meanwhile leaves them incomplete, and the state is then not to be used.
+// The matching as the dynamics change it, with its blocking pairs counted man by man. A pair
+// blocks when each ranks the other above their partner (anyone is above none: a single
+// person's partner rank is n + 1), which the ranks of the partners tell at once, so no pair
+// is stored: a move changes the partners of at most two men and two women, and walks
+// - each such woman's column, adding to every man's count the change her new partner makes
+//   to their pair (the other man's own partner is the same before and after),
+// - each such man's row, counting his blocking pairs afresh,
+// and a draw walks the counts and one man's row to find the k-th pair (by man, then woman):
+// about 6n compares, each walk through memory in order and without a branch a pair. (Keeping
+// the pairs in a set with its members in a vector, as this was first written, made a move
+// cost a few cache misses for each pair whose blocking changed: about n / 3 of them a move
+// from the greedy matching at n = 3000, and ten times the walks.)
+// Counting the first blocking pairs takes O(n²): a stop requested meanwhile leaves them
+// incomplete, and the state is then not to be used.
 class DynamicsState {
 public:
-    DynamicsState(const PreferenceLists& lists, const Matching& start, StopToken stop)
-        : m_lists(lists), m_n(lists.size()), m_wifeOf(toIndex(m_n + 1), 0), m_husbandOf(toIndex(m_n + 1), 0),
-          m_blocking(toIndex(m_n) * toIndex(m_n)), m_blockingMen(toIndex(m_n + 1)), m_pairsOfMan(toIndex(m_n + 1), 0)
+    DynamicsState(const DynamicsTables& tables, const Matching& start, StopToken stop)
+        : m_tables(tables), m_n(tables.size()), m_wifeOf(toIndex(m_n + 1), 0), m_husbandOf(toIndex(m_n + 1), 0),
+          m_wifeRank(toIndex(m_n + 1), single()), m_husbandRank(toIndex(m_n + 1), single()), m_pairsOfMan(toIndex(m_n + 1), 0)
     {
         for (int man = 1; man <= m_n; ++man) {
             const int woman = start[toIndex(man - 1)];
-            m_wifeOf[toIndex(man)] = woman;
             if (woman != 0)
-                m_husbandOf[toIndex(woman)] = man;
+                wed(man, woman);
         }
         for (int man = 1; man <= m_n && !stop.requested(); ++man)
-            refreshMan(man);
+            recount(man);
     }
 
     [[nodiscard]] bool blocks(int man, int woman) const
     {
-        const int wife = m_wifeOf[toIndex(man)];
-        const int husband = m_husbandOf[toIndex(woman)];
-        if (wife == woman)
-            return false;
-        const bool heWants = wife == 0 || m_lists.manRank(man, woman) < m_lists.manRank(man, wife);
-        const bool sheWants = husband == 0 || m_lists.womanRank(woman, man) < m_lists.womanRank(woman, husband);
-        return heWants && sheWants;
+        return m_tables.manRank(man, woman) < m_wifeRank[toIndex(man)]
+               && m_tables.womanRank(woman, man) < m_husbandRank[toIndex(woman)];
     }
 
-    [[nodiscard]] std::size_t blockingCount() const { return m_blocking.size(); }
+    [[nodiscard]] std::size_t blockingCount() const { return static_cast<std::size_t>(m_blockingPairs); }
+    // The i-th blocking pair by man and then woman, i < blockingCount().
     [[nodiscard]] std::array<int, 2> blockingPairAt(std::size_t i) const
     {
-        const std::size_t id = m_blocking.at(i);
-        return {static_cast<int>(id / toIndex(m_n)) + 1, static_cast<int>(id % toIndex(m_n)) + 1};
+        int man = 1;
+        while (i >= toIndex(m_pairsOfMan[toIndex(man)])) {
+            i -= toIndex(m_pairsOfMan[toIndex(man)]);
+            ++man;
+        }
+        const Rank* his = m_tables.hisRanks(man);
+        const Rank* theirs = m_tables.ranksOfHim(man);
+        const Rank wifeRank = m_wifeRank[toIndex(man)];
+        int woman = 1;
+        for (;; ++woman) {
+            const auto w = toIndex(woman);
+            if (his[w - 1] < wifeRank && theirs[w - 1] < m_husbandRank[w] && i-- == 0)
+                return {man, woman};
+        }
     }
-    [[nodiscard]] std::size_t blockingManCount() const { return m_blockingMen.size(); }
-    [[nodiscard]] int blockingManAt(std::size_t i) const { return static_cast<int>(m_blockingMen.at(i)); }
+    [[nodiscard]] std::size_t blockingManCount() const
+    {
+        return static_cast<std::size_t>(std::count_if(m_pairsOfMan.begin(), m_pairsOfMan.end(), [](int c) { return c != 0; }));
+    }
+    // The i-th man (in order) in a blocking pair, i < blockingManCount().
+    [[nodiscard]] int blockingManAt(std::size_t i) const
+    {
+        int man = 1;
+        for (;; ++man) {
+            if (m_pairsOfMan[toIndex(man)] != 0 && i-- == 0)
+                return man;
+        }
+    }
 
     // The first blocking pair by man and then woman; {0, 0} when stable.
     [[nodiscard]] std::array<int, 2> firstBlockingPair() const
     {
-        for (int man = 1; man <= m_n; ++man) {
-            if (m_pairsOfMan[toIndex(man)] == 0)
-                continue;
-            for (int woman = 1; woman <= m_n; ++woman) {
-                if (blocks(man, woman))
-                    return {man, woman};
-            }
-        }
-        return {0, 0};
+        return m_blockingPairs == 0 ? std::array<int, 2>{0, 0} : blockingPairAt(0);
     }
 
     // The woman man likes best among those who would take him; expects one.
     [[nodiscard]] int bestResponse(int man) const
     {
-        for (int rank = 1; rank <= m_n; ++rank) {
-            const int woman = m_lists.womanAt(man, rank);
-            if (blocks(man, woman))
+        const Rank* his = m_tables.hisRanks(man);
+        const Rank* theirs = m_tables.ranksOfHim(man);
+        const Rank* husbandRanks = m_husbandRank.data() + 1;
+        // The rank he gives her is below his wife's exactly when it is below every other one
+        // he would take: the least of them, over the women who would take him.
+        Rank best = m_wifeRank[toIndex(man)];
+        for (std::size_t w = 0; w < toIndex(m_n); ++w)
+            best = theirs[w] < husbandRanks[w] ? std::min(best, his[w]) : best;
+        for (int woman = 1;; ++woman) {
+            if (his[woman - 1] == best)
                 return woman;
         }
-        return 0;
     }
 
     // man and woman marry. With exesMarry, his former wife and her former husband marry each
@@ -119,58 +169,86 @@ public:
     {
         const int exWife = m_wifeOf[toIndex(man)];
         const int exHusband = m_husbandOf[toIndex(woman)];
-        m_wifeOf[toIndex(man)] = woman;
-        m_husbandOf[toIndex(woman)] = man;
+        const Rank herFormer = m_husbandRank[toIndex(woman)];
+        const Rank exWifesFormer = m_husbandRank[toIndex(exWife)];
         if (exHusband != 0)
-            m_wifeOf[toIndex(exHusband)] = exesMarry ? exWife : 0;
+            leave(exHusband, woman);
         if (exWife != 0)
-            m_husbandOf[toIndex(exWife)] = exesMarry ? exHusband : 0;
-        refreshMan(man);
-        refreshWoman(woman);
+            leave(man, exWife);
+        wed(man, woman);
+        if (exesMarry && exHusband != 0 && exWife != 0)
+            wed(exHusband, exWife);
+        recountColumn(woman, herFormer);
+        if (exWife != 0)
+            recountColumn(exWife, exWifesFormer);
+        recount(man);
         if (exHusband != 0)
-            refreshMan(exHusband);
-        if (exWife != 0)
-            refreshWoman(exWife);
+            recount(exHusband);
     }
 
     [[nodiscard]] Matching matching() const { return {m_wifeOf.begin() + 1, m_wifeOf.end()}; }
 
 private:
-    void update(int man, int woman)
+    // The partner rank of a single person: below everyone's (n + 1 <= 30001 fits a Rank).
+    [[nodiscard]] Rank single() const { return static_cast<Rank>(m_n + 1); }
+
+    void wed(int man, int woman)
     {
-        const std::size_t id = toIndex(man - 1) * toIndex(m_n) + toIndex(woman - 1);
-        const bool isBlocking = blocks(man, woman);
-        if (isBlocking == m_blocking.contains(id))
-            return;
-        int& count = m_pairsOfMan[toIndex(man)];
-        if (isBlocking) {
-            m_blocking.insert(id);
-            if (count++ == 0)
-                m_blockingMen.insert(toIndex(man));
-        } else {
-            m_blocking.erase(id);
-            if (--count == 0)
-                m_blockingMen.erase(toIndex(man));
-        }
+        m_wifeOf[toIndex(man)] = woman;
+        m_husbandOf[toIndex(woman)] = man;
+        m_wifeRank[toIndex(man)] = static_cast<Rank>(m_tables.manRank(man, woman));
+        m_husbandRank[toIndex(woman)] = static_cast<Rank>(m_tables.womanRank(woman, man));
     }
-    void refreshMan(int man)
+    void leave(int man, int woman)
     {
-        for (int woman = 1; woman <= m_n; ++woman)
-            update(man, woman);
-    }
-    void refreshWoman(int woman)
-    {
-        for (int man = 1; man <= m_n; ++man)
-            update(man, woman);
+        m_wifeOf[toIndex(man)] = 0;
+        m_husbandOf[toIndex(woman)] = 0;
+        m_wifeRank[toIndex(man)] = single();
+        m_husbandRank[toIndex(woman)] = single();
     }
 
-    const PreferenceLists& m_lists;
+    // Counts man's blocking pairs afresh, from the partners as they are.
+    void recount(int man)
+    {
+        const Rank* his = m_tables.hisRanks(man);
+        const Rank* theirs = m_tables.ranksOfHim(man);
+        const Rank* husbandRanks = m_husbandRank.data() + 1;
+        const Rank wifeRank = m_wifeRank[toIndex(man)];
+        int count = 0;
+        for (std::size_t w = 0; w < toIndex(m_n); ++w)
+            count += ((his[w] < wifeRank) & (theirs[w] < husbandRanks[w])) ? 1 : 0;
+        int& kept = m_pairsOfMan[toIndex(man)];
+        m_blockingPairs += count - kept;
+        kept = count;
+    }
+    // Adds to each man's count what woman's change of partner, from one she ranks former,
+    // made to their pair. Right for every man whose own partner did not change; the others
+    // are counted afresh after.
+    void recountColumn(int woman, Rank former)
+    {
+        const Rank* hers = m_tables.herRanks(woman);
+        const Rank* theirs = m_tables.ranksOfHer(woman);
+        const Rank* wifeRanks = m_wifeRank.data() + 1;
+        const Rank now = m_husbandRank[toIndex(woman)];
+        int* counts = m_pairsOfMan.data() + 1;
+        long long total = 0;
+        for (std::size_t m = 0; m < toIndex(m_n); ++m) {
+            const int he = theirs[m] < wifeRanks[m] ? 1 : 0;
+            const int change = ((hers[m] < now ? 1 : 0) - (hers[m] < former ? 1 : 0)) * he;
+            counts[m] += change;
+            total += change;
+        }
+        m_blockingPairs += total;
+    }
+
+    const DynamicsTables& m_tables;
     int m_n;
-    std::vector<int> m_wifeOf;    // 0 for single
-    std::vector<int> m_husbandOf; // 0 for single
-    IndexSet m_blocking;          // pairs as (man - 1) * n + (woman - 1)
-    IndexSet m_blockingMen;       // men in at least one blocking pair
-    std::vector<int> m_pairsOfMan;
+    std::vector<int> m_wifeOf;       // 0 for single
+    std::vector<int> m_husbandOf;    // 0 for single
+    std::vector<Rank> m_wifeRank;    // the rank a man gives his wife, n + 1 for single
+    std::vector<Rank> m_husbandRank; // the rank a woman gives her husband, n + 1 for single
+    std::vector<int> m_pairsOfMan;   // entry man: his blocking pairs
+    long long m_blockingPairs = 0;
 };
 
 // Uniform in 0..bound - 1 by rejection, so that a seed gives the same draws everywhere.
@@ -183,21 +261,33 @@ std::size_t below(std::mt19937_64& engine, std::size_t bound)
     return static_cast<std::size_t>(value % bound);
 }
 
-// One move; false when the matching is stable and there is none.
-bool step(DynamicsState& state, DynamicsKind kind, DynamicsOrder order, std::mt19937_64& engine)
+// What a step came to.
+enum class Move { Made, Stable, NotBlocking };
+
+// One move, the step-th (from 0) of the run: for DynamicsOrder::Given, that of the pairs in
+// turn.
+Move step(DynamicsState& state, DynamicsKind kind, const DynamicsOptions& options, long long stepIndex, std::mt19937_64& engine)
 {
     if (state.blockingCount() == 0)
-        return false;
+        return Move::Stable;
+    const DynamicsOrder order = options.order;
     if (kind == DynamicsKind::BestResponse) {
         const int man = order == DynamicsOrder::First ? state.firstBlockingPair()[0]
                                                       : state.blockingManAt(below(engine, state.blockingManCount()));
         state.marry(man, state.bestResponse(man), false);
-        return true;
+        return Move::Made;
     }
-    const std::array<int, 2> pair = order == DynamicsOrder::First ? state.firstBlockingPair()
-                                                                  : state.blockingPairAt(below(engine, state.blockingCount()));
+    Couple pair{};
+    if (order == DynamicsOrder::Given) {
+        pair = options.pairs[static_cast<std::size_t>(stepIndex % static_cast<long long>(options.pairs.size()))];
+        if (!state.blocks(pair[0], pair[1]))
+            return Move::NotBlocking;
+    } else {
+        pair = order == DynamicsOrder::First ? state.firstBlockingPair()
+                                             : state.blockingPairAt(below(engine, state.blockingCount()));
+    }
     state.marry(pair[0], pair[1], kind == DynamicsKind::RandomSwap);
-    return true;
+    return Move::Made;
 }
 
 Matching greedyStart(const Instance& instance, StopToken stop)
@@ -207,30 +297,37 @@ Matching greedyStart(const Instance& instance, StopToken stop)
     return currentMatching(*tables);
 }
 
-// With the First order the next matching depends on the matching alone. Brent's method: the
-// matching at each power of two is kept, and meeting it again gives the period; the first
-// step of the cycle is then found by running two copies the period apart from the start.
-// Nothing when stopped first.
-std::optional<long long> cycleStartOf(const PreferenceLists& lists, const Matching& start, DynamicsKind kind, long long period,
-                                      StopToken stop)
+// With a deterministic order the next matching depends on the matching (and, for Given, the
+// place in the sequence of k pairs) alone, so the run looks for a cycle with Brent's method on
+// rounds of k moves (k = 1 for First): the matching after each power of two rounds is kept,
+// and meeting it again at the end of a round gives the period, a whole number of rounds (the
+// place in the sequence comes back only then). The first step of the cycle is then found by
+// running two copies the period apart from the start. Nothing when stopped first.
+std::optional<long long> cycleStartOf(const DynamicsTables& tables, const Matching& start, DynamicsKind kind,
+                                      const DynamicsOptions& options, long long period, StopToken stop)
 {
     std::mt19937_64 unused;
-    DynamicsState ahead(lists, start, stop);
-    DynamicsState behind(lists, start, stop);
+    DynamicsState ahead(tables, start, stop);
+    DynamicsState behind(tables, start, stop);
     for (long long i = 0; i < period; ++i) {
         if (stop.requested())
             return std::nullopt;
-        step(ahead, kind, DynamicsOrder::First, unused);
+        static_cast<void>(step(ahead, kind, options, i, unused));
     }
     long long at = 0;
     while (ahead.matching() != behind.matching()) {
         if (stop.requested())
             return std::nullopt;
-        step(ahead, kind, DynamicsOrder::First, unused);
-        step(behind, kind, DynamicsOrder::First, unused);
+        static_cast<void>(step(ahead, kind, options, at + period, unused));
+        static_cast<void>(step(behind, kind, options, at, unused));
         ++at;
     }
     return at;
+}
+
+bool isNumber(std::string_view text)
+{
+    return !text.empty() && text.size() <= 9 && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 } // namespace
@@ -286,6 +383,113 @@ std::string stopName(DynamicsStop stop)
         return "cycle";
     case DynamicsStop::Stopped:
         return "interrupted";
+    case DynamicsStop::NotBlocking:
+        return "not blocking";
+    }
+    return {};
+}
+
+std::string orderText(DynamicsOrder order, const std::vector<Couple>& pairs)
+{
+    if (order == DynamicsOrder::Random)
+        return "random";
+    if (order == DynamicsOrder::First)
+        return "lowest";
+    std::string text;
+    for (const Couple& pair : pairs)
+        text += (text.empty() ? "" : ",") + std::to_string(pair[0]) + ":" + std::to_string(pair[1]);
+    return text;
+}
+
+Expected<DynamicsOrderChoice> readDynamicsOrder(std::string_view text, Spelling spelling)
+{
+    DynamicsOrderChoice choice;
+    if (text == "random")
+        return choice;
+    if (text == "lowest") {
+        choice.order = DynamicsOrder::First;
+        return choice;
+    }
+    choice.order = DynamicsOrder::Given;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', from);
+        const std::string_view pair = text.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from);
+        const std::size_t colon = pair.find(':');
+        const std::string_view man = pair.substr(0, colon);
+        const std::string_view woman = colon == std::string_view::npos ? std::string_view{} : pair.substr(colon + 1);
+        if (!isNumber(man) || !isNumber(woman) || std::stoi(std::string(man)) < 1 || std::stoi(std::string(woman)) < 1)
+            return fail(spelling(DynamicsOrderSetting.name) + ": '" + std::string(pair)
+                        + "' is not a pair MAN:WOMAN; give random, lowest, or the blocking pairs to resolve in turn, such "
+                          "as 2:1,3:1 (man 2 and woman 1, then man 3 and woman 1).");
+        choice.pairs.push_back({std::stoi(std::string(man)), std::stoi(std::string(woman))});
+        if (comma == std::string_view::npos)
+            return choice;
+        from = comma + 1;
+    }
+}
+
+Expected<void> checkDynamicsOrder(const DynamicsOrderChoice& choice, int n, const std::vector<DynamicsKind>& kinds,
+                                  Spelling spelling)
+{
+    const std::string order = spelling(DynamicsOrderSetting.name);
+    if (choice.order != DynamicsOrder::Given)
+        return {};
+    for (const Couple& pair : choice.pairs) {
+        if (pair[0] > n || pair[1] > n)
+            return fail(order + ": the pair " + std::to_string(pair[0]) + ":" + std::to_string(pair[1]) + " names "
+                        + (pair[0] > n ? "man " + std::to_string(pair[0]) : "woman " + std::to_string(pair[1]))
+                        + ", but the instance has " + std::to_string(n) + " people a side.");
+    }
+    if (std::ranges::find(kinds, DynamicsKind::BestResponse) != kinds.end())
+        return fail(order + ": best-response chooses the woman itself, so it cannot follow given pairs; leave it out of "
+                    + spelling("dynamics") + ", or give " + order + " lowest or random.");
+    return {};
+}
+
+DynamicsStartKind dynamicsStartKind(std::string_view text)
+{
+    for (const DynamicsStartKind kind :
+         {DynamicsStartKind::Greedy, DynamicsStartKind::MenOptimal, DynamicsStartKind::WomenOptimal}) {
+        if (text == startName(kind))
+            return kind;
+    }
+    return DynamicsStartKind::Given;
+}
+
+std::string startName(DynamicsStartKind kind)
+{
+    switch (kind) {
+    case DynamicsStartKind::Greedy:
+        return "greedy";
+    case DynamicsStartKind::MenOptimal:
+        return "men-optimal";
+    case DynamicsStartKind::WomenOptimal:
+        return "women-optimal";
+    case DynamicsStartKind::Given:
+        break;
+    }
+    return "given";
+}
+
+Expected<void> checkMatching(const Matching& matching, int n)
+{
+    if (matching.size() != static_cast<std::size_t>(n))
+        return fail("The start matching has " + std::to_string(matching.size()) + " partners, but the instance has "
+                    + std::to_string(n) + " men: give the woman of each man, 0 for single.");
+    std::vector<int> husband(toIndex(n + 1), 0);
+    for (int man = 1; man <= n; ++man) {
+        const int woman = matching[toIndex(man - 1)];
+        if (woman < 0 || woman > n)
+            return fail("The start matching gives man " + std::to_string(man) + " woman " + std::to_string(woman)
+                        + "; give a woman from 1 to " + std::to_string(n) + ", or 0 for single.");
+        if (woman == 0)
+            continue;
+        if (husband[toIndex(woman)] != 0)
+            return fail("The start matching gives woman " + std::to_string(woman) + " to man "
+                        + std::to_string(husband[toIndex(woman)]) + " and to man " + std::to_string(man)
+                        + "; each woman has one partner at most.");
+        husband[toIndex(woman)] = man;
     }
     return {};
 }
@@ -296,11 +500,11 @@ DynamicsResult runDynamics(const Instance& instance, DynamicsKind kind, const Dy
     DynamicsResult result;
     result.kind = kind;
     result.stoppedBy = DynamicsStop::Stopped;
-    const PreferenceLists lists(instance, stop);
+    const DynamicsTables tables(instance, stop);
     const Matching start = options.start ? *options.start : greedyStart(instance, stop);
     if (stop.requested())
         return result;
-    DynamicsState state(lists, start, stop);
+    DynamicsState state(tables, start, stop);
     if (stop.requested())
         return result;
     // The instance's own seed may be given here too: the seed sequence, which the standard
@@ -310,10 +514,11 @@ DynamicsResult runDynamics(const Instance& instance, DynamicsKind kind, const Dy
     std::mt19937_64 engine(sequence);
     result.stoppedBy = DynamicsStop::Limit;
 
-    const bool findCycle = options.order == DynamicsOrder::First;
-    Matching kept = start; // Brent's: the matching at the last power of two
+    const bool findCycle = options.order != DynamicsOrder::Random;
+    const long long round = options.order == DynamicsOrder::Given ? static_cast<long long>(options.pairs.size()) : 1;
+    Matching kept = start; // Brent's: the matching after the last power of two rounds
     long long keptAt = 0;
-    long long nextPower = 1;
+    long long nextPower = round;
     for (;;) {
         if (state.blockingCount() == 0) {
             result.stoppedBy = DynamicsStop::Stable;
@@ -325,14 +530,18 @@ DynamicsResult runDynamics(const Instance& instance, DynamicsKind kind, const Dy
             result.stoppedBy = DynamicsStop::Stopped;
             break;
         }
-        step(state, kind, options.order, engine);
+        if (step(state, kind, options, result.steps, engine) == Move::NotBlocking) {
+            result.stoppedBy = DynamicsStop::NotBlocking;
+            result.notBlocking = options.pairs[static_cast<std::size_t>(result.steps % round)];
+            break;
+        }
         ++result.steps;
-        if (!findCycle)
+        if (!findCycle || result.steps % round != 0)
             continue;
         const Matching now = state.matching();
         if (now == kept) {
             result.cyclePeriod = result.steps - keptAt;
-            const std::optional<long long> cycleStart = cycleStartOf(lists, start, kind, result.cyclePeriod, stop);
+            const std::optional<long long> cycleStart = cycleStartOf(tables, start, kind, options, result.cyclePeriod, stop);
             result.stoppedBy = cycleStart ? DynamicsStop::Cycle : DynamicsStop::Stopped;
             result.cycleStart = cycleStart.value_or(0);
             break;

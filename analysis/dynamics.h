@@ -4,8 +4,10 @@
 #include "analysis/settings.h"
 #include "engine/instance.h"
 #include "engine/problem.h"
+#include "engine/setting.h"
 #include "engine/stop_token.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -39,17 +41,54 @@ enum class DynamicsKind {
 [[nodiscard]] Expected<std::vector<DynamicsKind>> readDynamicsList(std::string_view text);
 
 // How the next blocking pair (for best response: the next man) is picked among all of them.
+// The deterministic orders (all but Random) make the next matching depend on the matching
+// (and the place in the sequence) alone, so a state met twice means the dynamics repeat from
+// there for ever: the cycle is found exactly.
 enum class DynamicsOrder {
     Random, // uniformly, from the seed
-    // The first in order of man and then woman: deterministic, so a matching met twice means
-    // the dynamics repeat from there for ever, and the cycle is found exactly.
-    First,
+    First,  // the first in order of man and then woman (--order lowest)
+    // DynamicsOptions::pairs in turn, over and over (random-swap and roth-vande-vate only);
+    // a cycle is then one of the matching and the place in the sequence together, a whole
+    // number of rounds of the pairs;
+    // a pair that does not block when its turn comes ends the run (DynamicsStop::NotBlocking).
+    Given,
 };
+
+// A man and a woman, each from 1 to n.
+using Couple = std::array<int, 2>;
+
+// "random", "lowest", or the pairs as --order takes them ("2:1,3:1").
+[[nodiscard]] std::string orderText(DynamicsOrder order, const std::vector<Couple>& pairs);
+
+// DynamicsOrderSetting (analysis/settings.h): "random", "lowest", or a sequence of pairs
+// MAN:WOMAN separated by commas ("2:1,3:1", the men and women from 1 to n), which must not be
+// empty. Messages name the setting as spelling spells it ("--order", "order").
+struct DynamicsOrderChoice {
+    DynamicsOrder order = DynamicsOrder::Random;
+    std::vector<Couple> pairs; // with Given
+};
+[[nodiscard]] Expected<DynamicsOrderChoice> readDynamicsOrder(std::string_view text, Spelling spelling = optionName);
+// Whether the choice fits an instance of size n and the kinds asked for: the pairs' people
+// exist, and best-response, which picks the woman itself, is not given pairs.
+[[nodiscard]] Expected<void> checkDynamicsOrder(const DynamicsOrderChoice& choice, int n, const std::vector<DynamicsKind>& kinds,
+                                                Spelling spelling = optionName);
+
+// Where the dynamics start (DynamicsStartSetting): the greedy matching the swap method starts
+// from, the men- or the women-optimal stable matching, or a matching given (read from a file).
+enum class DynamicsStartKind { Greedy, MenOptimal, WomenOptimal, Given };
+// "greedy", "men-optimal", "women-optimal"; Given when the text is none of them (a file name).
+[[nodiscard]] DynamicsStartKind dynamicsStartKind(std::string_view text);
+[[nodiscard]] std::string startName(DynamicsStartKind kind); // "greedy", ..., "given"
+
+// Whether matching (the woman of each man, 0 for single) is one for an instance of size n:
+// n entries from 0 to n, no woman twice. The message names the first fault.
+[[nodiscard]] Expected<void> checkMatching(const Matching& matching, int n);
 
 struct DynamicsOptions {
     std::uint64_t seed = 0;
     long long maxSteps = DefaultMaxSteps; // steps (moves) at most; 0 or below: none
     DynamicsOrder order = DynamicsOrder::Random;
+    std::vector<Couple> pairs; // with DynamicsOrder::Given: at least one, people from 1 to n
     // The matching to start from (the woman of each man, 0 for single); without it the
     // greedy matching the swap method starts from.
     std::optional<Matching> start;
@@ -60,11 +99,14 @@ struct DynamicsOptions {
 enum class DynamicsStop {
     Stable,  // no blocking pair is left
     Limit,   // maxSteps moves were made and the matching is not stable
-    Cycle,   // (First order only) a matching came back: the dynamics never end
+    Cycle,   // (deterministic orders only) a matching came back: the dynamics never end
     Stopped, // a stop request came first (DynamicsOptions::stop)
+    // (DynamicsOrder::Given only) the pair whose turn came does not block the matching
+    // reached: DynamicsResult::notBlocking.
+    NotBlocking,
 };
 
-// "stable", "limit", "cycle", "interrupted": as the JSON and the CSV say it.
+// "stable", "limit", "cycle", "interrupted", "not blocking": as the JSON and the CSV say it.
 [[nodiscard]] std::string stopName(DynamicsStop stop);
 
 struct DynamicsResult {
@@ -81,10 +123,12 @@ struct DynamicsResult {
     // later it does.
     long long cycleStart = 0;
     long long cyclePeriod = 0;
+    // With DynamicsStop::NotBlocking: the pair whose turn came, for step steps + 1.
+    Couple notBlocking{0, 0};
 };
 
 // Runs one dynamics on a valid instance (each row of both matrices holds each rank 1..n once,
-// n >= 1). The same instance, kind and options give the same result, unless a stop request
+// n >= 1), with options whose start passes checkMatching and whose pairs checkDynamicsOrder. The same instance, kind and options give the same result, unless a stop request
 // ends it (DynamicsStop::Stopped: steps, matching, blockingPairs and singles say where).
 [[nodiscard]] DynamicsResult runDynamics(const Instance& instance, DynamicsKind kind, const DynamicsOptions& options);
 

@@ -5,6 +5,8 @@
 #include "engine/instance.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace stablematch {
 
@@ -18,11 +20,14 @@ std::size_t slot(int person) { return static_cast<std::size_t>(person - 1); }
 //    after it) needs w to hold someone she prefers to m by then, so it comes after the
 //    rotation that first gave her such a partner (the one that "removes" the pair m, w).
 // These generate the whole order (Gusfield & Irving, section 3.3); O(n²) pairs are looked at.
-std::vector<std::vector<int>> precedence(const PreferenceLists& lists, const RotationSearch& search, StopToken stop)
+// Rotation is the type of removedBy's cells: 16 bits while the rotations' numbers fit (they
+// nearly always do), so that the table, the largest the lattice makes, takes 2 bytes a pair.
+template <class Rotation>
+std::vector<std::vector<int>> precedenceWith(const PreferenceLists& lists, const RotationSearch& search, StopToken stop)
 {
     const int n = lists.size();
     const auto cells = static_cast<std::size_t>(n) * static_cast<std::size_t>(n);
-    std::vector<int> removedBy(cells, -1); // [man][woman]: the rotation after which she refuses him
+    std::vector<Rotation> removedBy(cells, -1); // [man][woman]: the rotation after which she refuses him
     const auto pairSlot = [n](int man, int woman) { return slot(man) * static_cast<std::size_t>(n) + slot(woman); };
     for (std::size_t r = 0; r < search.rotations.size() && !stop.requested(); ++r) {
         const auto& pairs = search.rotations[r].pairs;
@@ -31,7 +36,7 @@ std::vector<std::vector<int>> precedence(const PreferenceLists& lists, const Rot
             const int before = pairs[(i + 1) % pairs.size()][0];
             const int after = pairs[i][0];
             for (int rank = lists.womanRank(woman, after) + 1; rank < lists.womanRank(woman, before); ++rank)
-                removedBy[pairSlot(lists.manAt(woman, rank), woman)] = static_cast<int>(r);
+                removedBy[pairSlot(lists.manAt(woman, rank), woman)] = static_cast<Rotation>(r);
         }
     }
 
@@ -55,6 +60,13 @@ std::vector<std::vector<int>> precedence(const PreferenceLists& lists, const Rot
         before.erase(std::unique(before.begin(), before.end()), before.end());
     }
     return predecessors;
+}
+
+std::vector<std::vector<int>> precedence(const PreferenceLists& lists, const RotationSearch& search, StopToken stop)
+{
+    if (search.rotations.size() < static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max()))
+        return precedenceWith<std::int16_t>(lists, search, stop);
+    return precedenceWith<int>(lists, search, stop);
 }
 
 } // namespace

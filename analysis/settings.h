@@ -74,4 +74,26 @@ inline constexpr WholeSetting<std::uint64_t> DynamicsSeedSetting{
             "for an instance read from a file), so that the same seed gives the same paths",
 };
 
+// Where the dynamics start and how they choose the next blocking pair: texts that
+// dynamicsStartKind and readDynamicsOrder (analysis/dynamics.h) read. A front end may take more
+// (the Python module also takes the start matching itself and the pairs as tuples).
+inline constexpr TextSetting DynamicsStartSetting{
+    .name = "start",
+    .defaultValue = "greedy",
+    .help = "where the dynamics start (default {default}): greedy, the swap method's first matching; men-optimal or "
+            "women-optimal, a stable optimum (nothing is left to resolve); or a file holding a matching: the woman of "
+            "man 1..n, 0 for single, separated by spaces, commas or line breaks, '#' starting a comment (a report's "
+            "\"matching\" pastes as it is)",
+};
+
+inline constexpr TextSetting DynamicsOrderSetting{
+    .name = "order",
+    .defaultValue = "random",
+    .help = "how the dynamics choose the next blocking pair (default {default}): random, drawn uniformly with the "
+            "dynamics' seed; lowest, the lowest man and then woman (best-response moves that man); or pairs MAN:WOMAN "
+            "separated by commas, resolved in turn over and over by random-swap and roth-vande-vate (a pair that does "
+            "not block when its turn comes ends the run). The last two are deterministic: a matching met again is "
+            "reported as a cycle, with the step it starts at and its period",
+};
+
 } // namespace stablematch

@@ -60,13 +60,18 @@ SwapRunResult finishSwapRun(PreferenceTables& tables, int maxSwaps, StopToken st
 
 SwapRunResult runSwapMethod(const Instance& instance, int maxSwaps, int cycleSearch, StopToken stop)
 {
-    auto tables = tablesFor(instance, stop);
+    // The loop reads the instance's own ranks, and the greedy matching's copy of the men's
+    // goes before the loop builds its index: at most 6 bytes per n² at any time (the
+    // instance 4, then the copy or the index 2), where copying the instance into the tables
+    // took 12.
+    auto tables = swapTablesFor(instance, stop);
     greedyInitialMatching(*tables, stop);
+    tables->maleWork = Table(0);
     if (stop.requested())
         return SwapRunResult{{}, 0, 0, SwapStop::Stopped, std::nullopt, std::nullopt, false};
     // A limit below zero never stops the loop: it runs until it ends or its cycle is found.
     const int bound = maxSwaps <= 0 ? -1 : std::max(maxSwaps, cycleSearch);
-    const SwapHistory history = recordSwapRun(*tables, bound, AfterCycle::Stop, stop);
+    const SwapHistory history = recordSwapRun(*tables, instance, bound, AfterCycle::Stop, stop);
     tables.reset(); // the largest tables go before the matchings are rebuilt
     if (history.stopped) {
         // Past the limit only the search for the cycle was cut short.

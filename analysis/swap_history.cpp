@@ -52,16 +52,33 @@ Matching SwapHistory::matchingAt(int count) const
     return matching;
 }
 
-SwapHistory recordSwapRun(PreferenceTables& tables, int maxSwaps, AfterCycle after, StopToken stop)
+namespace {
+
+// Records the run that runLoop(observer) makes on tables.
+template <class RunLoop>
+SwapHistory recorded(PreferenceTables& tables, AfterCycle after, RunLoop runLoop)
 {
     SwapHistory history;
     history.start = currentMatching(tables);
     RecordingObserver observer(history, after);
-    const SwapOutcome outcome = runSwapAlgorithm(tables, maxSwaps, observer, stop);
+    const SwapOutcome outcome = runLoop(observer);
     history.steps = outcome.steps;
     history.swapsMade = outcome.swapCount;
     history.stopped = outcome.stopped;
     return history;
+}
+
+} // namespace
+
+SwapHistory recordSwapRun(PreferenceTables& tables, int maxSwaps, AfterCycle after, StopToken stop)
+{
+    return recorded(tables, after, [&](SwapObserver& observer) { return runSwapAlgorithm(tables, maxSwaps, observer, stop); });
+}
+
+SwapHistory recordSwapRun(PreferenceTables& tables, const Instance& ranks, int maxSwaps, AfterCycle after, StopToken stop)
+{
+    return recorded(tables, after,
+                    [&](SwapObserver& observer) { return runSwapAlgorithm(tables, ranks, maxSwaps, observer, stop); });
 }
 
 } // namespace stablematch

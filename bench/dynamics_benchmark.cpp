@@ -1,14 +1,29 @@
-// The dynamics beside the swap method on uniform instances: moves per second of a fixed
-// number of random-swap moves (the cost of one move, O(n) for the blocking pairs kept up to
-// date), and best response to a stable matching, with its moves as a counter.
+// The dynamics beside the swap method on uniform instances.
+// - BM_Move: the processor time of Moves - 1 moves, the setup left out: a run of Moves moves
+//   less a run of one, both from the greedy matching; us_per_move divides it by the moves. A
+//   move walks the rows of the (at most two) men and the columns of the (at most two) women
+//   whose partners changed, and a man's row for the draw: about 6n compares. At n = 3000 a move
+//   took about 250 us while each column walk missed the cache once a man and the blocking
+//   pairs were kept in a set (a few cache misses for each of the ~n / 3 pairs a move changes);
+//   about 25 us once neither was left.
+// - BM_Setup: the run of one move: the transposed rank tables and the first blocking pairs,
+//   O(n²).
+// - BM_BestResponseToStable: best response to a stable matching, with its moves as a counter.
+// Processor time of the thread, so that other work on the machine does not count.
 #include "analysis/dynamics.h"
 #include "engine/random_instance.h"
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <memory>
 
 namespace {
+
+using stablematch::DynamicsKind;
+using stablematch::DynamicsOrder;
+
+constexpr long long Moves = 2000;
 
 stablematch::Instance uniformInstance(int n)
 {
@@ -18,20 +33,71 @@ stablematch::Instance uniformInstance(int n)
     return instanceOf(*tables);
 }
 
-void BM_RandomSwapMoves(benchmark::State& state)
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+void BM_Move(benchmark::State& state, DynamicsKind kind, DynamicsOrder order)
 {
     const stablematch::Instance instance = uniformInstance(static_cast<int>(state.range(0)));
     stablematch::DynamicsOptions options;
-    options.maxSteps = 10000;
-    long long steps = 0;
+    options.order = order;
     for (auto _ : state) {
-        const auto result = runDynamics(instance, stablematch::DynamicsKind::RandomSwap, options);
-        steps += result.steps;
-        benchmark::DoNotOptimize(result);
+        options.maxSteps = 1;
+        const double start = threadSeconds();
+        const auto one = runDynamics(instance, kind, options);
+        const double between = threadSeconds();
+        options.maxSteps = Moves;
+        const auto many = runDynamics(instance, kind, options);
+        const double end = threadSeconds();
+        const long long moves = many.steps - one.steps;
+        if (moves <= 0) {
+            state.SkipWithError("the run reached a stable matching at once");
+            break;
+        }
+        const double seconds = (end - between) - (between - start);
+        state.SetIterationTime(seconds);
+        state.counters["us_per_move"] = 1e6 * seconds / static_cast<double>(moves);
     }
-    state.counters["moves_per_second"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_RandomSwapMoves)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Move, random_swap, DynamicsKind::RandomSwap, DynamicsOrder::Random)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Move, roth_vande_vate, DynamicsKind::RothVandeVate, DynamicsOrder::Random)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Move, best_response, DynamicsKind::BestResponse, DynamicsOrder::Random)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+// The deterministic order also looks for a cycle, comparing each matching with the one kept.
+BENCHMARK_CAPTURE(BM_Move, random_swap_lowest, DynamicsKind::RandomSwap, DynamicsOrder::First)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_Setup(benchmark::State& state)
+{
+    const stablematch::Instance instance = uniformInstance(static_cast<int>(state.range(0)));
+    stablematch::DynamicsOptions options;
+    options.maxSteps = 1;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(runDynamics(instance, DynamicsKind::RandomSwap, options));
+}
+BENCHMARK(BM_Setup)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 void BM_BestResponseToStable(benchmark::State& state)
 {
@@ -40,7 +106,7 @@ void BM_BestResponseToStable(benchmark::State& state)
     options.maxSteps = 0;
     long long steps = 0;
     for (auto _ : state) {
-        const auto result = runDynamics(instance, stablematch::DynamicsKind::BestResponse, options);
+        const auto result = runDynamics(instance, DynamicsKind::BestResponse, options);
         steps = result.steps;
         benchmark::DoNotOptimize(result);
     }

@@ -8,8 +8,10 @@
 #include "cli/drawn_instance.h"
 #include "cli/dynamics_report.h"
 #include "cli/help_text.h"
+#include "cli/option_values.h"
 #include "cli/stop_signals.h"
 #include "datafile/instance_format.h"
+#include "datafile/matching_file.h"
 #include "engine/preference_tables.h"
 #include "engine/random_instance.h"
 #include "experiment/plan_options.h"
@@ -19,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <utility>
 
 namespace stablematch {
 
@@ -51,8 +54,10 @@ both methods stand among them.
                     a lower bound), rotations, and men_optimal, women_optimal, egalitarian,
                     minimum_regret, sex_equal, each {matching, costs}
   dynamics          with --dynamics, one object per name: matching (0 for a single man),
-                    steps, stable, stopped_by (stable, limit or interrupted), place,
-                    blocking_pairs, singles, costs (or null)
+                    steps, stable, stopped_by (stable, limit, cycle, not blocking or
+                    interrupted), place, blocking_pairs, singles, costs (or null), cycle
+                    (null or {start, period}: --order lowest or pairs), not_blocking (null
+                    or [man, woman]: the given pair that ended the run)
 A matching lists the woman of man 1..n; costs are {men, women, egalitarian, sex_equality,
 regret}.
 
@@ -94,13 +99,16 @@ std::string optionsHelp()
                      ", and so is the sex-equal optimum's choice. The egalitarian, minimum-regret and nearest stable "
                      "matchings are exact whatever the count"),
         {"--dynamics LIST",
-         "also resolve blocking pairs the ways the literature studies, from the swap method's first matching: random-swap "
+         "also resolve blocking pairs the ways the literature studies, from the swap method's first matching (or --start): "
+         "random-swap "
          "(a random blocking pair marries, their former partners marry each other), roth-vande-vate (a random blocking "
          "pair marries, their former partners become single) and best-response (a random man in a blocking pair marries "
          "the woman he likes best among those who would take him; former partners become single); separated by commas. "
          "Each reports its steps, whether it reached a stable matching and which (men-optimal, women-optimal or other)"},
         settingEntry(MaxStepsSetting, "N", ": a run still unstable then reports \"no stable matching reached within the limit\""),
         settingEntry(DynamicsSeedSetting, "S"),
+        settingEntry(DynamicsStartSetting, "S", "; only with --dynamics"),
+        settingEntry(DynamicsOrderSetting, "O", "; only with --dynamics"),
         {"--json", "a machine-readable report instead of the text"},
         {"--help", "show this text"},
     });
@@ -117,14 +125,16 @@ struct Options {
     std::optional<std::uint64_t> dynamicsSeed;
     bool maxSwapsGiven = false;
     bool cycleSearchGiven = false;
-    AnalyseSettings settings; // all but the dynamics' seed and the stop token
+    AnalyseSettings settings; // all but the dynamics' seed, the start matching (read once n is known) and the stop token
+    std::string start{DynamicsStartSetting.defaultValue}; // a name, or the matching file's
 };
 
 Expected<Options> readOptions(const std::vector<std::string>& args)
 {
-    const auto given = readCommandLine(args, {{"--help", "-h", "--json"},
-                                              {"--file", "--n", "--seed", "--max-swaps", "--cap", "--format", "--model",
-                                               "--dynamics", "--max-steps", "--dynamics-seed", "--cycle-search"}});
+    const auto given = readCommandLine(args,
+                                       {{"--help", "-h", "--json"},
+                                        {"--file", "--n", "--seed", "--max-swaps", "--cap", "--format", "--model", "--dynamics",
+                                         "--max-steps", "--dynamics-seed", "--cycle-search", "--start", "--order"}});
     if (!given)
         return std::unexpected(given.error());
     Options options;
@@ -155,6 +165,10 @@ Expected<Options> readOptions(const std::vector<std::string>& args)
             read = store(readSetting(MaxStepsSetting, text), settings.maxSteps);
         else if (name == "--dynamics-seed")
             read = store(readSetting(DynamicsSeedSetting, text), options.dynamicsSeed);
+        else if (name == "--start")
+            read = store(readFileName(name, text), options.start);
+        else if (name == "--order")
+            read = store(readDynamicsOrder(text), settings.order);
         else if (name == "--cycle-search")
             read = store(readSetting(CycleSearchSetting, text), settings.cycleSearch);
         else
@@ -173,6 +187,9 @@ Expected<Options> readOptions(const std::vector<std::string>& args)
             !format)
             return std::unexpected(format.error());
     }
+    settings.start = dynamicsStartKind(options.start);
+    if (const Expected<void> checked = settings.check(); !checked)
+        return std::unexpected(checked.error());
     if (options.draw.model.kind != ModelKind::Uniform && !options.seed)
         return fail("--model needs --seed: the seed names the instance.");
     return options;
@@ -202,9 +219,7 @@ Expected<Instance> instanceFor(const Options& options)
         return drawnInstance(draw);
     }
     RandomGenerator generator = options.seed ? RandomGenerator::reproducible(*options.seed) : RandomGenerator();
-    const auto tables = std::make_unique<PreferenceTables>();
-    generateRandomInstance(*tables, *n, generator);
-    return instanceOf(*tables);
+    return randomInstance(*n, generator);
 }
 
 } // namespace
@@ -235,6 +250,18 @@ int runAnalyseCommand(const std::vector<std::string>& args, std::ostream& out, s
     const StopSignals signals;
     AnalyseSettings settings = options->settings;
     settings.dynamicsSeed = options->dynamicsSeed.value_or(options->seed.value_or(DefaultDynamicsSeed));
+    if (settings.start == DynamicsStartKind::Given) {
+        Expected<Matching> start = loadMatchingFile(options->start, instance->n);
+        if (!start) {
+            err << start.error().message << '\n';
+            return 1;
+        }
+        settings.startMatching = std::move(*start);
+    }
+    if (const Expected<void> fits = settings.checkFor(instance->n); !fits) {
+        err << fits.error().message << '\n';
+        return 1;
+    }
     settings.stop = StopToken(StopSignals::requested());
     const AnalyseResult result = analyseWithDynamics(*instance, settings);
     const InstanceAnalysis& analysis = result.analysis;

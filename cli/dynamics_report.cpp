@@ -41,6 +41,11 @@ void printDynamicsReport(std::ostream& out, const std::vector<DynamicsOutcome>& 
             out << "reached " << placePhrase(outcome.place) << '\n';
         else if (run.stoppedBy == DynamicsStop::Cycle)
             out << "its matchings repeat from step " << run.cycleStart << " every " << counted(run.cyclePeriod, "step") << '\n';
+        else if (run.stoppedBy == DynamicsStop::NotBlocking)
+            out << "then the pair " << run.notBlocking[0] << ":" << run.notBlocking[1]
+                << " whose turn came does not block, and the sequence ends there (" << run.blockingPairs
+                << (run.blockingPairs == 1 ? " blocking pair" : " blocking pairs") << ", "
+                << counted(run.singles, "single man", "single men") << " left)\n";
         else
             out << "no stable matching reached within the limit of " << maxSteps << " steps (" << run.blockingPairs
                 << (run.blockingPairs == 1 ? " blocking pair" : " blocking pairs") << ", "

@@ -61,7 +61,7 @@ std::string optionsHelp()
          "distinct sizes n to try, separated by commas, each from " + std::to_string(InstanceSizeSetting.lowest) + " to "
              + std::to_string(InstanceSizeSetting.highest) + " (default " + sizesText(defaults.sizes)
              + "). Each thread holds at most about 9 n^2 bytes while it runs an instance (9 MB at n = 1000, 900 MB at n = "
-               "10000), 21 n^2 with --lattice, 30 n^2 with --dynamics. Sizes are refused (status 1) when --jobs threads of "
+               "10000), 21 n^2 with --lattice, 15 n^2 with --dynamics. Sizes are refused (status 1) when --jobs threads of "
                "them would not fit in the memory this machine has available, or one would not fit in the address space "
                "that the process's limit (ulimit -v) leaves"},
         settingEntry(TrialsSetting, "N"),
@@ -109,7 +109,7 @@ std::string optionsHelp()
          "the men-optimal, the women-optimal, another, or none within the limit)"},
         settingEntry(MaxStepsSetting, "N",
                      "; only with --dynamics. Random paths can be long: at n = 50 Roth and Vande Vate's often take "
-                     "millions of steps, each about 4n operations"),
+                     "millions of steps, each about 6n operations"),
         {"--every-swap", "run every swap up to the limit; by default an instance whose swaps cycle is finished from its "
                          "cycle, which gives the same figures faster. With a large limit one instance can then take "
                          "minutes, and a stop waits for the instances in progress"},

@@ -25,6 +25,11 @@ template <class Number>
     return {optionName(setting.name) + " " + std::string(value), setting.description() + std::string(more)};
 }
 
+[[nodiscard]] inline HelpEntry settingEntry(const TextSetting& setting, std::string_view value, std::string_view more = {})
+{
+    return {optionName(setting.name) + " " + std::string(value), setting.description() + std::string(more)};
+}
+
 // The entries as --help lists them: the option after two blanks, its text from column
 // HelpTextColumn (or two blanks after an option too long for that), wrapped before
 // HelpWidth columns with every further line starting at HelpTextColumn.

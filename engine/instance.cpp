@@ -1,5 +1,7 @@
 #include "engine/instance.h"
 
+#include <algorithm>
+
 namespace stablematch {
 
 Instance instanceOf(const PreferenceTables& tables)
@@ -44,6 +46,20 @@ std::unique_ptr<PreferenceTables> tablesFor(const Instance& instance, StopToken 
 {
     auto tables = std::make_unique<PreferenceTables>();
     applyInstance(*tables, instance, stop);
+    return tables;
+}
+
+std::unique_ptr<PreferenceTables> swapTablesFor(const Instance& instance, StopToken stop)
+{
+    auto tables = std::make_unique<PreferenceTables>();
+    tables->n = instance.n;
+    tables->maleWork.growTo(instance.n + 2);
+    for (std::vector<int>& row : tables->pairTable)
+        row.resize(std::max(row.size(), static_cast<std::size_t>(instance.n) + 2), 0);
+    for (int i = 1; i <= instance.n && !stop.requested(); ++i) {
+        for (int j = 1; j <= instance.n; ++j)
+            setCell(tables->maleWork, i, j, instance.maleRank(i, j));
+    }
     return tables;
 }
 

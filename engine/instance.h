@@ -47,6 +47,13 @@ void applyInstance(PreferenceTables& tables, const Instance& instance, StopToken
 // tables can hold. stop: see StopToken.
 [[nodiscard]] std::unique_ptr<PreferenceTables> tablesFor(const Instance& instance, StopToken stop = {});
 
+// Tables for the greedy matching and a swap loop that reads its ranks from the instance
+// (runSwapAlgorithm with ranks): n, pairTable, and the copy of the male matrix in maleWork
+// that greedyInitialMatching consumes, but not malePref and femalePref, which keep the
+// window's size. 2 bytes per n² where tablesFor takes 6; maleWork can go after the greedy
+// matching.
+[[nodiscard]] std::unique_ptr<PreferenceTables> swapTablesFor(const Instance& instance, StopToken stop = {});
+
 // The matching in pairTable row 2.
 [[nodiscard]] Matching currentMatching(const PreferenceTables& tables);
 

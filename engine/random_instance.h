@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/instance.h"
 #include "engine/preference_tables.h"
 #include "engine/random_generator.h"
 #include "engine/stop_token.h"
@@ -24,5 +25,10 @@ namespace stablematch {
 // the male and the female matrix. Sets tables.n to n and grows the tables to hold n people;
 // with n < 1 no cell changes. stop: see StopToken.
 void generateRandomInstance(PreferenceTables& tables, int n, RandomGenerator& generator, StopToken stop = {});
+
+// The instance generateRandomInstance draws with the same generator (the same ranks from the
+// same seed), made without the tables: 4 bytes per n² where the tables and a copy of them
+// took 10. With n < 1 an instance of size 0; when stopped, rows not drawn are 0.
+[[nodiscard]] Instance randomInstance(int n, RandomGenerator& generator, StopToken stop = {});
 
 } // namespace stablematch

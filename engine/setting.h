@@ -2,6 +2,7 @@
 
 #include "engine/problem.h"
 
+#include <cstddef>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -70,6 +71,28 @@ struct WholeSetting {
         const bool why = belowLowest && !whyLowest.empty();
         return std::string(spelled) + " must be " + domain() + ", not " + std::string(shown)
                + (why ? ": " + std::string(whyLowest) : std::string()) + ".";
+    }
+};
+
+// A setting the user gives as a text that the layer owning it reads (a name among a few, a
+// list of pairs, a file's name), described once as WholeSetting's are: its name, its default
+// as the user writes it, and what it does.
+struct TextSetting {
+    std::string_view name;         // "order": the console's --order, the Python module's order
+    std::string_view defaultValue; // "random"
+    // What it does, as a --help entry or a docstring says it, with {default} where the
+    // default goes (see description()).
+    std::string_view help;
+
+    // help with {default} filled in.
+    [[nodiscard]] std::string description() const
+    {
+        std::string text(help);
+        constexpr std::string_view placeholder = "{default}";
+        for (std::size_t at = text.find(placeholder); at != std::string::npos;
+             at = text.find(placeholder, at + defaultValue.size()))
+            text.replace(at, placeholder.size(), defaultValue);
+        return text;
     }
 };
 

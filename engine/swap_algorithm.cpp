@@ -12,13 +12,14 @@ namespace {
 // has exactly one answer, so the lookups find what the scans would.
 class SwapIndex {
 public:
-    SwapIndex(const PreferenceTables& tables, StopToken stop)
+    template <class Ranks>
+    SwapIndex(const PreferenceTables& tables, const Ranks& ranks, StopToken stop)
         : m_n(tables.n), m_womanAtRank(static_cast<std::size_t>(m_n + 1) * static_cast<std::size_t>(m_n + 1), 0),
           m_manOf(static_cast<std::size_t>(m_n + 1), 0)
     {
         for (int man = 1; man <= m_n && !stop.requested(); ++man) {
             for (int woman = 1; woman <= m_n; ++woman)
-                m_womanAtRank[slot(man, cell(tables.malePref, man, woman))] = static_cast<Rank>(woman);
+                m_womanAtRank[slot(man, ranks.male(man, woman))] = static_cast<Rank>(woman);
             manOf(womanOf(tables, man)) = man;
         }
     }
@@ -55,7 +56,35 @@ private:
     int m_top;
 };
 
+// Where the loop reads the ranks: the tables' own matrices, or an instance's.
+struct TableRanks {
+    const PreferenceTables& tables;
+    [[nodiscard]] int male(int man, int woman) const { return cell(tables.malePref, man, woman); }
+    [[nodiscard]] int female(int woman, int man) const { return cell(tables.femalePref, woman, man); }
+};
+struct InstanceRanks {
+    const Instance& instance;
+    [[nodiscard]] int male(int man, int woman) const { return instance.maleRank(man, woman); }
+    [[nodiscard]] int female(int woman, int man) const { return instance.femaleRank(woman, man); }
+};
+
+template <class Ranks>
+SwapOutcome swapLoop(PreferenceTables& tables, const Ranks& ranks, int maxSwaps, SwapObserver& observer, StopToken stop);
+
 } // namespace
+
+SwapOutcome runSwapAlgorithm(PreferenceTables& tables, int maxSwaps, SwapObserver& observer, StopToken stop)
+{
+    return swapLoop(tables, TableRanks{tables}, maxSwaps, observer, stop);
+}
+
+SwapOutcome runSwapAlgorithm(PreferenceTables& tables, const Instance& ranks, int maxSwaps, SwapObserver& observer,
+                             StopToken stop)
+{
+    return swapLoop(tables, InstanceRanks{ranks}, maxSwaps, observer, stop);
+}
+
+namespace {
 
 // One step examines man i. He tries the women he ranks above his partner w, best first,
 // and the first who ranks him above her own partner m takes him, while m receives w. The
@@ -65,12 +94,13 @@ private:
 // so a man examined before a swap is not looked at again until everyone has been: the loop
 // can end on a matching that still has a blocking pair, and on some instances it cycles
 // until the limit stops it.
-SwapOutcome runSwapAlgorithm(PreferenceTables& tables, int maxSwaps, SwapObserver& observer, StopToken stop)
+template <class Ranks>
+SwapOutcome swapLoop(PreferenceTables& tables, const Ranks& ranks, int maxSwaps, SwapObserver& observer, StopToken stop)
 {
     const int n = tables.n;
     auto& examined = tables.pairTable[1];
     auto& woman = tables.pairTable[2];
-    SwapIndex index(tables, stop);
+    SwapIndex index(tables, ranks, stop);
     UnexaminedScan unexamined(tables);
 
     SwapOutcome outcome;
@@ -81,13 +111,13 @@ SwapOutcome runSwapAlgorithm(PreferenceTables& tables, int maxSwaps, SwapObserve
     int i = n;
     for (;;) {
         const int w = woman[static_cast<std::size_t>(i)];
-        const int rw = cell(tables.malePref, i, w);
+        const int rw = ranks.male(i, w);
         bool swapped = false;
         SwapMove move;
         for (int r = 1; r != rw && !swapped; ++r) {
             const int k = index.womanAtRank(i, r);
             const int m = index.manOf(k);
-            if (cell(tables.femalePref, k, m) > cell(tables.femalePref, k, i)) {
+            if (ranks.female(k, m) > ranks.female(k, i)) {
                 woman[static_cast<std::size_t>(i)] = k;
                 woman[static_cast<std::size_t>(m)] = w;
                 index.manOf(k) = i;
@@ -125,5 +155,7 @@ SwapOutcome runSwapAlgorithm(PreferenceTables& tables, int maxSwaps, SwapObserve
         }
     }
 }
+
+} // namespace
 
 } // namespace stablematch

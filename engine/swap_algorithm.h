@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/instance.h"
 #include "engine/preference_tables.h"
 #include "engine/stop_token.h"
 
@@ -50,5 +51,11 @@ struct SwapOutcome {
 // progress unless that step ended the loop anyway; requested while the loop's index is
 // built, before the first step. Either way the tables and the outcome are exact up to there.
 SwapOutcome runSwapAlgorithm(PreferenceTables& tables, int maxSwaps, SwapObserver& observer, StopToken stop = {});
+
+// The same loop reading the ranks from ranks, the instance the tables were made for, rather
+// than from malePref and femalePref, which then need not hold them (see swapTablesFor): the
+// console's analysis keeps one copy of a large instance.
+SwapOutcome runSwapAlgorithm(PreferenceTables& tables, const Instance& ranks, int maxSwaps, SwapObserver& observer,
+                             StopToken stop = {});
 
 } // namespace stablematch

@@ -40,6 +40,8 @@ DynamicsSummary DynamicsFigures::summary() const
 {
     DynamicsSummary summary;
     summary.kind = m_kind;
+    summary.runs = m_runs;
+    summary.stableRuns = m_stable;
     const auto runs = static_cast<std::int64_t>(m_runs);
     summary.shareStable = wilsonEstimate(static_cast<std::int64_t>(m_stable), runs);
     if (m_stable > 0)
@@ -59,8 +61,9 @@ void printDynamicsSummary(std::ostream& out, const std::vector<DynamicsLine>& li
            "for the mean):\n";
     if (models)
         out << "model            ";
-    std::snprintf(line, sizeof line, "%-16s %5s %8s %13s %11s %19s %7s %8s %9s %7s %7s\n", "dynamics", "n", "stable",
-                  "interval %", "mean steps", "interval", "only", "men-opt", "women-opt", "other", "none");
+    std::snprintf(line, sizeof line, "%-16s %5s %8s %13s %13s %19s %19s %7s %8s %9s %7s %7s\n", "dynamics", "n", "stable",
+                  "interval %", "stable runs", "mean steps (stable)", "interval", "only", "men-opt", "women-opt", "other",
+                  "none");
     out << line;
     for (const DynamicsLine& l : lines) {
         if (models) {
@@ -72,8 +75,10 @@ void printDynamicsSummary(std::ostream& out, const std::vector<DynamicsLine>& li
         if (s.meanSteps)
             std::snprintf(steps, sizeof steps, "%.1f", s.meanSteps->value);
         const std::string stepsRange = s.meanSteps ? range(*s.meanSteps, 1) : "-";
-        std::snprintf(line, sizeof line, "%-16s %5d %7.1f%% %13s %11s %19s", dynamicsName(s.kind).c_str(), l.n,
-                      100 * s.shareStable.value, range(s.shareStable, 100).c_str(), steps, stepsRange.c_str());
+        const std::string stableRuns = std::to_string(s.stableRuns) + " of " + std::to_string(s.runs);
+        std::snprintf(line, sizeof line, "%-16s %5d %7.1f%% %13s %13s %19s %19s", dynamicsName(s.kind).c_str(), l.n,
+                      100 * s.shareStable.value, range(s.shareStable, 100).c_str(), stableRuns.c_str(), steps,
+                      stepsRange.c_str());
         out << line;
         const std::array<int, SummaryPlaces.size()> widths{7, 8, 9, 7, 7};
         for (std::size_t i = 0; i < SummaryPlaces.size(); ++i) {
@@ -82,12 +87,10 @@ void printDynamicsSummary(std::ostream& out, const std::vector<DynamicsLine>& li
         }
         out << '\n';
     }
-    out << "stable: share reaching a stable matching within the step limit; mean "
-           "steps: over those that\n"
-           "did; only, men-opt, women-opt, other: share ending at the only "
-           "stable matching, the men-optimal,\n"
-           "the women-optimal or another one; none: share reaching none within "
-           "the limit.\n";
+    out << "stable: share reaching a stable matching within the step limit; mean steps (stable): over\n"
+           "those stable runs only, as many as stable runs says (runs cut by the limit are left out); only,\n"
+           "men-opt, women-opt, other: share ending at the only stable matching, the men-optimal, the\n"
+           "women-optimal or another one; none: share reaching none within the limit (cut by it).\n";
 }
 
 } // namespace stablematch

@@ -20,13 +20,15 @@ inline constexpr std::array<StablePlace, 5> SummaryPlaces{StablePlace::Only, Sta
 // interval.
 struct DynamicsSummary {
     DynamicsKind kind = DynamicsKind::RandomSwap;
-    Estimate shareStable; // reached a stable matching within the step limit (Wilson)
+    std::size_t runs = 0;
+    std::size_t stableRuns = 0; // reached a stable matching within the step limit
+    Estimate shareStable;       // stableRuns of runs (Wilson)
     // Steps to the stable matching, over the runs that reached one (normal approximation); none
     // when none did. Runs stopped by the limit are left out rather than counted at the limit,
     // which would make the mean a lower bound: shareStable says how many they were.
     std::optional<Estimate> meanSteps;
     // The share of all runs at each of SummaryPlaces (Wilson); NotStable: none reached within the
-    // limit.
+    // limit (the table's "none": runs cut by the limit count there).
     std::array<Estimate, SummaryPlaces.size()> places;
 };
 

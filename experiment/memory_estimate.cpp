@@ -15,9 +15,10 @@ namespace {
 // lattice), the process's own few megabytes included.
 constexpr std::size_t PerCell = 9;
 constexpr std::size_t PerCellWithLattice = 21;
-// The dynamics run after the lattice is done with; their partial matchings, lists and index
-// of blocking pairs are int tables of their own.
-constexpr std::size_t PerCellWithDynamics = 30;
+// The dynamics run after the lattice is done with; they add a transposed copy of both rank
+// matrices (4) to the swap method's tables and the instance. The peak resident memory of one
+// job at n = 4000 was 13.6 bytes a cell, the process's own few megabytes included.
+constexpr std::size_t PerCellWithDynamics = 15;
 constexpr std::size_t Fixed = 1 << 20;
 
 } // namespace
@@ -25,7 +26,7 @@ constexpr std::size_t Fixed = 1 << 20;
 std::size_t bytesPerInstance(int n, bool lattice, bool dynamics)
 {
     const auto cells = static_cast<std::size_t>(n + 2) * static_cast<std::size_t>(n + 2);
-    return Fixed + cells * (dynamics ? PerCellWithDynamics : lattice ? PerCellWithLattice : PerCell);
+    return Fixed + cells * (lattice ? PerCellWithLattice : dynamics ? PerCellWithDynamics : PerCell);
 }
 
 std::string memoryText(std::size_t bytes)

@@ -225,12 +225,12 @@ Instance drawnInstance(int n, const PreferenceModel& model, std::uint64_t seed, 
 {
     if (model.kind != ModelKind::Uniform)
         return drawModelInstance(n, model, seed, stop);
-    // The uniform model is the program's own draw into its tables.
-    const auto tables = std::make_unique<PreferenceTables>();
-    drawInstance(*tables, n, model, seed, stop);
+    // The uniform model is the program's own draw (the same ranks as into its tables).
+    auto generator = RandomGenerator::reproducible(seed);
+    Instance instance = randomInstance(n, generator, stop);
     if (stop.requested())
         return {};
-    return instanceOf(*tables);
+    return instance;
 }
 
 } // namespace stablematch

@@ -47,7 +47,9 @@ nlohmann::json dynamicsJson(const std::vector<DynamicsSummary>& dynamics)
         nlohmann::json places = nlohmann::json::object();
         for (std::size_t i = 0; i < SummaryPlaces.size(); ++i)
             places[placeName(SummaryPlaces[i])] = estimateJson(d.places[i]);
-        json[dynamicsName(d.kind)] = {{"share_stable", estimateJson(d.shareStable)},
+        json[dynamicsName(d.kind)] = {{"runs", d.runs},
+                                      {"stable_runs", d.stableRuns},
+                                      {"share_stable", estimateJson(d.shareStable)},
                                       {"mean_steps", optionalJson(d.meanSteps)},
                                       {"places", places}};
     }

@@ -10,7 +10,8 @@ _stablematch_cli()
     local -A options=(
         [run]="--n:value --max-swaps:value --file:file --seed:value --sample --replace --help --version"
         [analyse]="--file:file --n:value --seed:value --max-swaps:value --json --cap:value --format:value --model:value
-                   --dynamics:value --max-steps:value --dynamics-seed:value --cycle-search:value --help"
+                   --dynamics:value --max-steps:value --dynamics-seed:value --cycle-search:value --start:file --order:value
+                   --help"
         [instance]="--n:value --seed:value --model:value --format:value --out:file --help"
         [experiment]="--sizes:value --trials:value --max-swaps:value --seed:value --jobs:value --csv:file --plot:file
                       --model:value --lattice --cap:value --dynamics:value --max-steps:value --every-swap --shard:value

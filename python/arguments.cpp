@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <system_error>
+#include <unistd.h>
 
 namespace stablematch::python {
 
@@ -21,6 +23,14 @@ void raiseProblem(const Problem& problem, PyObject* type)
     }
     PyErr_SetString(type, message.c_str());
     throw py::error_already_set();
+}
+
+void raiseReadError(const std::filesystem::path& path, const Problem& problem)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error) || ::access(path.c_str(), R_OK) != 0)
+        raiseProblem(problem, PyExc_OSError);
+    raiseProblem(problem);
 }
 
 } // namespace stablematch::python

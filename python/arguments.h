@@ -5,6 +5,7 @@
 
 #include <pybind11/pybind11.h>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,6 +23,11 @@ namespace py = pybind11;
 // parameter's name as the setting's spelling, and the readers that name the console's option
 // ("--model", "--dynamics", "--format") have it replaced by the parameter's name here.
 [[noreturn]] void raiseProblem(const Problem& problem, PyObject* type = PyExc_ValueError);
+
+// A reader's refusal of the file at path: OSError when the file could not be read, ValueError
+// when what it holds was refused. The readers say what went wrong in one message; which of
+// the two it was is told by looking at the file again.
+[[noreturn]] void raiseReadError(const std::filesystem::path& path, const Problem& problem);
 
 // The library's answer, or its problem raised.
 template <class Value>

@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <unistd.h>
 
 namespace stablematch::python {
 
@@ -33,16 +32,6 @@ InstanceFormat formatOfFile(const std::filesystem::path& path, const std::option
     if (!format)
         raiseProblem(format.error());
     return *format;
-}
-
-// The readers say what went wrong in one message; whether it was the file that could not be
-// read (OSError) or what it holds (ValueError) is told by looking at the file again.
-[[noreturn]] void raiseReadError(const std::filesystem::path& path, const Problem& problem)
-{
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error) || ::access(path.c_str(), R_OK) != 0)
-        raiseError(PyExc_OSError, problem.message);
-    raiseProblem(problem);
 }
 
 // One side's names as Python holds them: None for a side without names, else n texts, "" for

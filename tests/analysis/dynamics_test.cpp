@@ -218,6 +218,227 @@ TEST(DynamicsTest, FirstOrderCyclesAgreeWithKeepingEveryMatching)
     EXPECT_GT(cycling, 0) << "no start matching of the table cycles: the cycle rows test nothing";
 }
 
+// Follows given pairs in turn with b-interchanges, keeping every (matching, place in the
+// sequence) met, until one comes back: {first step of the cycle, period}; {-1, step} when the
+// pair whose turn came at that step does not block; {-2, step} when the matching is stable.
+std::pair<long long, long long> bruteForceGivenCycle(const Instance& instance, Matching matching,
+                                                     const std::vector<Couple>& pairs)
+{
+    std::map<std::pair<Matching, std::size_t>, long long> seen;
+    for (long long step = 0;; ++step) {
+        const std::size_t place = static_cast<std::size_t>(step) % pairs.size();
+        if (const auto found = seen.find({matching, place}); found != seen.end())
+            return {found->second, step - found->second};
+        seen.emplace(std::pair{matching, place}, step);
+        if (bruteForceBlockingPairs(instance, matching) == 0)
+            return {-2, step};
+        Matching husband(static_cast<std::size_t>(instance.n + 1), 0);
+        for (int man = 1; man <= instance.n; ++man)
+            husband[static_cast<std::size_t>(matching[static_cast<std::size_t>(man - 1)])] = man;
+        const auto [man, woman] = pairs[place];
+        const int wife = matching[static_cast<std::size_t>(man - 1)];
+        const int other = husband[static_cast<std::size_t>(woman)];
+        if (woman == wife || instance.maleRank(man, woman) > instance.maleRank(man, wife)
+            || instance.femaleRank(woman, man) > instance.femaleRank(woman, other))
+            return {-1, step};
+        matching[static_cast<std::size_t>(man - 1)] = woman;
+        matching[static_cast<std::size_t>(other - 1)] = wife;
+    }
+}
+
+// Knuth's cycle of b-interchanges, as preference lists: men m1: 1 2 3, m2: 1 2 3, m3: 2 1 3;
+// women w1: 3 2 1, w2: 2 3 1, w3: 1 2 3 (the fixture holds their ranks). From {m1w1, m2w2, m3w3}, the greedy
+// first matching too, (m2,w1), (m3,w1), (m3,w2), (m2,w2) lead back to it.
+Instance knuthInstance() { return testing::fixtureInstance("knuth_3x3.txt"); }
+
+struct KnuthRow {
+    const char* name;
+    Matching start;
+    DynamicsOrder order;
+    std::vector<Couple> pairs;
+    DynamicsStop stop;
+    long long steps;
+    long long cycleStart;
+    long long cyclePeriod;
+    Couple notBlocking;
+};
+
+TEST(DynamicsTest, KnuthsCycleAndTheGivenOrder)
+{
+    const Instance instance = knuthInstance();
+    ASSERT_EQ(instance.n, 3);
+    EXPECT_EQ(instance.maleRank(3, 2), 1);
+    EXPECT_EQ(instance.femaleRank(1, 3), 1);
+    EXPECT_EQ(instance.femaleRank(2, 2), 1);
+    EXPECT_EQ(instance.femaleRank(2, 1), 3);
+    const std::vector<Couple> knuth{{2, 1}, {3, 1}, {3, 2}, {2, 2}};
+    const std::vector<KnuthRow> rows{
+        // The cycle is found when the start comes back at the end of a round of the pairs.
+        {"knuths_pairs_cycle_from_the_start", {1, 2, 3}, DynamicsOrder::Given, knuth, DynamicsStop::Cycle, 4, 0, 4, {0, 0}},
+        // The same cycle entered one interchange later.
+        {"rotated_pairs_from_the_second_matching",
+         {2, 1, 3},
+         DynamicsOrder::Given,
+         {{3, 1}, {3, 2}, {2, 2}, {2, 1}},
+         DynamicsStop::Cycle,
+         4,
+         0,
+         4,
+         {0, 0}},
+        // The period is that of the matching and the place in the sequence together: a whole
+        // number of rounds, here one round of eight pairs that go round Knuth's cycle twice.
+        {"pairs_twice",
+         {1, 2, 3},
+         DynamicsOrder::Given,
+         {{2, 1}, {3, 1}, {3, 2}, {2, 2}, {2, 1}, {3, 1}, {3, 2}, {2, 2}},
+         DynamicsStop::Cycle,
+         8,
+         0,
+         8,
+         {0, 0}},
+        {"greedy_start_is_knuths", {}, DynamicsOrder::Given, knuth, DynamicsStop::Cycle, 4, 0, 4, {0, 0}},
+        // m1 and w1 are married: their pair cannot block.
+        {"pair_not_blocking_at_once", {1, 2, 3}, DynamicsOrder::Given, {{1, 1}}, DynamicsStop::NotBlocking, 0, 0, 0, {1, 1}},
+        // After (m2,w1) the two are married: the same pair cannot block again.
+        {"pair_not_blocking_later",
+         {1, 2, 3},
+         DynamicsOrder::Given,
+         {{2, 1}, {2, 1}},
+         DynamicsStop::NotBlocking,
+         1,
+         0,
+         0,
+         {2, 1}},
+        // The lowest blocking pair first does not cycle here: it ends stable.
+        {"lowest_first_ends_stable", {1, 2, 3}, DynamicsOrder::First, {}, DynamicsStop::Stable, -1, 0, 0, {0, 0}},
+    };
+    for (const KnuthRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        DynamicsOptions options;
+        options.order = row.order;
+        options.pairs = row.pairs;
+        if (!row.start.empty())
+            options.start = row.start;
+        options.maxSteps = 0;
+        const DynamicsResult result = runDynamics(instance, DynamicsKind::RandomSwap, options);
+        EXPECT_EQ(result.stoppedBy, row.stop);
+        if (row.steps >= 0) {
+            EXPECT_EQ(result.steps, row.steps);
+        }
+        EXPECT_EQ(result.cycleStart, row.cycleStart);
+        EXPECT_EQ(result.cyclePeriod, row.cyclePeriod);
+        EXPECT_EQ(result.notBlocking, row.notBlocking);
+        if (row.stop == DynamicsStop::Cycle) {
+            EXPECT_EQ(result.matching, (row.start.empty() ? Matching{1, 2, 3} : row.start));
+        }
+    }
+}
+
+// Every start matching of Knuth's instance and of small instances, with sequences made of
+// their blocking pairs: where a given order cycles, where it stops at a pair that does not
+// block, and where it ends stable agree with following the moves and keeping every state met.
+TEST(DynamicsTest, GivenOrderAgreesWithKeepingEveryState)
+{
+    std::vector<testing::NamedInstance> rows{{"knuth", knuthInstance()}};
+    for (const testing::NamedInstance& row : testing::smallInstances()) {
+        if (row.instance.n <= 4)
+            rows.push_back(row);
+    }
+    int cycling = 0;
+    for (const testing::NamedInstance& row : rows) {
+        const int n = row.instance.n;
+        // Sequences of two to four pairs, taken from a fixed walk over all pairs.
+        std::vector<std::vector<Couple>> sequences;
+        for (int k = 0; k < 12; ++k) {
+            std::vector<Couple> pairs;
+            for (int i = 0; i < 2 + k % 3; ++i)
+                pairs.push_back({1 + (k + 2 * i) % n, 1 + (3 * k + i) % n});
+            sequences.push_back(pairs);
+        }
+        sequences.push_back({{2, 1}, {3, 1}, {3, 2}, {2, 2}});
+        Matching start(static_cast<std::size_t>(n));
+        std::iota(start.begin(), start.end(), 1);
+        do {
+            for (std::vector<Couple> pairs : sequences) {
+                std::erase_if(pairs, [n](const Couple& c) { return c[0] > n || c[1] > n; });
+                if (pairs.empty())
+                    continue;
+                DynamicsOptions options;
+                options.order = DynamicsOrder::Given;
+                options.pairs = pairs;
+                options.start = start;
+                options.maxSteps = 0;
+                const DynamicsResult result = runDynamics(row.instance, DynamicsKind::RandomSwap, options);
+                const auto [first, second] = bruteForceGivenCycle(row.instance, start, pairs);
+                SCOPED_TRACE(row.name + " " + orderText(DynamicsOrder::Given, pairs));
+                if (first == -2) {
+                    EXPECT_EQ(result.stoppedBy, DynamicsStop::Stable);
+                    EXPECT_EQ(result.steps, second);
+                } else if (first == -1) {
+                    EXPECT_EQ(result.stoppedBy, DynamicsStop::NotBlocking);
+                    EXPECT_EQ(result.steps, second);
+                } else {
+                    ++cycling;
+                    EXPECT_EQ(result.stoppedBy, DynamicsStop::Cycle);
+                    EXPECT_EQ(result.cycleStart, first);
+                    EXPECT_EQ(result.cyclePeriod, second);
+                }
+            }
+        } while (std::next_permutation(start.begin(), start.end()));
+    }
+    EXPECT_GT(cycling, 0) << "no sequence of the table cycles: the cycle rows test nothing";
+}
+
+TEST(DynamicsTest, OrdersAndStartsReadBackAndBadOnesAreRefused)
+{
+    const std::vector<std::tuple<const char*, DynamicsOrder, std::vector<Couple>>> read{
+        {"random", DynamicsOrder::Random, {}},
+        {"lowest", DynamicsOrder::First, {}},
+        {"2:1", DynamicsOrder::Given, {{2, 1}}},
+        {"2:1,3:1,3:2,2:2", DynamicsOrder::Given, {{2, 1}, {3, 1}, {3, 2}, {2, 2}}},
+    };
+    for (const auto& [text, order, pairs] : read) {
+        const DynamicsOrderChoice choice = readDynamicsOrder(text).value();
+        EXPECT_EQ(choice.order, order) << text;
+        EXPECT_EQ(choice.pairs, pairs) << text;
+        EXPECT_EQ(orderText(choice.order, choice.pairs), text);
+    }
+    const std::string pairHelp = "' is not a pair MAN:WOMAN; give random, lowest, or the blocking pairs to resolve in turn, "
+                                 "such as 2:1,3:1 (man 2 and woman 1, then man 3 and woman 1).";
+    for (const char* bad : {"", "first", "2", "2:", ":1", "0:1", "2:1,", "2:1:3", "-1:2", "2;1", "1234567890:1"}) {
+        const Expected<DynamicsOrderChoice> choice = readDynamicsOrder(bad);
+        ASSERT_FALSE(choice) << bad;
+        EXPECT_TRUE(choice.error().message.starts_with("--order: '")) << choice.error().message;
+        EXPECT_TRUE(choice.error().message.ends_with(pairHelp)) << choice.error().message;
+    }
+    const DynamicsOrderChoice given = readDynamicsOrder("2:1,3:4").value();
+    EXPECT_TRUE(checkDynamicsOrder(given, 4, {DynamicsKind::RandomSwap, DynamicsKind::RothVandeVate}));
+    EXPECT_EQ(checkDynamicsOrder(given, 3, {DynamicsKind::RandomSwap}).error().message,
+              "--order: the pair 3:4 names woman 4, but the instance has 3 people a side.");
+    EXPECT_EQ(checkDynamicsOrder(given, 4, {DynamicsKind::BestResponse}).error().message,
+              "--order: best-response chooses the woman itself, so it cannot follow given pairs; leave it out of --dynamics, "
+              "or give --order lowest or random.");
+    EXPECT_TRUE(checkDynamicsOrder(readDynamicsOrder("lowest").value(), 1, {DynamicsKind::BestResponse}));
+
+    for (const DynamicsStartKind kind :
+         {DynamicsStartKind::Greedy, DynamicsStartKind::MenOptimal, DynamicsStartKind::WomenOptimal})
+        EXPECT_EQ(dynamicsStartKind(startName(kind)), kind);
+    EXPECT_EQ(dynamicsStartKind("start.txt"), DynamicsStartKind::Given);
+
+    const std::vector<std::tuple<const char*, Matching, std::string>> matchings{
+        {"partial", {0, 3, 1}, ""},
+        {"short",
+         {1, 2},
+         "The start matching has 2 partners, but the instance has 3 men: give the woman of each man, 0 for single."},
+        {"woman_too_high", {1, 4, 2}, "The start matching gives man 2 woman 4; give a woman from 1 to 3, or 0 for single."},
+        {"woman_twice", {2, 0, 2}, "The start matching gives woman 2 to man 1 and to man 3; each woman has one partner at most."},
+    };
+    for (const auto& [name, matching, message] : matchings) {
+        const Expected<void> checked = checkMatching(matching, 3);
+        EXPECT_EQ(checked ? std::string() : checked.error().message, message) << name;
+    }
+}
+
 TEST(DynamicsTest, NamesReadBackAndBadListsAreRefused)
 {
     for (const DynamicsKind kind : Kinds)

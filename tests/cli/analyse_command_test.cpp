@@ -1,5 +1,6 @@
 // The analyse command against the run it describes: the same instance, the same final
 // matching and counts, and the run's own messages for input it cannot use.
+#include "analysis/dynamics.h"
 #include "analysis/swap_cycle.h"
 #include "datafile/sample_file.h"
 #include "run/box_reading.h"
@@ -118,8 +119,72 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--file", "a.txt", "--seed", "1"},
                    2,
                    "--seed draws a random instance, --file reads one: give one of them."},
-        BadAnalyse{"UnknownOption", {"--jason"}, 2, "Unknown option '--jason'. See stablematch-cli analyse --help."}),
+        BadAnalyse{"UnknownOption", {"--jason"}, 2, "Unknown option '--jason'. See stablematch-cli analyse --help."},
+        // The dynamics' start and order: the library's messages, passed through.
+        BadAnalyse{
+            "OrderWithoutDynamics", {"--order", "lowest"}, 2, "--start and --order are the dynamics': give --dynamics too."},
+        BadAnalyse{"OrderNotPairs", {"--dynamics", "random-swap", "--order", "2-1"}, 2, readDynamicsOrder("2-1").error().message},
+        BadAnalyse{"OrderPairBeyondN",
+                   {"--n", "3", "--dynamics", "random-swap", "--order", "2:4"},
+                   1,
+                   checkDynamicsOrder(readDynamicsOrder("2:4").value(), 3, {}).error().message},
+        BadAnalyse{"OrderPairsForBestResponse",
+                   {"--n", "3", "--dynamics", "best-response", "--order", "2:1"},
+                   1,
+                   checkDynamicsOrder(readDynamicsOrder("2:1").value(), 3, {DynamicsKind::BestResponse}).error().message},
+        BadAnalyse{"StartFileMissing",
+                   {"--n", "3", "--dynamics", "random-swap", "--start", "none.txt"},
+                   1,
+                   "Cannot find the data file 'none.txt'"},
+        BadAnalyse{"StartFileForAnotherSize",
+                   {"--n", "4", "--dynamics", "random-swap", "--start", STABLEMATCH_FIXTURES "/knuth_start.txt"},
+                   1,
+                   "knuth_start.txt: 3 partners, but the instance has 4 men: give the woman of each man, 0 for single."}),
     [](const ::testing::TestParamInfo<BadAnalyse>& row) { return row.param.name; });
+
+// Knuth's cycle of b-interchanges from its start file and pairs, in both reports; the lowest
+// pair first ends stable on the same instance, and a stable start leaves nothing to do.
+TEST(AnalyseCommand, ReproducesKnuthsCycleFromAStartAndAnOrder)
+{
+    const std::string knuth = STABLEMATCH_FIXTURES "/knuth_3x3.txt";
+    const std::vector<std::string> cycle{
+        "analyse", "--file",         knuth, "--dynamics", "random-swap", "--start", STABLEMATCH_FIXTURES "/knuth_start.txt",
+        "--order", "2:1,3:1,3:2,2:2"};
+    const Console text = runConsole(cycle);
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("Dynamics random-swap: 4 steps, its matchings repeat from step 0 every 4 steps\n"), std::string::npos)
+        << text.out;
+    std::vector<std::string> asJson = cycle;
+    asJson.push_back("--json");
+    const Console json = runConsole(asJson);
+    ASSERT_EQ(json.status, 0) << json.err;
+    const auto report = nlohmann::json::parse(json.out)["dynamics"]["random-swap"];
+    EXPECT_EQ(report["stopped_by"], "cycle");
+    EXPECT_EQ(report["cycle"], (nlohmann::json{{"start", 0}, {"period", 4}}));
+    EXPECT_EQ(report["matching"], (nlohmann::json{1, 2, 3}));
+    EXPECT_EQ(report["not_blocking"], nullptr);
+
+    const Console notBlocking = runConsole({"analyse", "--file", knuth, "--dynamics", "random-swap", "--order", "1:1", "--json"});
+    ASSERT_EQ(notBlocking.status, 0) << notBlocking.err;
+    const auto stopped = nlohmann::json::parse(notBlocking.out)["dynamics"]["random-swap"];
+    EXPECT_EQ(stopped["stopped_by"], "not blocking");
+    EXPECT_EQ(stopped["not_blocking"], (nlohmann::json{1, 1}));
+    EXPECT_EQ(stopped["steps"], 0);
+
+    const Console lowest = runConsole({"analyse", "--file", knuth, "--dynamics", "random-swap", "--order", "lowest", "--json"});
+    ASSERT_EQ(lowest.status, 0) << lowest.err;
+    EXPECT_EQ(nlohmann::json::parse(lowest.out)["dynamics"]["random-swap"]["stopped_by"], "stable");
+
+    for (const char* start : {"men-optimal", "women-optimal"}) {
+        const Console stable = runConsole(
+            {"analyse", "--file", knuth, "--dynamics", "roth-vande-vate", "--start", start, "--json"});
+        ASSERT_EQ(stable.status, 0) << stable.err;
+        const auto all = nlohmann::json::parse(stable.out);
+        const std::string key = std::string(start) == "men-optimal" ? "men_optimal" : "women_optimal";
+        EXPECT_EQ(all["dynamics"]["roth-vande-vate"]["steps"], 0) << start;
+        EXPECT_EQ(all["dynamics"]["roth-vande-vate"]["matching"], all["stable_matchings"][key]["matching"]) << start;
+    }
+}
 
 TEST(AnalyseCommand, ReportsACycleThatTheLimitNeverStops)
 {

@@ -16,8 +16,8 @@ whenExists() { # waits (at most 60 s) until a file matching the pattern exists
 # Memory running out for every thread after many instances: the finished rows are kept as
 # after a stop, and --resume goes on from them. The limit is lowered once the run is under
 # way, past the check made before it (a sanitizer's shadow memory needs far more room).
-# With --dynamics the limit lets an instance of n = 4000 run the swap method (about 150 MB)
-# but not its dynamics (about 480 MB in all), so that memory runs out in the middle of them.
+# With --dynamics the limit lets an instance of n = 4000 run the swap method (about 125 MB)
+# but not its dynamics (about 220 MB in all), so that memory runs out in the middle of them.
 if [[ -z ${SANITIZED:-} ]]; then
   while IFS='|' read -r name trials extra options; do
     echo "earlier" >oom.csv
@@ -37,7 +37,7 @@ if [[ -z ${SANITIZED:-} ]]; then
     check "$name: the summary covers them" grep -q "^    5 *$trials " oom-out.txt
   done <<'TABLE'
 out of memory mid-run|100000|30000|--jobs 2
-out of memory in the dynamics|50000|250000|--jobs 1 --dynamics random-swap,roth-vande-vate --max-steps 100
+out of memory in the dynamics|50000|150000|--jobs 1 --dynamics random-swap,roth-vande-vate --max-steps 100
 TABLE
 
   # analyse has no --jobs to advise (an instance of n = 10000 needs far more than 200 MB; a

@@ -154,6 +154,8 @@ TEST(SummaryJson, DynamicsFiguresAgreeWithTheirColumns)
             }
             const std::string what = name + " at n = " + std::to_string(size["n"].get<int>());
             expectWilson(d["share_stable"], stable, count, what);
+            EXPECT_EQ(d["runs"].get<double>(), count) << what;
+            EXPECT_EQ(d["stable_runs"].get<double>(), stable) << what;
             ASSERT_EQ(d["places"].size(), 5u);
             for (const char* place : {"only", "men-optimal", "women-optimal", "other", "not stable"})
                 expectWilson(d["places"][place], places[place], count, what + ", " + place);

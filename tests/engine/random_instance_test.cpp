@@ -98,6 +98,21 @@ TEST_P(RandomInstanceOfSize, EveryRowRanksEveryoneOnceAndMaleWorkCopiesTheMen)
     }
 }
 
+// The instance drawn without the tables holds the ranks the tables get from the same seed
+// (a seed names the same instance however it is drawn), beyond the window's sizes too.
+TEST_P(RandomInstanceOfSize, DrawnWithoutTheTablesIsTheTablesInstance)
+{
+    for (const std::uint64_t seed : {1u, 2u, 12345u}) {
+        const int n = GetParam() * 3;
+        auto tables = std::make_unique<PreferenceTables>();
+        auto viaTables = RandomGenerator::reproducible(seed);
+        generateRandomInstance(*tables, n, viaTables);
+        auto direct = RandomGenerator::reproducible(seed);
+        const Instance instance = randomInstance(n, direct);
+        EXPECT_EQ(instance, instanceOf(*tables)) << "n " << n << ", seed " << seed;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, RandomInstanceOfSize, ::testing::Values(1, 2, 5, 37, MaxPeople));
 
 TEST(RandomInstance, SizeOneTakesExactlyOneDrawForEachMatrix)

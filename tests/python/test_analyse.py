@@ -49,6 +49,31 @@ def test_analyse_of_a_drawn_instance_is_the_consoles(cli, n, seed, model, option
 
 
 @pytest.mark.parametrize("options, args", [
+    pytest.param({"start": FIXTURES / "knuth_start.txt", "order": [(2, 1), (3, 1), (3, 2), (2, 2)]},
+                 ["--start", FIXTURES / "knuth_start.txt", "--order", "2:1,3:1,3:2,2:2"], id="knuths_cycle_pairs_as_tuples"),
+    pytest.param({"start": [1, 2, 3], "order": "2:1,3:1,3:2,2:2"},
+                 ["--start", FIXTURES / "knuth_start.txt", "--order", "2:1,3:1,3:2,2:2"], id="start_as_a_matching"),
+    pytest.param({"start": "women-optimal", "order": "lowest"}, ["--start", "women-optimal", "--order", "lowest"],
+                 id="women_optimal_lowest"),
+    pytest.param({"order": "1:1"}, ["--order", "1:1"], id="pair_not_blocking"),
+])
+def test_analyse_starts_and_orders_the_dynamics_as_the_console(cli, options, args):
+    knuth = FIXTURES / "knuth_3x3.txt"
+    expected = cli.json("analyse", "--json", "--file", knuth, "--dynamics", "random-swap,roth-vande-vate", *args)
+    result = stablematch.analyse(*stablematch.read_instance(knuth), dynamics="random-swap,roth-vande-vate", **options)
+    assert plain(result) == expected
+
+
+def test_knuths_cycle_is_a_cycle_in_python():
+    result = stablematch.analyse(*stablematch.read_instance(FIXTURES / "knuth_3x3.txt"), dynamics=["random-swap"],
+                                 start=[1, 2, 3], order=[(2, 1), (3, 1), (3, 2), (2, 2)])
+    assert result["dynamics"]["random-swap"]["cycle"] == {"start": 0, "period": 4}
+
+
+@pytest.mark.parametrize("options, args", [
+    pytest.param({"order": "2-1", "dynamics": "random-swap"}, ["--dynamics", "random-swap", "--order", "2-1"],
+                 id="order_not_pairs"),
+    pytest.param({"start": "men-optimal"}, ["--start", "men-optimal"], id="start_without_dynamics"),
     pytest.param({"cap": 0}, ["--cap", 0], id="cap_0"),
     pytest.param({"max_swaps": 2**31}, ["--max-swaps", 2**31], id="limit_beyond_int"),
     pytest.param({"dynamics": ["random-swap", "bubble"]}, ["--dynamics", "random-swap,bubble"], id="unknown_dynamics"),
@@ -66,6 +91,40 @@ def test_analyse_refuses_what_the_console_refuses(cli, options, args):
     # The same words, naming the parameter as Python spells it.
     assert str(refused.value).startswith(next(iter(options)))
     assert unquoted(err) == unquoted(f"{refused.value} See stablematch-cli analyse --help.\n")
+
+
+@pytest.mark.parametrize("options, args", [
+    pytest.param({"order": [(2, 5)]}, ["--order", "2:5"], id="pair_beyond_n"),
+    pytest.param({"order": "2:1", "dynamics": "best-response"}, ["--dynamics", "best-response", "--order", "2:1"],
+                 id="pairs_for_best_response"),
+    pytest.param({"start": [1, 2]}, None, id="start_too_short"),
+    pytest.param({"start": np.array([1, 3, 0, 3])}, None, id="start_array_woman_twice"),
+    pytest.param({"start": [1, 5, 0, 2]}, None, id="start_woman_beyond_n"),
+])
+def test_analyse_refuses_an_order_or_a_start_that_does_not_fit_as_the_console(cli, tmp_path, options, args):
+    # A start given as the matching itself is refused as the console refuses it in a file,
+    # named as the parameter instead of the file.
+    start = tmp_path / "start.txt"
+    if args is None:
+        start.write_text(" ".join(str(woman) for woman in options["start"]))
+        args = ["--start", start]
+    with pytest.raises(ValueError) as refused:
+        stablematch.analyse(*stablematch.read_instance(FIXTURES / "first_4x4.txt"),
+                            **{"dynamics": "random-swap", **options})
+    status, _, err = cli("analyse", "--file", FIXTURES / "first_4x4.txt", "--dynamics", "random-swap", *args)
+    assert status == 1
+    assert str(refused.value).startswith(next(iter(options)))
+    assert unquoted(err.replace(str(start), "start")) == unquoted(f"{refused.value}\n")
+
+
+def test_analyse_raises_oserror_for_a_start_file_it_cannot_read_and_typeerror_for_no_matching(tmp_path):
+    men, women = stablematch.read_instance(FIXTURES / "knuth_3x3.txt")
+    with pytest.raises(OSError, match="none.txt"):
+        stablematch.analyse(men, women, dynamics="random-swap", start=tmp_path / "none.txt")
+    with pytest.raises(TypeError, match=r"^start: the woman of each man is a whole number, not 1\.5\.$"):
+        stablematch.analyse(men, women, dynamics="random-swap", start=[1.5, 2, 3])
+    with pytest.raises(ValueError, match=r"^order: each pair is \(man, woman\), not \(2, 1, 3\)\.$"):
+        stablematch.analyse(men, women, dynamics="random-swap", order=[(2, 1, 3)])
 
 
 @pytest.mark.parametrize("path, limit", FILES)
