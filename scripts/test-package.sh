@@ -100,6 +100,13 @@ for command in "" analyse instance experiment; do
   done
 done
 
+# The user's manual is in the package (read from the package: images often leave out
+# /usr/share/doc when installing).
+for page in README.md window.md console.md experiments.md python.md screenshot.png; do
+  dpkg-deb -c "$deb" | grep -q " \./usr/share/doc/stablematch/manual/$page\$" ||
+    fail "the package does not carry the manual's $page"
+done
+
 # Bash completion: loaded on demand by bash-completion and offering every option of --help.
 completion=$share/bash-completion/completions/stablematch-cli
 [[ -z $root && $(pkg-config --variable=completionsdir bash-completion) != /usr/share/bash-completion/completions ]] &&
