@@ -52,6 +52,30 @@ std::unexpected<Problem> cannotWrite(const std::filesystem::path& path, const st
     return fail(cannotWriteMessage(path, reason));
 }
 
+// The system's reason with what the user can do about it, for the errors a user can mend.
+std::string reasonOf(int error)
+{
+    std::string reason = std::strerror(error);
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return reason + " (the folder does not let you add files; choose another folder)";
+    case ENOENT:
+        return reason + " (the folder is not there; create it or choose another)";
+    case ENOSPC:
+    case EDQUOT:
+        return reason + " (free some space there, or choose a folder on another disk)";
+    case EROFS:
+        return reason + " (nothing on it can be written; choose a name on another one)";
+    case ENAMETOOLONG:
+        return reason + " (choose a shorter name)";
+    case EISDIR:
+        return reason + " (give the name of a file, not of a folder)";
+    default:
+        return reason;
+    }
+}
+
 // Creates ".NAME.tmpXXXXXX" beside path, new, with the given permissions less the umask.
 int createTemporary(const std::filesystem::path& path, mode_t mode, std::filesystem::path& temporary)
 {
@@ -93,23 +117,22 @@ Expected<void> checkWritableTarget(const std::filesystem::path& path)
     if (::lstat(path.c_str(), &info) != 0) {
         if (errno == ENOENT)
             return {};
-        return cannotWrite(path, std::strerror(errno));
+        return cannotWrite(path, reasonOf(errno));
     }
     if (S_ISLNK(info.st_mode))
         return cannotWrite(path, "it is a symbolic link, and the program never writes through one; give the name of "
                                  "the file it points to");
     if (S_ISDIR(info.st_mode))
-        return cannotWrite(path, std::strerror(EISDIR));
+        return cannotWrite(path, reasonOf(EISDIR));
     if (!S_ISREG(info.st_mode))
         return cannotWrite(path, "it is a device, pipe or socket, not a regular file; choose another name");
     if (::access(path.c_str(), W_OK) != 0) {
         // Only a refusal by the file's permissions is about the file; a read-only file system
         // refuses every file on it, whatever their permissions say.
         const int error = errno;
-        if (error == EROFS)
-            return cannotWrite(path, std::string(std::strerror(error))
-                                         + " (nothing on it can be written; choose a name on another one)");
-        return cannotWrite(path, std::string(std::strerror(error)) + (error == EACCES ? " (the file is read-only for you)" : ""));
+        if (error != EACCES)
+            return cannotWrite(path, reasonOf(error));
+        return cannotWrite(path, std::string(std::strerror(error)) + " (the file is read-only for you; choose another name)");
     }
     return {};
 }
@@ -150,13 +173,13 @@ Expected<SafeFile> SafeFile::open(const std::filesystem::path& path, IfCommitFai
     std::filesystem::path temporary;
     const int fd = createTemporary(path, replacing ? (existing.st_mode & 07777) : 0666, temporary);
     if (fd < 0)
-        return cannotWrite(path, std::strerror(errno));
+        return cannotWrite(path, reasonOf(errno));
     // A replaced file keeps its permissions exactly, whatever the umask took from them.
     if (replacing && ::fchmod(fd, existing.st_mode & 07777) != 0) {
         const int error = errno;
         ::close(fd);
         ::unlink(temporary.c_str());
-        return cannotWrite(path, std::strerror(error));
+        return cannotWrite(path, reasonOf(error));
     }
     // The lock is held through a descriptor of its own, so that it outlasts the closing of fd
     // in commit until the file has its name. Blocking: only a reader's momentary shared lock
@@ -170,7 +193,7 @@ Expected<SafeFile> SafeFile::open(const std::filesystem::path& path, IfCommitFai
 std::unexpected<Problem> SafeFile::failure(int error)
 {
     if (m_error.empty())
-        m_error = cannotWriteMessage(m_path, std::strerror(error));
+        m_error = cannotWriteMessage(m_path, reasonOf(error));
     return fail(m_error);
 }
 
@@ -235,7 +258,7 @@ Expected<void> SafeFile::commit()
     if (auto target = checkWritableTarget(m_path); !target)
         return commitFailed(target.error().message);
     if (std::rename(m_temporary.c_str(), m_path.c_str()) != 0)
-        return commitFailed(cannotWriteMessage(m_path, std::strerror(errno)));
+        return commitFailed(cannotWriteMessage(m_path, reasonOf(errno)));
     m_committed = true;
     ::close(m_lockFd);
     m_lockFd = -1;

@@ -85,9 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
                    std::filesystem::create_directory(f.path() / "results.txt");
                    return f.path() / "results.txt";
                },
-               "Is a directory"},
+               "Is a directory (give the name of a file, not of a folder)"},
         Target{"MissingFolder", [](const TempFolder& f) { return f.path() / "missing" / "out.csv"; },
-               "No such file or directory"}),
+               "No such file or directory (the folder is not there; create it or choose another)"},
+        Target{"NameTooLong", [](const TempFolder& f) { return f.path() / (std::string(300, 'x') + ".csv"); },
+               "File name too long (choose a shorter name)"}),
     [](const ::testing::TestParamInfo<Target>& row) { return row.param.name; });
 
 // A working folder removed under the program cannot be asked for its name, and "in ." would

@@ -320,7 +320,7 @@ private slots:
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("why");
         QTest::newRow("a folder") << "folder"
-                                  << "Cannot write folder in %1: Is a directory.";
+                                  << "Cannot write folder in %1: Is a directory (give the name of a file, not of a folder).";
         QTest::newRow("a folder's name with its slash") << "folder/"
                                                         << "The file name '%1/folder/' names no file.";
         QTest::newRow("a symbolic link") << "link.txt"
@@ -329,10 +329,12 @@ private slots:
         QTest::newRow("a device") << "/dev/null"
                                   << "Cannot write null in /dev: it is a device, pipe or socket, not a regular file; "
                                      "choose another name.";
-        QTest::newRow("in a folder that is not there") << "gone/x.txt"
-                                                       << "Cannot write x.txt in %1/gone: No such file or directory.";
-        QTest::newRow("in a read-only folder") << "read-only/x.txt"
-                                               << "Cannot write x.txt in %1/read-only: Permission denied.";
+        QTest::newRow("in a folder that is not there")
+            << "gone/x.txt"
+            << "Cannot write x.txt in %1/gone: No such file or directory (the folder is not there; create it or choose another).";
+        QTest::newRow("in a read-only folder")
+            << "read-only/x.txt"
+            << "Cannot write x.txt in %1/read-only: Permission denied (the folder does not let you add files; choose another folder).";
     }
 
     void saveAsRefusesWhatIsNotAFile()
