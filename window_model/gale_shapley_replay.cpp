@@ -112,6 +112,23 @@ std::string personLabel(const PeopleNames& names, bool woman, int person)
                 {std::to_string(person)});
 }
 
+std::string peopleText(const std::vector<int>& people, const PeopleNames& names, bool women)
+{
+    if (people.empty())
+        return wording("GaleShapleyReplay", "nobody");
+    // A whole round of a large instance would fill the page: a few names say who.
+    const std::size_t shown = people.size() > 8 ? 6 : people.size();
+    std::string text;
+    for (std::size_t i = 0; i < shown; ++i) {
+        if (!text.empty())
+            text += ", ";
+        text += personLabel(names, women, people[i]);
+    }
+    if (shown < people.size())
+        text = fill(wording("GaleShapleyReplay", "%1 and %2 more"), {text, std::to_string(people.size() - shown)});
+    return text;
+}
+
 std::string proposalText(const Proposal& proposal, ProposingSide side, const PeopleNames& names)
 {
     // The arguments: who proposes, to whom, which choice that is, whom the other holds, and the
@@ -133,8 +150,8 @@ std::string proposalText(const Proposal& proposal, ProposingSide side, const Peo
                       : wording("GaleShapleyReplay", "%1 proposes to %2 (her %3 choice); he holds %4 and "
                                                      "rejects her (rank %5 > %6)");
     return fill(pattern, {personLabel(names, !men, proposal.man), personLabel(names, men, proposal.woman),
-                          ordinal(proposal.choice), personLabel(names, !men, proposal.holder),
-                          std::to_string(proposal.rankOfMan), std::to_string(proposal.rankOfHolder)});
+                          ordinal(proposal.choice), personLabel(names, !men, proposal.holder), std::to_string(proposal.rankOfMan),
+                          std::to_string(proposal.rankOfHolder)});
 }
 
 } // namespace stablematch

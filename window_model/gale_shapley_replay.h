@@ -40,6 +40,10 @@ struct GaleShapleyReplay {
 // "woman 3" for someone without one.
 [[nodiscard]] std::string personLabel(const PeopleNames& names, bool woman, int person);
 
+// People in a sentence, by personLabel, joined by commas: "Adam, man 2, Carl"; past eight of
+// them the first six and "and 5 more"; "nobody" for none.
+[[nodiscard]] std::string peopleText(const std::vector<int>& people, const PeopleNames& names, bool women);
+
 // One proposal in words: "man 3 proposes to woman 2 (his 1st choice); she holds man 1 and
 // prefers man 3 (rank 1 < 2)", with "she is free" or "rejects him" as it went; each person
 // by name where names has one (see personLabel).

@@ -6,23 +6,6 @@
 
 namespace stablematch {
 
-namespace {
-
-std::string peopleText(const std::vector<int>& people, const PeopleNames& names, bool women)
-{
-    if (people.empty())
-        return wording("GaleShapleyRounds", "nobody");
-    std::string text;
-    for (const int person : people) {
-        if (!text.empty())
-            text += ", ";
-        text += personLabel(names, women, person);
-    }
-    return text;
-}
-
-} // namespace
-
 GaleShapleyRounds galeShapleyRounds(const Instance& instance, ProposingSide side)
 {
     // The proposers' ranks are the instance's male matrix, the receivers' its female one.

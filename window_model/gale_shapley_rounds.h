@@ -41,8 +41,7 @@ struct GaleShapleyRounds {
 [[nodiscard]] std::vector<int> freeAfter(const GaleShapleyRound& round);
 
 // A round in words: "Round 2 of 3: proposing: man 1, man 3; rejected: man 3; still free:
-// man 3", each person by name where names has one (see personLabel), "nobody" for an empty
-// list.
+// man 3", each list as peopleText writes it.
 [[nodiscard]] std::string roundText(const GaleShapleyRounds& rounds, std::size_t round, const PeopleNames& names = {});
 
 } // namespace stablematch

@@ -117,6 +117,11 @@ TEST(GaleShapleyRounds, OfTheExampleAsWorkedByHand)
     const GaleShapleyRounds women = galeShapleyRounds(roundsExample(), ProposingSide::Women);
     EXPECT_EQ(roundText(women, 0, {{}, {"Ann", "", "Cleo", "Dora", "Eve"}}),
               "Round 1 of 3: proposing: Ann, woman 2, Cleo, Dora, Eve; rejected: Dora, Eve; still free: Dora, Eve");
+    // A round of many: six of them by name, then how many more.
+    const GaleShapleyRounds large = galeShapleyRounds(testing::randomInstance(12, 7), ProposingSide::Men);
+    EXPECT_TRUE(roundText(large, 0).starts_with("Round 1 of " + std::to_string(large.rounds.size())
+                                                + ": proposing: man 1, man 2, man 3, man 4, man 5, man 6 and 6 more;"))
+        << roundText(large, 0);
 }
 
 // The lists of the sample after three proposals: man 1 holds woman 3, who turned man 3 down;
