@@ -2,6 +2,7 @@
 
 #include "analysis/matching_costs.h"
 #include "ui/matching_grid.h"
+#include "ui/plain_text.h"
 #include "ui/proposal_lists_view.h"
 #include "window_model/grid_cells.h"
 #include "window_model/run_session.h"
@@ -92,6 +93,15 @@ Matching womanOfEachMan(const ProposalBoard& board)
     return womanOf;
 }
 
+// The names as the page's sentences and lists set them: see inSentence.
+PeopleNames namesInSentences(PeopleNames names)
+{
+    for (std::vector<std::string>* side : {&names.men, &names.women})
+        for (std::string& name : *side)
+            name = inSentence(QString::fromStdString(name)).toStdString();
+    return names;
+}
+
 // Above this many people a side, the lists are wider than the page: they scroll, and the grid
 // is the better view.
 constexpr int SmallInstance = 12;
@@ -133,10 +143,13 @@ GaleShapleyPage::GaleShapleyPage(QWidget* parent) : QWidget(parent)
     m_listsArea->setWidgetResizable(false);
     m_listsArea->setFrameShape(QFrame::NoFrame);
     m_listsArea->setAccessibleName(tr("Preference lists"));
+    m_listsArea->setAccessibleDescription(
+        tr("Each person's preference list, first choice first: proposals rejected struck through, engagements framed"));
     m_listsArea->viewport()->installEventFilter(this); // its width decides where the receivers' lists go
     m_free = new QLabel;
     m_free->setObjectName(QStringLiteral("FreeProposers"));
     m_free->setWordWrap(true);
+    m_free->setTextFormat(Qt::PlainText); // names are shown as typed
     m_free->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* listsPage = new QWidget;
     auto* listsLayout = new QVBoxLayout(listsPage);
@@ -161,6 +174,7 @@ GaleShapleyPage::GaleShapleyPage(QWidget* parent) : QWidget(parent)
     m_step = new QLabel(this);
     m_step->setObjectName(QStringLiteral("ProposalText"));
     m_step->setWordWrap(true);
+    m_step->setTextFormat(Qt::PlainText);
     m_step->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_step->setTextInteractionFlags(Qt::TextSelectableByMouse);
     reserveStepLines();
@@ -274,7 +288,7 @@ void GaleShapleyPage::showRunEnd(const RunSession& session)
     clear();
     const Instance& instance = session.record()->instance;
     m_instance = instance;
-    m_names = session.names();
+    m_names = namesInSentences(session.names());
     for (MatchingGrid* grid : {m_grid, m_finalGrids[0], m_finalGrids[1]})
         grid->setNames(session.names());
     m_grid->setInstance(instance);

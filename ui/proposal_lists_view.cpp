@@ -16,6 +16,7 @@ namespace {
 
 constexpr int Margin = 6;
 constexpr int ColumnGap = 28;
+constexpr int EntryEms = 9; // the widest name an entry or a row's label shows whole, in widths of M
 
 std::size_t at(int person) { return static_cast<std::size_t>(person - 1); }
 
@@ -98,8 +99,10 @@ ProposalListsView::Metrics ProposalListsView::measure() const
             widestEntry = std::max(widestEntry, bold.horizontalAdvance(entryText(woman, person)));
         }
     }
-    metrics.label = widestLabel + bold.horizontalAdvance(QStringLiteral("▶ :")) + 12;
-    metrics.entry = widestEntry + 14;
+    metrics.label = std::min(widestLabel, EntryEms * plain.horizontalAdvance(QLatin1Char('M')))
+                    + bold.horizontalAdvance(QStringLiteral("▶ :")) + 12;
+    // A long name is cut short (see entryText): the lists stay a table.
+    metrics.entry = std::min(widestEntry, EntryEms * plain.horizontalAdvance(QLatin1Char('M'))) + 14;
     metrics.heading = bold.height() + 6;
     metrics.width = metrics.label + n * metrics.entry;
     const bool beside = m_available <= 0 || 2 * metrics.width + ColumnGap + 2 * Margin <= m_available;
@@ -222,15 +225,20 @@ void ProposalListsView::paintColumn(QPainter& painter, bool receivers, const QRe
         }
         painter.setFont(proposed ? boldFont : plainFont);
         painter.setPen(text);
+        const QString name = painter.fontMetrics().elidedText(label(rowsAreWomen, person), Qt::ElideMiddle,
+                                                              metrics.label
+                                                                  - painter.fontMetrics().horizontalAdvance(QStringLiteral("▶ :"))
+                                                                  - 8);
         painter.drawText(QRect(left, top, metrics.label, metrics.line), Qt::AlignVCenter | Qt::AlignLeft,
-                         (proposed ? QStringLiteral("▶ ") : QString()) + label(rowsAreWomen, person) + QLatin1Char(':'));
+                         (proposed ? QStringLiteral("▶ ") : QString()) + name + QLatin1Char(':'));
         for (int place = 1; place <= n; ++place) {
             const QRect box(left + metrics.label + (place - 1) * metrics.entry, top, metrics.entry, metrics.line);
             if (!box.intersects(dirty))
                 continue;
             const ListMark mark = m_board.n == 0 ? ListMark::Open : markAt(receivers, person, place);
-            const QString who = entryText(!rowsAreWomen, entryAt(receivers, person, place));
             painter.setFont(mark == ListMark::Held ? boldFont : plainFont);
+            const QString who = painter.fontMetrics().elidedText(entryText(!rowsAreWomen, entryAt(receivers, person, place)),
+                                                                 Qt::ElideMiddle, metrics.entry - 10);
             painter.setPen(mark == ListMark::Struck ? faded : text);
             painter.drawText(box, Qt::AlignCenter, who);
             if (mark == ListMark::Struck) {
