@@ -256,7 +256,6 @@ GaleShapleyPage::GaleShapleyPage(QWidget* parent) : QWidget(parent)
             m_slider->setValue(m_slider->value() + 1);
     });
     clear();
-    showLegend();
 }
 
 void GaleShapleyPage::clear()
@@ -281,6 +280,7 @@ void GaleShapleyPage::clear()
     m_play->setEnabled(false);
     m_step->clear(); // the page's tab says what it will show
     m_counts->clear();
+    showLegend();
 }
 
 void GaleShapleyPage::showRunEnd(const RunSession& session)
@@ -367,6 +367,10 @@ void GaleShapleyPage::showReplay()
 
 void GaleShapleyPage::showLegend()
 {
+    if (m_instance.n == 0) {
+        m_legend->clear(); // nothing is drawn yet that it could explain
+        return;
+    }
     const bool women = m_side->currentIndex() == 1;
     const QString green = QStringLiteral("<span style=\"color:#009646\">%1</span>");
     if (view() == View::Lists) {
