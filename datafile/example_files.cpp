@@ -10,6 +10,16 @@ namespace stablematch {
 const std::vector<ExampleFile>& exampleFiles()
 {
     static const std::vector<ExampleFile> examples{
+        {"rounds-and-rejections.txt", QT_TRANSLATE_NOOP("Examples", "Gale–Shapley with rejections"),
+         QT_TRANSLATE_NOOP("Examples",
+                           "Five men and five women with names, made for the Gale–Shapley page: with the men proposing "
+                           "it takes six rounds, with offers turned down and engagements broken for a better offer, and "
+                           "the instance has four stable matchings."),
+         QT_TRANSLATE_NOOP("Examples",
+                           "On the Gale–Shapley page step by round in the lists: Bea gets three offers in the first round "
+                           "and keeps Dan; follow the struck-through names and the free men to the end, then let the "
+                           "women propose."),
+         100},
         {"swaps-cycle.txt", QT_TRANSLATE_NOOP("Examples", "Swaps that cycle"),
          QT_TRANSLATE_NOOP("Examples",
                            "The swap method on this 8 × 8 instance never settles: after a few swaps it brings back a matching "
@@ -54,6 +64,14 @@ const std::vector<ExampleFile>& exampleFiles()
          QT_TRANSLATE_NOOP("Examples",
                            "Open the Lattice page and list the rotations; replay Gale–Shapley with each side proposing and "
                            "see how far apart the two ends are."),
+         100},
+        {"three-knuth-blocks.txt", QT_TRANSLATE_NOOP("Examples", "Over 200 stable matchings"),
+         QT_TRANSLATE_NOOP("Examples",
+                           "Three copies of Knuth's 4 × 4 instance side by side (12 × 12), everyone preferring their own "
+                           "block: 10 × 10 × 10 = 1000 stable matchings, too many to draw as a lattice."),
+         QT_TRANSLATE_NOOP("Examples",
+                           "Open the Lattice page: it shows the rotation poset instead, three separate pieces, one for each "
+                           "block; a stable matching is any choice of rotations closed downwards."),
          100},
     };
     return examples;

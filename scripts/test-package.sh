@@ -75,7 +75,7 @@ id=$(dpkg-deb -c "$deb" | grep -oE '[^/]+\.desktop$' | sed 's/\.desktop$//')
 ) || fail "a run on the sample file"
 
 # The ready-made examples are installed where the window looks for them, and the console runs them.
-for example in swaps-cycle many-stable unique-stable swaps-end-unstable swaps-end-other-stable knuth-4x4; do
+for example in rounds-and-rejections swaps-cycle many-stable unique-stable swaps-end-unstable swaps-end-other-stable knuth-4x4 three-knuth-blocks; do
   "$bin"/stablematch-cli --file "$share/stablematch/examples/$example.txt" --max-swaps 40 >/dev/null ||
     fail "the example $example.txt does not run from $share/stablematch/examples"
 done

@@ -83,6 +83,13 @@ void MatchingGrid::setShading(Shading shading)
     update();
 }
 
+void MatchingGrid::setLegendShown(bool shown)
+{
+    m_legendShown = shown;
+    m_shadedImage.invalidate();
+    update();
+}
+
 QString MatchingGrid::readerDescription() const { return describeGrid(m_cells, m_names); }
 
 QString MatchingGrid::describeCell(int man, int woman) const { return describeGridCell(m_cells, m_names, man, woman); }
@@ -95,7 +102,8 @@ GridTextSize MatchingGrid::textSize() const
 
 GridLayout MatchingGrid::layout() const
 {
-    return gridLayout(m_cells.n(), width(), height(), textSize(), m_legend.lineCount(fontMetrics(), m_shading, width()));
+    return gridLayout(m_cells.n(), width(), height(), textSize(),
+                      m_legendShown ? m_legend.lineCount(fontMetrics(), m_shading, width()) : 0);
 }
 
 QRect MatchingGrid::cellRect(int man, int woman) const
@@ -209,7 +217,8 @@ void MatchingGrid::paintEvent(QPaintEvent* /*event*/)
     paintMarks(painter, scene);
     const bool zoomed = m_zoom.factor() > 1;
     paintNumbers(painter, scene, zoomed ? visibleRegion().boundingRect() : rect(), zoomed);
-    GridLegend::paint(painter, metrics, palette(), m_shading, width(), grid.legendTop);
+    if (m_legendShown)
+        GridLegend::paint(painter, metrics, palette(), m_shading, width(), grid.legendTop);
     // The keyboard's focus (held by the replay slider for the grid): a frame round the grid.
     if (hasFocus())
         paintFocusFrame(painter, scene);

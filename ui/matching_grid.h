@@ -54,6 +54,8 @@ public:
     // pairs, and the men whose partners the last swap exchanged (outlined), if any.
     void setMatching(const Matching& matching, std::vector<BlockingPair> blocking, std::vector<int> swappedMen = {});
     void setShading(Shading shading);
+    // Whether the legend is drawn under the cells (it is unless the page shows its own).
+    void setLegendShown(bool shown);
 
     [[nodiscard]] const Instance& instance() const { return m_cells.instance(); }
     [[nodiscard]] const Matching& matching() const { return m_cells.matching(); }
@@ -107,6 +109,7 @@ private:
     GridShadedImage m_shadedImage;
     // The legend's number of lines is asked for by layout(), often.
     mutable GridLegend m_legend;
+    bool m_legendShown = true;
     GridZoom m_zoom{*this};
 };
 

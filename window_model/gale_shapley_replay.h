@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datafile/instance_names.h"
 #include "engine/gale_shapley.h"
 #include "engine/instance.h"
 
@@ -35,9 +36,25 @@ struct GaleShapleyReplay {
 // The proposals accepted among the first `made`.
 [[nodiscard]] int acceptedAfter(const GaleShapleyReplay& replay, std::size_t made);
 
+// A person as the Gale–Shapley sentences name them: the name names gives them, or "man 3" /
+// "woman 3" for someone without one.
+[[nodiscard]] std::string personLabel(const PeopleNames& names, bool woman, int person);
+
+// People in a sentence, by personLabel, joined by commas: "Adam, man 2, Carl"; past eight of
+// them the first six and "and 5 more"; "nobody" for none.
+[[nodiscard]] std::string peopleText(const std::vector<int>& people, const PeopleNames& names, bool women);
+
 // One proposal in words: "man 3 proposes to woman 2 (his 1st choice); she holds man 1 and
-// prefers man 3 (rank 1 < 2)", with "she is free" or "rejects him" as it went.
-[[nodiscard]] std::string proposalText(const Proposal& proposal, ProposingSide side);
+// prefers man 3 (rank 1 < 2)", with "she is free" or "rejects him" as it went; each person
+// by name where names has one (see personLabel).
+[[nodiscard]] std::string proposalText(const Proposal& proposal, ProposingSide side, const PeopleNames& names = {});
+
+// The instance in the proposing side's terms: its male matrix the proposers' ranks.
+[[nodiscard]] Instance proposingInstance(const Instance& instance, ProposingSide side);
+
+// Each person's list in order, first choice first: the receivers of each proposer (receivers
+// false) or the proposers of each receiver (receivers true), [person - 1][place - 1].
+[[nodiscard]] std::vector<std::vector<int>> preferenceLists(const Instance& proposing, bool receivers);
 
 // 1st, 2nd, 3rd, 4th, ..., 11th, 12th, 13th, ..., 21st.
 [[nodiscard]] std::string ordinal(int number);

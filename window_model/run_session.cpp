@@ -26,6 +26,8 @@ RunEndAnalysis analyseRunEnd(const RunRecord& record, const StableAnalysis& stab
         end.marks = latticeMarks(end.lattice, end.analysis);
     end.galeShapley = {recordGaleShapley(record.instance, ProposingSide::Men),
                        recordGaleShapley(record.instance, ProposingSide::Women)};
+    end.galeShapleyRounds = {galeShapleyRounds(record.instance, ProposingSide::Men),
+                             galeShapleyRounds(record.instance, ProposingSide::Women)};
     return end;
 }
 

@@ -8,6 +8,7 @@
 #include "run/run_record.h"
 #include "run/transcript.h"
 #include "window_model/gale_shapley_replay.h"
+#include "window_model/gale_shapley_rounds.h"
 #include "window_model/lattice_marks.h"
 #include "window_model/swap_trace.h"
 
@@ -30,6 +31,8 @@ struct RunEndAnalysis {
     std::vector<MarkedNode> marks;
     // Gale–Shapley proposal by proposal, index 0 the men proposing (the run's), 1 the women.
     std::array<GaleShapleyReplay, 2> galeShapley;
+    // The same by rounds, as it is taught, in the same order.
+    std::array<GaleShapleyRounds, 2> galeShapleyRounds;
 };
 
 // What the window keeps of one RUN, and everything it derives from it, without a widget: the

@@ -48,6 +48,16 @@ const std::vector<Claim>& claims()
              EXPECT_NE(a.swapMethod.run.matching, a.galeShapley.matching);
          }},
         {"knuth-4x4.txt", [](const InstanceAnalysis& a) { EXPECT_EQ(a.stableMatchings.count, 10U); }},
+        {"rounds-and-rejections.txt",
+         [](const InstanceAnalysis& a) {
+             EXPECT_EQ(a.stableMatchings.count, 4U);
+             EXPECT_GT(a.galeShapley.proposals, a.galeShapley.acceptedProposals); // some offers turned down
+         }},
+        {"three-knuth-blocks.txt",
+         [](const InstanceAnalysis& a) {
+             EXPECT_EQ(a.stableMatchings.count, 1000U);
+             EXPECT_TRUE(a.stableMatchings.complete);
+         }},
     };
     return table;
 }

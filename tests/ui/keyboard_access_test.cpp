@@ -93,7 +93,8 @@ private slots:
         QTest::newRow("Matching page") << 1 << QStringList{"Shading",      "MatchingGrid", "BlockingChart",
                                                            "ReplaySlider", "PlayButton",   "PlaySpeed"};
         QTest::newRow("Analysis page") << 2 << QStringList{"AnalysisSummary", "CostsTable", "CopyAnalysisButton"};
-        QTest::newRow("Gale-Shapley page") << 3 << QStringList{"ProposingSide", "ProposalSlider", "ProposalPlay"};
+        QTest::newRow("Gale-Shapley page") << 3 << QStringList{"ProposingSide",     "ProposalStep",   "ProposalView",
+                                                               "ProposalListsArea", "ProposalSlider", "ProposalPlay"};
         QTest::newRow("Lattice page") << 4 << QStringList{"RotationList"};
     }
 

@@ -7,6 +7,7 @@
 #include "ui/lattice_page.h"
 #include "ui/lattice_view.h"
 #include "ui/matching_grid.h"
+#include "ui/proposal_lists_view.h"
 
 #include "analysis/instance_analysis.h"
 #include "datafile/example_files.h"
@@ -15,6 +16,7 @@
 #include "engine/gale_shapley.h"
 #include "support/analysis_instances.h"
 #include "support/temp_folder.h"
+#include "window_model/run_session.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -22,6 +24,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -49,6 +52,23 @@ Control* control(const Form1& form, const char* name)
 
 Instance fixture(const char* name) { return stablematch::testing::fixtureInstance(name); }
 
+// An installed example's file, from the source tree.
+QString exampleFile(const char* name)
+{
+    return QString::fromStdString(
+        (stablematch::findExampleFolder(stablematch::exampleFolderCandidates({})).value() / name).string());
+}
+
+// Chooses an entry of a combo box as a user does with the keyboard: focus, then arrows.
+void chooseByKeys(QComboBox& box, int index)
+{
+    box.setFocus();
+    while (box.currentIndex() < index)
+        QTest::keyClick(&box, Qt::Key_Down);
+    while (box.currentIndex() > index)
+        QTest::keyClick(&box, Qt::Key_Up);
+}
+
 // Knuth's 4 × 4 instance, built on a Latin square, with the most stable matchings n = 4 allows.
 Instance knuthInstance()
 {
@@ -65,6 +85,16 @@ class TeachingPagesTest : public QObject {
 
     stablematch::GaleShapleyPage& galeShapley() const { return form->galeShapleyPage(); }
     stablematch::LatticePage& lattice() const { return form->latticePage(); }
+
+    // Runs the window on a data file as it is.
+    void runFile(const QString& file)
+    {
+        control<QLineEdit>(*form, "Text1")->setText(QStringLiteral("5"));
+        control<QLineEdit>(*form, "Text2")->setText(QStringLiteral("100"));
+        control<QLineEdit>(*form, "Text3")->setText(file);
+        QTest::mouseClick(control<QPushButton>(*form, "Command1"), Qt::LeftButton);
+        QVERIFY(form->tables().n > 0);
+    }
 
     // Runs the window on the instance, written as a data file.
     void run(const Instance& instance, int maxSwaps = 200)
@@ -168,6 +198,161 @@ private slots:
         QTRY_VERIFY(slider.value() > 0 && slider.value() < last);
         QTest::keyClick(&slider, Qt::Key_Space);
         QCOMPARE(galeShapley().playButton().text(), QStringLiteral("Play"));
+    }
+
+    // The preference lists follow the replay round by round on the example made for them
+    // (worked by hand in gale_shapley_rounds_test): round 1 strikes Bea from Adam's and Carl's
+    // lists and frames Dan's; round 2 strikes Dora from Bob's (she left him for Carl). The
+    // round's sentence, the free men and the grid's outlined rows say the same, by name;
+    // stepping by proposal afterwards tells the engine's proposals by name.
+    void listsFollowTheRoundsByName()
+    {
+        runFile(exampleFile("rounds-and-rejections.txt"));
+        form->resultTabs().setCurrentWidget(&galeShapley());
+        stablematch::GaleShapleyPage& page = galeShapley();
+        QCOMPARE(page.view(), stablematch::GaleShapleyPage::View::Lists);
+        QVERIFY(page.lists().isVisible());
+        chooseByKeys(page.stepChooser(), 1);
+        QCOMPARE(page.step(), stablematch::GaleShapleyPage::Step::Round);
+        QSlider& slider = page.slider();
+        QCOMPARE(slider.maximum(), 6);
+        QCOMPARE(slider.value(), 6);
+
+        // A click in the lists hands the keys to the replay.
+        const stablematch::ProposalListsView& lists = page.lists();
+        QTest::mouseClick(&page.lists(), Qt::LeftButton, {}, lists.entryRect(false, 1, 1).center());
+        QTest::keyClick(&slider, Qt::Key_Home);
+        QCOMPARE(page.stepText(), QStringLiteral("Before the first round: everyone is free."));
+        QCOMPARE(page.freeText(), QStringLiteral("Free men: Adam, Bob, Carl, Dan, Eric"));
+        QCOMPARE(lists.markAt(false, 1, 1), stablematch::ListMark::Open);
+
+        using stablematch::ListMark;
+        QTest::keyClick(&slider, Qt::Key_Right);
+        QCOMPARE(page.stepText(),
+                 QStringLiteral(
+                     "Round 1 of 6: proposing: Adam, Bob, Carl, Dan, Eric; rejected: Adam, Carl; still free: Adam, Carl"));
+        QCOMPARE(page.freeText(), QStringLiteral("Free men: Adam, Carl"));
+        QCOMPARE(lists.entryAt(false, 1, 1), 2); // Adam's first choice is Bea
+        QCOMPARE(lists.markAt(false, 1, 1), ListMark::Struck);
+        QCOMPARE(lists.markAt(false, 4, 1), ListMark::Held);  // Dan holds Bea
+        QCOMPARE(lists.markAt(true, 2, 1), ListMark::Held);   // in Bea's list too
+        QCOMPARE(lists.entryAt(true, 2, 5), 1);               // Adam, last in Bea's list,
+        QCOMPARE(lists.markAt(true, 2, 5), ListMark::Struck); // struck through there
+        QCOMPARE(lists.markAt(false, 1, 2), ListMark::Open);
+        QCOMPARE(page.grid().swappedMen(), (std::vector<int>{1, 2, 3, 4, 5}));
+
+        QTest::keyClick(&slider, Qt::Key_Right);
+        QCOMPARE(page.freeText(), QStringLiteral("Free men: Bob"));
+        QCOMPARE(lists.board().justProposed, (std::vector<int>{1, 3}));
+        QCOMPARE(page.grid().swappedMen(), (std::vector<int>{1, 3}));
+        QCOMPARE(lists.entryAt(false, 2, 1), 4); // Bob's Dora, who left him for Carl
+        QCOMPARE(lists.markAt(false, 2, 1), ListMark::Struck);
+        QCOMPARE(lists.markAt(false, 3, 2), ListMark::Held);
+
+        QTest::keyClick(&slider, Qt::Key_End);
+        QCOMPARE(page.freeText(), QStringLiteral("Free men: nobody"));
+        QCOMPARE(page.grid().matching(), stablematch::galeShapleyOn(stablematch::instanceOf(form->tables())).matching);
+        QCOMPARE(page.countsText(), QStringLiteral("11 proposals so far; 5 of 5 engaged"));
+
+        chooseByKeys(page.stepChooser(), 0);
+        QCOMPARE(slider.maximum(), static_cast<int>(page.replay().proposals.size()));
+        QTest::keyClick(&slider, Qt::Key_Home);
+        QTest::keyClick(&slider, Qt::Key_Right);
+        QCOMPARE(page.stepText(),
+                 QStringLiteral("Proposal 1 of %1: Adam proposes to Bea (his 1st choice); she is free and accepts")
+                     .arg(slider.maximum()));
+        QCOMPARE(lists.board().justProposed, std::vector<int>{1});
+        QCOMPARE(lists.markAt(false, 1, 1), ListMark::Held);
+    }
+
+    void womenProposingMarksTheProposingWoman_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("view");
+        QTest::newRow("by proposal, grid") << 0 << 1;
+        QTest::newRow("by round, grid") << 1 << 1;
+        QTest::newRow("by proposal, lists") << 0 << 0;
+    }
+
+    // With the women proposing, the woman who proposed is marked: her column in the grid (in
+    // green, where a man's row would be outlined) and her row in the lists; no man's row is.
+    // The legend says what the frame means with the women proposing, and nothing of blocking
+    // pairs, which Gale–Shapley never shows.
+    void womenProposingMarksTheProposingWoman()
+    {
+        QFETCH(int, step);
+        QFETCH(int, view);
+        runFile(exampleFile("rounds-and-rejections.txt"));
+        form->resultTabs().setCurrentWidget(&galeShapley());
+        stablematch::GaleShapleyPage& page = galeShapley();
+        chooseByKeys(page.sideChooser(), 1);
+        chooseByKeys(page.stepChooser(), step);
+        chooseByKeys(page.viewChooser(), view);
+        QCOMPARE(page.view() == stablematch::GaleShapleyPage::View::Grid, view == 1);
+        QSlider& slider = page.slider();
+        QTest::keyClick(&slider, Qt::Key_Home);
+        QVERIFY(page.outlinedWomen().empty());
+        for (int shown = 1; shown <= slider.maximum(); ++shown) {
+            QTest::keyClick(&slider, Qt::Key_Right);
+            std::vector<int> proposing;
+            if (step == 0) {
+                proposing.push_back(page.replay().proposals[static_cast<std::size_t>(shown - 1)].man);
+            } else {
+                for (const stablematch::Proposal& proposal : page.rounds().rounds[static_cast<std::size_t>(shown - 1)].proposals)
+                    proposing.push_back(proposal.man);
+            }
+            QCOMPARE(page.outlinedWomen(), proposing);
+            QCOMPARE(page.lists().board().justProposed, proposing);
+            QVERIFY(page.grid().swappedMen().empty());
+        }
+        if (view == 1) {
+            QTest::keyClick(&slider, Qt::Key_Home);
+            QTest::keyClick(&slider, Qt::Key_Right);
+            const int woman = page.outlinedWomen().front();
+            const QImage drawn = page.grid().grab().toImage();
+            const QRect column = page.grid().cellRect(1, woman).united(page.grid().cellRect(5, woman));
+            const QColor green(0, 150, 70);
+            const qreal ratio = drawn.devicePixelRatio();
+            const QPoint edge(static_cast<int>((column.left() - 1) * ratio), static_cast<int>(column.center().y() * ratio));
+            QCOMPARE(drawn.pixelColor(edge), green);
+            QVERIFY2(page.legendText().contains(QStringLiteral("the column of the woman who proposed")),
+                     qPrintable(page.legendText()));
+        }
+        QVERIFY(!page.legendText().contains(QStringLiteral("blocking")));
+    }
+
+    // The view chosen stays for the session, through another run and the other side; the
+    // sentence under it keeps its room, so the view keeps its height whether the sentence
+    // takes one line or three.
+    void viewIsKeptAndItsHeightDoesNotJump()
+    {
+        form->resize(1366, 740);
+        runFile(exampleFile("rounds-and-rejections.txt"));
+        form->resultTabs().setCurrentWidget(&galeShapley());
+        stablematch::GaleShapleyPage& page = galeShapley();
+        chooseByKeys(page.viewChooser(), 1);
+        chooseByKeys(page.stepChooser(), 1);
+        run(fixture("cycling_119.txt"));
+        QCOMPARE(page.view(), stablematch::GaleShapleyPage::View::Grid);
+        QCOMPARE(page.step(), stablematch::GaleShapleyPage::Step::Round);
+        QVERIFY(page.grid().isVisible());
+        chooseByKeys(page.sideChooser(), 1);
+        QCOMPARE(page.view(), stablematch::GaleShapleyPage::View::Grid);
+
+        auto* views = page.findChild<QStackedWidget*>();
+        const QLabel* sentence = page.findChild<QLabel*>(QStringLiteral("ProposalText"));
+        QSlider& slider = page.slider();
+        QTest::keyClick(&slider, Qt::Key_Home);
+        QTest::qWait(50);
+        const int height = views->height();
+        for (const int shown : {1, 2, slider.maximum()}) {
+            slider.setValue(shown);
+            QTest::qWait(50);
+            QCOMPARE(views->height(), height);
+        }
+        slider.setValue(1); // a round of 119 people: a sentence of several lines
+        QVERIFY2(sentence->heightForWidth(sentence->width()) > 2 * sentence->fontMetrics().lineSpacing(),
+                 qPrintable(sentence->text()));
     }
 
     void latticeHasEveryStableMatchingAndItsMarks_data()
@@ -307,7 +492,10 @@ private slots:
         QCOMPARE(stablematch::instanceOf(form->tables()), instance);
         const stablematch::InstanceAnalysis analysis = stablematch::analyseInstance(instance, example.maxSwaps);
         QCOMPARE(control<QLabel>(*form, "Label5")->text().toInt(), analysis.swapMethod.run.swaps);
-        QCOMPARE(lattice().view().nodeCount(), static_cast<int>(analysis.stableMatchings.count));
+        // Past the lattice's largest size the page draws the rotation poset: a node a rotation.
+        const bool poset = analysis.stableMatchings.count > stablematch::RunSession::LatticeNodes;
+        QCOMPARE(lattice().view().nodeCount(),
+                 poset ? analysis.stableMatchings.rotations : static_cast<int>(analysis.stableMatchings.count));
     }
 };
 

@@ -7,6 +7,7 @@
 #include "ui/help_dialog.h"
 #include "ui/translation.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
@@ -32,6 +33,8 @@ QString caption(const Form1& form, const char* name)
         return form.windowTitle();
     if (auto* label = form.findChild<QLabel*>(QString::fromLatin1(name)))
         return label->text();
+    if (auto* chooser = form.findChild<QComboBox*>(QString::fromLatin1(name)))
+        return chooser->currentText();
     return control<QAbstractButton>(form, name)->text();
 }
 
@@ -69,6 +72,10 @@ private slots:
                                          << "&Beispiele…";
         QTest::newRow("title of the verdicts") << "StabilityTitle"
                                                << "Endmatchings:";
+        QTest::newRow("Gale-Shapley step chooser") << "ProposalStep"
+                                                   << "Ein Antrag je Schritt";
+        QTest::newRow("Gale-Shapley view chooser") << "ProposalView"
+                                                   << "Präferenzlisten";
     }
 
     void addedTextsAreGerman()

@@ -86,11 +86,16 @@ struct TextCase {
     Proposal proposal;
     ProposingSide side;
     const char* text;
+    PeopleNames names = {};
 };
 
 class ProposalTexts : public ::testing::TestWithParam<TextCase> {};
 
-TEST_P(ProposalTexts, SayWhatTheReceiverDid) { EXPECT_EQ(proposalText(GetParam().proposal, GetParam().side), GetParam().text); }
+// Each person by name where the instance names them, by number otherwise.
+TEST_P(ProposalTexts, SayWhatTheReceiverDid)
+{
+    EXPECT_EQ(proposalText(GetParam().proposal, GetParam().side, GetParam().names), GetParam().text);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, ProposalTexts,
@@ -120,7 +125,17 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"WomanRejected",
                  {1, 3, 113, 5, 9, 4, false},
                  ProposingSide::Women,
-                 "woman 1 proposes to man 3 (her 113th choice); he holds woman 5 and rejects her (rank 9 > 4)"}),
+                 "woman 1 proposes to man 3 (her 113th choice); he holds woman 5 and rejects her (rank 9 > 4)"},
+        TextCase{"NamedMenPrefers",
+                 {2, 3, 2, 1, 1, 3, true},
+                 ProposingSide::Men,
+                 "Bob proposes to Cleo (his 2nd choice); she holds Adam and prefers Bob (rank 1 < 3): Adam is free again",
+                 {{"Adam", "Bob", "Carl"}, {"Ann", "Bea", "Cleo"}}},
+        TextCase{"PartlyNamedWomenRejected",
+                 {3, 1, 2, 2, 3, 1, false},
+                 ProposingSide::Women,
+                 "Cleo proposes to man 1 (her 2nd choice); he holds Bea and rejects her (rank 3 > 1)",
+                 {{"", "Bob", "Carl"}, {"Ann", "Bea", "Cleo"}}}),
     [](const ::testing::TestParamInfo<TextCase>& row) { return std::string(row.param.name); });
 
 } // namespace

@@ -258,6 +258,30 @@
         <source>Open the Lattice page and list the rotations; replay Gale–Shapley with each side proposing and see how far apart the two ends are.</source>
         <translation>Öffnen Sie die Seite Verband und sehen Sie sich die Rotationen an; spielen Sie Gale–Shapley mit jeder der beiden Seiten als werbender ab und sehen Sie, wie weit die beiden Enden auseinanderliegen.</translation>
     </message>
+    <message>
+        <source>Gale–Shapley with rejections</source>
+        <translation>Gale–Shapley mit Abweisungen</translation>
+    </message>
+    <message>
+        <source>Five men and five women with names, made for the Gale–Shapley page: with the men proposing it takes six rounds, with offers turned down and engagements broken for a better offer, and the instance has four stable matchings.</source>
+        <translation>Fünf Männer und fünf Frauen mit Namen, gemacht für die Seite Gale–Shapley: Wenn die Männer werben, dauert es sechs Runden, mit abgewiesenen Anträgen und Verlobungen, die für einen besseren Antrag gelöst werden; die Instanz hat vier stabile Zuordnungen.</translation>
+    </message>
+    <message>
+        <source>On the Gale–Shapley page step by round in the lists: Bea gets three offers in the first round and keeps Dan; follow the struck-through names and the free men to the end, then let the women propose.</source>
+        <translation>Auf der Seite Gale–Shapley rundenweise in den Listen schrittweise vorgehen: Bea bekommt in der ersten Runde drei Anträge und behält Dan; den durchgestrichenen Namen und den freien Männern bis zum Ende folgen, dann die Frauen werben lassen.</translation>
+    </message>
+    <message>
+        <source>Over 200 stable matchings</source>
+        <translation>Über 200 stabile Zuordnungen</translation>
+    </message>
+    <message>
+        <source>Three copies of Knuth&apos;s 4 × 4 instance side by side (12 × 12), everyone preferring their own block: 10 × 10 × 10 = 1000 stable matchings, too many to draw as a lattice.</source>
+        <translation>Drei Kopien von Knuths 4 × 4-Instanz nebeneinander (12 × 12), jede Person bevorzugt den eigenen Block: 10 × 10 × 10 = 1000 stabile Zuordnungen, zu viele, um sie als Verband zu zeichnen.</translation>
+    </message>
+    <message>
+        <source>Open the Lattice page: it shows the rotation poset instead, three separate pieces, one for each block; a stable matching is any choice of rotations closed downwards.</source>
+        <translation>Die Seite Verband öffnen: Sie zeigt stattdessen die Rotations-Halbordnung, drei getrennte Teile, einen je Block; eine stabile Zuordnung ist jede nach unten abgeschlossene Auswahl von Rotationen.</translation>
+    </message>
 </context>
 <context>
     <name>GaleShapleyReplay</name>
@@ -278,28 +302,51 @@
         <translation>%1.</translation>
     </message>
     <message>
-        <source>man %1 proposes to woman %2 (his %3 choice); she is free and accepts</source>
-        <translation>Mann %1 macht Frau %2 einen Antrag (seine %3 Wahl); sie ist frei und nimmt an</translation>
+        <source>woman %1</source>
+        <translation>Frau %1</translation>
     </message>
     <message>
-        <source>woman %1 proposes to man %2 (her %3 choice); he is free and accepts</source>
-        <translation>Frau %1 macht Mann %2 einen Antrag (ihre %3 Wahl); er ist frei und nimmt an</translation>
+        <source>man %1</source>
+        <translation>Mann %1</translation>
     </message>
     <message>
-        <source>man %1 proposes to woman %2 (his %3 choice); she holds man %4 and prefers man %1 (rank %5 &lt; %6): man %4 is free again</source>
-        <translation>Mann %1 macht Frau %2 einen Antrag (seine %3 Wahl); sie ist mit Mann %4 verlobt und zieht Mann %1 vor (Rang %5 &lt; %6): Mann %4 ist wieder frei</translation>
+        <source>nobody</source>
+        <translation>niemand</translation>
     </message>
     <message>
-        <source>woman %1 proposes to man %2 (her %3 choice); he holds woman %4 and prefers woman %1 (rank %5 &lt; %6): woman %4 is free again</source>
-        <translation>Frau %1 macht Mann %2 einen Antrag (ihre %3 Wahl); er ist mit Frau %4 verlobt und zieht Frau %1 vor (Rang %5 &lt; %6): Frau %4 ist wieder frei</translation>
+        <source>%1 and %2 more</source>
+        <translation>%1 und %2 weitere</translation>
     </message>
     <message>
-        <source>man %1 proposes to woman %2 (his %3 choice); she holds man %4 and rejects him (rank %5 &gt; %6)</source>
-        <translation>Mann %1 macht Frau %2 einen Antrag (seine %3 Wahl); sie ist mit Mann %4 verlobt und weist ihn ab (Rang %5 &gt; %6)</translation>
+        <source>%1 proposes to %2 (his %3 choice); she is free and accepts</source>
+        <translation>%1 macht %2 einen Antrag (seine %3 Wahl); sie ist frei und nimmt an</translation>
     </message>
     <message>
-        <source>woman %1 proposes to man %2 (her %3 choice); he holds woman %4 and rejects her (rank %5 &gt; %6)</source>
-        <translation>Frau %1 macht Mann %2 einen Antrag (ihre %3 Wahl); er ist mit Frau %4 verlobt und weist sie ab (Rang %5 &gt; %6)</translation>
+        <source>%1 proposes to %2 (her %3 choice); he is free and accepts</source>
+        <translation>%1 macht %2 einen Antrag (ihre %3 Wahl); er ist frei und nimmt an</translation>
+    </message>
+    <message>
+        <source>%1 proposes to %2 (his %3 choice); she holds %4 and prefers %1 (rank %5 &lt; %6): %4 is free again</source>
+        <translation>%1 macht %2 einen Antrag (seine %3 Wahl); sie ist mit %4 verlobt und zieht %1 vor (Rang %5 &lt; %6): %4 ist wieder frei</translation>
+    </message>
+    <message>
+        <source>%1 proposes to %2 (her %3 choice); he holds %4 and prefers %1 (rank %5 &lt; %6): %4 is free again</source>
+        <translation>%1 macht %2 einen Antrag (ihre %3 Wahl); er ist mit %4 verlobt und zieht %1 vor (Rang %5 &lt; %6): %4 ist wieder frei</translation>
+    </message>
+    <message>
+        <source>%1 proposes to %2 (his %3 choice); she holds %4 and rejects him (rank %5 &gt; %6)</source>
+        <translation>%1 macht %2 einen Antrag (seine %3 Wahl); sie ist mit %4 verlobt und weist ihn ab (Rang %5 &gt; %6)</translation>
+    </message>
+    <message>
+        <source>%1 proposes to %2 (her %3 choice); he holds %4 and rejects her (rank %5 &gt; %6)</source>
+        <translation>%1 macht %2 einen Antrag (ihre %3 Wahl); er ist mit %4 verlobt und weist sie ab (Rang %5 &gt; %6)</translation>
+    </message>
+</context>
+<context>
+    <name>GaleShapleyRounds</name>
+    <message>
+        <source>Round %1 of %2: proposing: %3; rejected: %4; still free: %5</source>
+        <translation>Runde %1 von %2: es werben: %3; abgewiesen: %4; noch frei: %5</translation>
     </message>
 </context>
 <context>
@@ -1107,6 +1154,98 @@
         <source>Stop</source>
         <translation>Anhalten</translation>
     </message>
+    <message>
+        <source>One proposal a step</source>
+        <translation>Ein Antrag je Schritt</translation>
+    </message>
+    <message>
+        <source>One round a step</source>
+        <translation>Eine Runde je Schritt</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Whether the slider steps through single proposals or whole rounds</source>
+        <translation>Ob der Schieberegler einzelne Anträge oder ganze Runden durchläuft</translation>
+    </message>
+    <message>
+        <source>A round: every free proposer proposes to the next on the list, then everyone proposed to keeps the best offer and rejects the others. Rounds and single proposals end on the same matching.</source>
+        <translation>Eine Runde: Jede freie werbende Person macht der nächsten auf ihrer Liste einen Antrag, dann behält jede umworbene Person den besten Antrag und weist die anderen ab. Runden und einzelne Anträge enden bei derselben Zuordnung.</translation>
+    </message>
+    <message>
+        <source>Preference lists</source>
+        <translation>Präferenzlisten</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Whether the step is shown in the preference lists or in the grid</source>
+        <translation>Ob der Schritt in den Präferenzlisten oder im Raster gezeigt wird</translation>
+    </message>
+    <message>
+        <source>The lists as drawn on a blackboard, for small instances; the grid for any size</source>
+        <translation>Die Listen wie an der Tafel, für kleine Instanzen; das Raster für jede Größe</translation>
+    </message>
+    <message>
+        <source>Each person&apos;s preference list, first choice first: proposals rejected struck through, engagements framed</source>
+        <translation>Die Präferenzliste jeder Person, erste Wahl zuerst: abgewiesene Anträge durchgestrichen, Verlobungen eingerahmt</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <source>Which round of Gale–Shapley to show, from the first to the last</source>
+        <translation>Welche Runde von Gale–Shapley gezeigt wird, von der ersten bis zur letzten</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;framed&lt;/b&gt;: engaged · &lt;s&gt;struck through&lt;/s&gt;: proposed and rejected, or left for a better offer · %1: proposed in the step shown</source>
+        <translation>&lt;b&gt;eingerahmt&lt;/b&gt;: verlobt · &lt;s&gt;durchgestrichen&lt;/s&gt;: Antrag abgewiesen oder für einen besseren verlassen · %1: hat im gezeigten Schritt einen Antrag gemacht</translation>
+    </message>
+    <message>
+        <source>▶ green frame</source>
+        <translation>▶ grüner Rahmen</translation>
+    </message>
+    <message>
+        <source>■ engaged · %1 · shades: his rank upper left (blue), her rank lower right (orange); darker: preferred</source>
+        <translation>■ verlobt · %1 · Schattierung: sein Rang oben links (blau), ihr Rang unten rechts (orange); dunkler: bevorzugt</translation>
+    </message>
+    <message>
+        <source>green frame: the column of the woman who proposed in the step shown</source>
+        <translation>grüner Rahmen: die Spalte der Frau, die im gezeigten Schritt einen Antrag gemacht hat</translation>
+    </message>
+    <message>
+        <source>green frame: the row of the man who proposed in the step shown</source>
+        <translation>grüner Rahmen: die Zeile des Mannes, der im gezeigten Schritt einen Antrag gemacht hat</translation>
+    </message>
+    <message>
+        <source>Before the first round: everyone is free.</source>
+        <translation>Vor der ersten Runde: Alle sind frei.</translation>
+    </message>
+    <message>
+        <source>%1 proposals so far; %2 of %3 engaged</source>
+        <translation>%1 Anträge bisher; %2 von %3 verlobt</translation>
+    </message>
+    <message>
+        <source>Free women: %1</source>
+        <translation>Freie Frauen: %1</translation>
+    </message>
+    <message>
+        <source>Free men: %1</source>
+        <translation>Freie Männer: %1</translation>
+    </message>
+    <message>
+        <source>(The lists are meant for small instances; the grid shows this one whole.)</source>
+        <translation>(Die Listen sind für kleine Instanzen gedacht; das Raster zeigt diese ganz.)</translation>
+    </message>
 </context>
 <context>
     <name>stablematch::HelpDialog</name>
@@ -1737,6 +1876,53 @@ Ein blockierendes Paar: Beide ziehen einander ihrem Partner vor.</translation>
     <message>
         <source>Stop &amp;playing</source>
         <translation>&amp;Anhalten</translation>
+    </message>
+</context>
+<context>
+    <name>stablematch::ProposalListsView</name>
+    <message>
+        <source>Preference lists</source>
+        <translation>Präferenzlisten</translation>
+    </message>
+    <message>
+        <source>Empty until a run: then each person&apos;s preference list, first choice first.</source>
+        <translation>Leer bis zu einem Lauf: dann die Präferenzliste jeder Person, erste Wahl zuerst.</translation>
+    </message>
+    <message>
+        <source>The preference lists of %1 proposers and %1 receivers; the grid view suits an instance this large.</source>
+        <translation>Die Präferenzlisten von %1 werbenden und %1 umworbenen Personen; für eine so große Instanz eignet sich das Raster.</translation>
+    </message>
+    <message>
+        <source>%1 (engaged)</source>
+        <translation>%1 (verlobt)</translation>
+    </message>
+    <message>
+        <source>%1 (struck through)</source>
+        <translation>%1 (durchgestrichen)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The women&apos;s lists</source>
+        <translation>Die Listen der Frauen</translation>
+    </message>
+    <message>
+        <source>The men&apos;s lists</source>
+        <translation>Die Listen der Männer</translation>
+    </message>
+    <message>
+        <source>The women propose</source>
+        <translation>Die Frauen werben</translation>
+    </message>
+    <message>
+        <source>The men propose</source>
+        <translation>Die Männer werben</translation>
+    </message>
+    <message>
+        <source>Press RUN: each person&apos;s preference list is written here.</source>
+        <translation>RUN drücken: Hier steht dann die Präferenzliste jeder Person.</translation>
     </message>
 </context>
 <context>
