@@ -8,12 +8,33 @@ namespace stablematch {
 namespace {
 
 // A name with bytes beyond ASCII, between the first strong isolate and the pop directional
-// isolate; an ASCII name cannot change the direction of text and stays as it is.
+// isolate; an ASCII name cannot change the direction of text and stays as it is. The isolates
+// the name itself opens (U+2066 to U+2068) are closed, and the ones it closes without opening
+// are given an opening first, so that the last closing isolate matches the first.
 std::string isolated(const std::string& name)
 {
     if (std::ranges::none_of(name, [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
         return name;
-    return "\u2068" + name + "\u2069";
+    int open = 0;
+    int unopened = 0;
+    for (std::size_t at = 0; at + 2 < name.size(); ++at) {
+        if (name[at] != '\xe2' || name[at + 1] != '\x81')
+            continue;
+        const char last = name[at + 2];
+        if (last == '\xa6' || last == '\xa7' || last == '\xa8')
+            ++open;
+        else if (last == '\xa9' && open > 0)
+            --open;
+        else if (last == '\xa9')
+            ++unopened;
+    }
+    std::string text = "\u2068";
+    for (int i = 0; i < unopened; ++i)
+        text += "\u2066";
+    text += name;
+    for (int i = 0; i < open; ++i)
+        text += "\u2069";
+    return text + "\u2069";
 }
 
 } // namespace

@@ -29,18 +29,23 @@ TEST_P(PersonText, GivesTheNumberAndTheNameWhenThereIsOne)
 
 INSTANTIATE_TEST_SUITE_P(
     People, PersonText,
-    ::testing::Values(PersonCase{"SideWithoutNames", {}, 3, "3", "3"},
-                      PersonCase{"Named", {"Adam", "Bob", "Carl"}, 2, "2 (Bob)", "2 Bob"},
-                      PersonCase{"UnnamedAmongNamed", {"Adam", "", "Carl"}, 2, "2", "2"},
-                      PersonCase{"PastTheNames", {"Adam"}, 4, "4", "4"},
-                      PersonCase{"NameWithBlanksInside", {"Anna Maria"}, 1, "1 (Anna Maria)", "1 Anna Maria"},
-                      // Beyond ASCII, the name is isolated so that it cannot reorder the words around it.
-                      PersonCase{"RightToLeftName",
-                                 {"\u05d3\u05e0\u05d4"},
-                                 1,
-                                 "1 (\u2068\u05d3\u05e0\u05d4\u2069)",
-                                 "1 \u2068\u05d3\u05e0\u05d4\u2069"},
-                      PersonCase{"AccentedName", {"Zo\u00eb"}, 1, "1 (\u2068Zo\u00eb\u2069)", "1 \u2068Zo\u00eb\u2069"}),
+    ::testing::Values(
+        PersonCase{"SideWithoutNames", {}, 3, "3", "3"}, PersonCase{"Named", {"Adam", "Bob", "Carl"}, 2, "2 (Bob)", "2 Bob"},
+        PersonCase{"UnnamedAmongNamed", {"Adam", "", "Carl"}, 2, "2", "2"}, PersonCase{"PastTheNames", {"Adam"}, 4, "4", "4"},
+        PersonCase{"NameWithBlanksInside", {"Anna Maria"}, 1, "1 (Anna Maria)", "1 Anna Maria"},
+        // Beyond ASCII, the name is isolated so that it cannot reorder the words around it.
+        PersonCase{"RightToLeftName",
+                   {"\u05d3\u05e0\u05d4"},
+                   1,
+                   "1 (\u2068\u05d3\u05e0\u05d4\u2069)",
+                   "1 \u2068\u05d3\u05e0\u05d4\u2069"},
+        PersonCase{"IsolateClosedNeverOpened",
+                   {"\u2069\u202eevil"},
+                   1,
+                   "1 (\u2068\u2066\u2069\u202eevil\u2069)",
+                   "1 \u2068\u2066\u2069\u202eevil\u2069"},
+        PersonCase{"IsolateLeftOpen", {"\u2067evil"}, 1, "1 (\u2068\u2067evil\u2069\u2069)", "1 \u2068\u2067evil\u2069\u2069"},
+        PersonCase{"AccentedName", {"Zo\u00eb"}, 1, "1 (\u2068Zo\u00eb\u2069)", "1 \u2068Zo\u00eb\u2069"}),
     [](const ::testing::TestParamInfo<PersonCase>& row) { return row.param.name; });
 
 TEST(PeopleNames, LooksUpAndListsTheNamedOnly)
