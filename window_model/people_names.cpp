@@ -37,6 +37,22 @@ std::string isolated(const std::string& name)
     return text + "\u2069";
 }
 
+// The name cut after longest - 1 characters (UTF-8 sequences counted as one) with "…" added,
+// when it has more than longest; otherwise as it is.
+std::string shortened(const std::string& name, std::size_t longest)
+{
+    const auto starts = [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; };
+    if (static_cast<std::size_t>(std::ranges::count_if(name, starts)) <= longest)
+        return name;
+    std::size_t kept = 0;
+    std::size_t end = 0;
+    for (; end < name.size(); ++end) {
+        if (starts(name[end]) && kept++ == longest - 1)
+            break;
+    }
+    return name.substr(0, end) + "\u2026";
+}
+
 } // namespace
 
 const std::string& nameOf(const std::vector<std::string>& side, int person)
@@ -54,7 +70,8 @@ bool anyNamed(const std::vector<std::string>& side)
 std::string personInSentence(const std::vector<std::string>& side, int person)
 {
     const std::string& name = nameOf(side, person);
-    return name.empty() ? std::to_string(person) : std::to_string(person) + " (" + isolated(name) + ")";
+    return name.empty() ? std::to_string(person)
+                        : std::to_string(person) + " (" + isolated(shortened(name, LongestNameInSentence)) + ")";
 }
 
 std::string personHeading(const std::vector<std::string>& side, int person)

@@ -2,6 +2,7 @@
 
 #include "datafile/instance_names.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,12 @@ namespace stablematch {
 [[nodiscard]] bool anyNamed(const std::vector<std::string>& side);
 
 // A person inside a sentence: "3", or "3 (Ann)" when named; the sentence says "man" or
-// "woman" before it.
+// "woman" before it. A name of more than LongestNameInSentence characters is cut short with
+// "…", so that a one-line header or a few lines of explanation still hold their sentence; the
+// headings' tooltips and the screen reader's descriptions give it whole.
 [[nodiscard]] std::string personInSentence(const std::vector<std::string>& side, int person);
+
+inline constexpr std::size_t LongestNameInSentence = 20;
 
 // A person as a heading of the grid or the pairs view: "3", or "3 Ann" when named.
 [[nodiscard]] std::string personHeading(const std::vector<std::string>& side, int person);

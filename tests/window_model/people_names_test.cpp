@@ -45,6 +45,19 @@ INSTANTIATE_TEST_SUITE_P(
                    "1 (\u2068\u2066\u2069\u202eevil\u2069)",
                    "1 \u2068\u2066\u2069\u202eevil\u2069"},
         PersonCase{"IsolateLeftOpen", {"\u2067evil"}, 1, "1 (\u2068\u2067evil\u2069\u2069)", "1 \u2068\u2067evil\u2069\u2069"},
+        // Over 20 characters a sentence keeps 19 and "…"; a heading keeps the whole name.
+        PersonCase{"LongNameCutInASentence",
+                   {"Friedrich-Wilhelm von Hohenberg"},
+                   1,
+                   "1 (\u2068Friedrich-Wilhelm v\u2026\u2069)",
+                   "1 Friedrich-Wilhelm von Hohenberg"},
+        PersonCase{"TwentyCharactersKept", {"Maximiliane-Josefine"}, 1, "1 (Maximiliane-Josefine)", "1 Maximiliane-Josefine"},
+        PersonCase{
+            "LongNameCutAtACharacterNotAByte",
+            {"\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4"},
+            1,
+            "1 (\u2068\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u2026\u2069)",
+            "1 \u2068\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u00c4\u2069"},
         PersonCase{"AccentedName", {"Zo\u00eb"}, 1, "1 (\u2068Zo\u00eb\u2069)", "1 \u2068Zo\u00eb\u2069"}),
     [](const ::testing::TestParamInfo<PersonCase>& row) { return row.param.name; });
 
