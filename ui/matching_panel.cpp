@@ -104,8 +104,7 @@ MatchingPanel::MatchingPanel(QWidget* parent) : QWidget(parent)
     // The header keeps one height whatever it says, so that the grid below never jumps.
     m_caption->setWordWrap(true);
     m_caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_caption->setFixedHeight(2 * m_caption->fontMetrics().lineSpacing() + 4);
-    m_reason->setFixedHeight(3 * m_reason->fontMetrics().lineSpacing() + 4);
+    fitHeaderLines(false);
     m_reason->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     m_caption->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
@@ -153,7 +152,6 @@ MatchingPanel::MatchingPanel(QWidget* parent) : QWidget(parent)
     m_playTimer = new QTimer(this);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(m_view);
     top->addWidget(m_shading);
     top->addWidget(m_caption, 1);
     auto* splitter = new QSplitter(Qt::Vertical, this);
@@ -183,6 +181,7 @@ MatchingPanel::MatchingPanel(QWidget* parent) : QWidget(parent)
     splitter->setStretchFactor(1, 2);
     splitter->setChildrenCollapsible(false);
     auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_view);
     bottom->addWidget(m_slider, 1);
     bottom->addWidget(m_play);
     bottom->addWidget(m_speed);
@@ -217,6 +216,15 @@ MatchingPanel::MatchingPanel(QWidget* parent) : QWidget(parent)
 
 QString MatchingPanel::caption() const { return m_caption->text(); }
 
+// Names make the header's sentences longer: with them each takes one line more, kept for the
+// whole run so that the grid below never jumps.
+void MatchingPanel::fitHeaderLines(bool named)
+{
+    const int extra = named ? 1 : 0;
+    m_caption->setFixedHeight((2 + extra) * m_caption->fontMetrics().lineSpacing() + 4);
+    m_reason->setFixedHeight((3 + extra) * m_reason->fontMetrics().lineSpacing() + 4);
+}
+
 QString MatchingPanel::explanation() const { return m_reason->text(); }
 
 // Until the user picks a shading: both ranks where the cells can show them, else who prefers
@@ -235,7 +243,7 @@ void MatchingPanel::chooseShading()
 
 QList<QWidget*> MatchingPanel::focusChain() const
 {
-    return {m_view, m_shading, m_grid, m_pairs, m_chart, m_slider, m_play, m_speed};
+    return {m_shading, m_grid, m_pairs, m_chart, m_view, m_slider, m_play, m_speed};
 }
 
 // The pairs view takes the grid's place (and its focus, when the grid had it); the shading
@@ -302,6 +310,7 @@ void MatchingPanel::runStarted(const RunSession& session)
     m_record = session.sharedRecord();
     m_grid->setNames(session.names());
     m_pairs->setNames(session.names());
+    fitHeaderLines(anyNamed(session.names().men) || anyNamed(session.names().women));
     m_replay.reset();
     {
         const QSignalBlocker quiet(m_slider);

@@ -32,6 +32,8 @@ class SwapTrace;
 // After a run (completed or stopped) the slider, the keys on the slider or the grid (Right
 // and Page Down forward, Left and Page Up back, Home and End) or Play replay every matching
 // of the run's record, from the greedy one to Gale–Shapley's, each with why it came about.
+// The chooser left of the slider puts the pairs view in the grid's place: the same matching
+// as two columns of people, following the run and the replay as the grid does.
 class MatchingPanel final : public QWidget {
     Q_OBJECT
 
@@ -70,6 +72,7 @@ protected:
 
 private:
     void showFrame(int index);
+    void fitHeaderLines(bool named);
     void chooseView(int index);
     // The matching to both views: the grid and the pairs view.
     void showMatching(const Matching& matching, std::vector<BlockingPair> blocking, std::vector<int> swappedMen = {});

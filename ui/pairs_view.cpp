@@ -18,6 +18,9 @@ namespace stablematch {
 
 namespace {
 
+// The legend under the columns wraps onto at most this many lines.
+constexpr int LegendLines = 2;
+
 QColor qColour(GridColour colour) { return {colour.red, colour.green, colour.blue}; }
 
 QString heading(const std::vector<std::string>& side, int person) { return QString::fromStdString(personHeading(side, person)); }
@@ -136,7 +139,8 @@ int PairsView::labelWidth() const
 
 PairsLayout PairsView::layout() const
 {
-    return pairsLayout(m_n, width(), height() - fontMetrics().lineSpacing() - 4, fontMetrics().height(), labelWidth());
+    return pairsLayout(m_n, width(), height() - LegendLines * fontMetrics().lineSpacing() - 4, fontMetrics().height(),
+                       labelWidth());
 }
 
 QSize PairsView::sizeHint() const { return {360, minimumSizeHint().height()}; }
@@ -144,7 +148,7 @@ QSize PairsView::sizeHint() const { return {360, minimumSizeHint().height()}; }
 QSize PairsView::minimumSizeHint() const
 {
     const int n = drawsPairs() ? m_n : 1;
-    return {120, PairsLayout::neededHeight(n, fontMetrics().height()) + fontMetrics().lineSpacing() + 4};
+    return {120, PairsLayout::neededHeight(n, fontMetrics().height()) + LegendLines * fontMetrics().lineSpacing() + 4};
 }
 
 void PairsView::paintEvent(QPaintEvent* /*event*/)
@@ -228,11 +232,10 @@ void PairsView::paintEvent(QPaintEvent* /*event*/)
 
     // The legend, in words, under the columns.
     painter.setPen(ink);
-    const int legendTop = std::min(height() - metrics.lineSpacing() - 2, pairs.bottom() + 4);
-    painter.drawText(
-        QRect(GridMargin, legendTop, width() - 2 * GridMargin, metrics.lineSpacing()), Qt::AlignCenter,
-        metrics.elidedText(tr("Solid: matched · dashed: blocking pair · thick with ◆ at the ends: the last swap's pairs"),
-                           Qt::ElideRight, width() - 2 * GridMargin));
+    const int legendTop = std::min(height() - LegendLines * metrics.lineSpacing() - 2, pairs.bottom() + 4);
+    painter.drawText(QRect(GridMargin, legendTop, width() - 2 * GridMargin, LegendLines * metrics.lineSpacing()),
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                     tr("Solid: matched · dashed: blocking pair · thick with ◆ at the ends: the last swap's pairs"));
 }
 
 Expected<void> PairsView::saveImage(const QString& fileName)

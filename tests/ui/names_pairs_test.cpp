@@ -115,7 +115,7 @@ private slots:
         QVERIFY2(header.find("GS algorithm's final matching: 1 Adam with") != std::string::npos, header.c_str());
     }
 
-    // Chosen beside the shading, the pairs view shows the grid's matching, a line per pair and
+    // Chosen left of the replay slider, the pairs view shows the grid's matching, a line per pair and
     // a dashed one per blocking pair, follows the replay keys, marks the swap's two pairs and
     // says all of it to a screen reader.
     void pairsViewFollowsTheReplay()
