@@ -183,6 +183,8 @@ MatchingPanel::MatchingPanel(QWidget* parent) : QWidget(parent)
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_view);
     bottom->addWidget(m_slider, 1);
+    // Beside the chooser, the slider keeps the width of a slider on a narrow page too.
+    m_slider->setMinimumWidth(8 * fontMetrics().averageCharWidth());
     bottom->addWidget(m_play);
     bottom->addWidget(m_speed);
     auto* layout = new QVBoxLayout(this);
