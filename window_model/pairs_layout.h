@@ -42,13 +42,13 @@ struct PairsLine {
 // Where the pairs view puts its people and lines, in pixels.
 struct PairsLayout {
     int n = 1;
-    int top = 0;          // where the first person's row starts, below the headings
-    int rowHeight = 1;    // of each person's row, at least a line of text
-    int menLeft = 0;      // the men's labels run from menLeft to menRight, right-aligned
-    int menRight = 0;     // where the men's lines start
-    int womenLeft = 0;    // where the women's lines end and their labels start, left-aligned
-    int womenRight = 0;   // where the women's labels end
-    int headingTop = 0;   // the headings "Men" and "Women" above the columns
+    int top = 0;        // where the first person's row starts, below the headings
+    int rowHeight = 1;  // of each person's row, at least a line of text
+    int menLeft = 0;    // the men's labels run from menLeft to menRight, right-aligned
+    int menRight = 0;   // where the men's lines start
+    int womenLeft = 0;  // where the women's lines end and their labels start, left-aligned
+    int womenRight = 0; // where the women's labels end
+    int headingTop = 0; // the headings "Men" and "Women" above the columns
 
     // The middle of person's row (from 1), the same for both sides.
     [[nodiscard]] int rowCentre(int person) const { return top + (person - 1) * rowHeight + rowHeight / 2; }

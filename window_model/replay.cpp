@@ -83,8 +83,7 @@ std::string Replay::explanation(int index, const PeopleNames& names)
                             {personInSentence(names.men, man), personInSentence(names.women, woman),
                              std::to_string(instance.maleRank(man, woman)), personInSentence(names.women, former),
                              std::to_string(instance.maleRank(man, former)), std::to_string(instance.femaleRank(woman, man)),
-                             personInSentence(names.men, partner),
-                             std::to_string(instance.femaleRank(woman, partner))});
+                             personInSentence(names.men, partner), std::to_string(instance.femaleRank(woman, partner))});
     if (shown.inCycle && m_record->cycle)
         text += fill(wording("Replay", " Inside the cycle: from swap %1 the same matchings come back every %2."),
                      {std::to_string(m_record->cycle->start), swaps(m_record->cycle->period)});

@@ -107,7 +107,8 @@ TEST(ListFromRanks, WritesNamesOrNumbersThatReadBack)
     EXPECT_EQ(listFromRanks(row, Women), "Cleo, Ann, Bea");
     EXPECT_EQ(listFromRanks(row, {}), "3, 1, 2");
     EXPECT_EQ(listFromRanks(row, {"Ann", "", "Cleo"}), "Cleo, Ann, 2");
-    for (const std::vector<std::string>& others : {Women, std::vector<std::string>{}, std::vector<std::string>{"Ann", "", "Cleo"}})
+    for (const std::vector<std::string>& others :
+         {Women, std::vector<std::string>{}, std::vector<std::string>{"Ann", "", "Cleo"}})
         EXPECT_EQ(ranksFromList(listFromRanks(row, others), others, 3).ranks, row);
 }
 

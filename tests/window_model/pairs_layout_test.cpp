@@ -54,17 +54,16 @@ TEST_P(PairsLayouts, PlaceLabelsAndRows)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, PairsLayouts,
-    ::testing::Values(
-        // 4 + 40 + 10 = 54; 596 - 50 = 546; rows (400 - 24 - 4) / 4 = 93.
-        LayoutCase{"ShortLabelsRoomyView", 4, 600, 400, 40, 54, 546, 93},
-        // Labels capped at a third of 592 = 197.
-        LayoutCase{"LongNamesCappedAtAThird", 4, 600, 400, 1000, 201, 399, 93},
-        // 30 rows in 300 pixels would be 9 high: a line of text wins, and the view scrolls.
-        LayoutCase{"ManyRowsKeepALineEach", 30, 600, 300, 40, 54, 546, 18},
-        LayoutCase{"NoneLaidOutAsOne", 0, 600, 400, 40, 54, 546, 372}),
-    [](const ::testing::TestParamInfo<LayoutCase>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sizes, PairsLayouts,
+                         ::testing::Values(
+                             // 4 + 40 + 10 = 54; 596 - 50 = 546; rows (400 - 24 - 4) / 4 = 93.
+                             LayoutCase{"ShortLabelsRoomyView", 4, 600, 400, 40, 54, 546, 93},
+                             // Labels capped at a third of 592 = 197.
+                             LayoutCase{"LongNamesCappedAtAThird", 4, 600, 400, 1000, 201, 399, 93},
+                             // 30 rows in 300 pixels would be 9 high: a line of text wins, and the view scrolls.
+                             LayoutCase{"ManyRowsKeepALineEach", 30, 600, 300, 40, 54, 546, 18},
+                             LayoutCase{"NoneLaidOutAsOne", 0, 600, 400, 40, 54, 546, 372}),
+                         [](const ::testing::TestParamInfo<LayoutCase>& row) { return std::string(row.param.name); });
 
 TEST(PairsLayout, ShowsUpToItsLargestN)
 {
