@@ -180,7 +180,7 @@ void AnalysisPanel::clear()
     m_costs->setRowCount(0);
 }
 
-void AnalysisPanel::showRunEnd(const RunSession& session) { showAnalysis(session.endAnalysis()->analysis); }
+void AnalysisPanel::showRunEnd(const RunSession& session) { showAnalysis(session.endAnalysis()->analysis, session.names()); }
 
 void AnalysisPanel::showRunning(const RunSession& session)
 {
@@ -234,7 +234,7 @@ QString AnalysisPanel::plainText() const
 
 void AnalysisPanel::copyText() const { QApplication::clipboard()->setText(plainText()); }
 
-void AnalysisPanel::showAnalysis(const InstanceAnalysis& analysis)
+void AnalysisPanel::showAnalysis(const InstanceAnalysis& analysis, const PeopleNames& names)
 {
     m_summary->clear();
     SummaryWriter summary(*m_summary);
@@ -243,8 +243,12 @@ void AnalysisPanel::showAnalysis(const InstanceAnalysis& analysis)
     summary.sentence(finalMatchingText(analysis.swapMethod, analysis.n),
                      analysis.swapMethod.stable ? termsTip({"stable matching", "men-optimal", "rotation"})
                                                 : termsTip({"blocking pair", "nearest stable matching"}));
+    if (const std::string pairs = swapPairsText(analysis.swapMethod, names); !pairs.empty())
+        summary.sentence(pairs, termsTip({"blocking pair"}));
     summary.heading(tr("Gale–Shapley and the stable matchings"));
     summary.sentence(galeShapleyText(analysis.galeShapley), termsTip({"accepted proposals", "men-optimal"}));
+    if (const std::string pairs = galeShapleyPairsText(analysis.galeShapley, names); !pairs.empty())
+        summary.sentence(pairs, termsTip({"men-optimal"}));
     summary.sentence(comparisonText(analysis), termsTip({"men's cost", "women's cost"}));
     summary.sentence(stableCountText(analysis.stableMatchings),
                      termsTip({"stable matching", "rotation", "men-optimal", "women-optimal"}));

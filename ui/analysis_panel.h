@@ -13,12 +13,14 @@ namespace stablematch {
 
 struct CostRow;
 struct InstanceAnalysis;
+struct PeopleNames;
 class RunSession;
 
 // The "Analysis" page: during a run what is known so far; after it, why the swap method
 // stopped, where its final matching stands, how the two methods compare, how many stable
 // matchings the instance has, and what each matching costs the men and the women, beside
-// Gale–Shapley's and the notable stable matchings. Every sentence, row and column explains
+// Gale–Shapley's and the notable stable matchings; when the people have names, both methods'
+// pairs by name. Every sentence, row and column explains
 // its words in a tooltip.
 class AnalysisPanel final : public QWidget {
     Q_OBJECT
@@ -49,7 +51,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void showAnalysis(const InstanceAnalysis& analysis);
+    // With names, the final matchings' pairs are named in sentences of their own.
+    void showAnalysis(const InstanceAnalysis& analysis, const PeopleNames& names);
     // The rows of costRows from index from on, each with its tooltip.
     void showCosts(const std::vector<CostRow>& rows, std::size_t from);
 

@@ -317,7 +317,7 @@ bool Form1::waitForRunEnd()
 
 void Form1::showRunEnd()
 {
-    m_results->setSaveHeader(resultsHeader(*m_session.record()));
+    m_results->setSaveHeader(resultsHeader(*m_session.record()) + resultsNames(*m_session.record(), m_session.names()));
     m_analysis->showRunEnd(m_session);
     m_galeShapley->showRunEnd(m_session);
     m_latticePage->showRunEnd(m_session);

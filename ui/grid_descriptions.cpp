@@ -60,4 +60,10 @@ QString describeGridCell(const GridCells& cells, const PeopleNames& names, int m
     return text;
 }
 
+QString describeGridHeading(const PeopleNames& names, bool woman, int person)
+{
+    return woman ? MatchingGrid::tr("Woman %1").arg(personText(names.women, person))
+                 : MatchingGrid::tr("Man %1").arg(personText(names.men, person));
+}
+
 } // namespace stablematch

@@ -15,5 +15,7 @@ namespace stablematch {
 // One cell: the man and the woman, the rank each gives the other, and whether they are
 // matched or a blocking pair. Expects 1 ≤ man, woman ≤ n.
 [[nodiscard]] QString describeGridCell(const GridCells& cells, const PeopleNames& names, int man, int woman);
+// A row heading (a man) or a column heading (a woman), with the whole name: "Man 3 (Adam)".
+[[nodiscard]] QString describeGridHeading(const PeopleNames& names, bool woman, int person);
 
 } // namespace stablematch

@@ -1,5 +1,7 @@
 #include "ui/grid_painting.h"
 
+#include "window_model/people_names.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPalette>
@@ -126,6 +128,7 @@ void paintNumbers(QPainter& painter, const GridScene& scene, const QRect& view, 
         painter.fillRect(QRect(dx, dy, grid.left - 1, view.height()), scene.palette.color(QPalette::Window));
     }
     painter.setPen(scene.palette.color(QPalette::WindowText));
+    const bool rowNames = scene.text.rowHeadingWidth > 0;
     for (int i = 1; i <= grid.n; ++i) {
         if (i != 1 && i % grid.rowStep != 0)
             continue;
@@ -133,8 +136,11 @@ void paintNumbers(QPainter& painter, const GridScene& scene, const QRect& view, 
         if (centre - dy < grid.top)
             continue; // under the column numbers
         const QRect row(dx, centre - metrics.height() / 2, grid.left - 4, metrics.height());
-        painter.drawText(row, Qt::AlignRight | Qt::AlignVCenter, QString::number(i));
+        const QString heading = rowNames ? QString::fromStdString(personHeading(scene.names.men, i)) : QString::number(i);
+        painter.drawText(row, Qt::AlignRight | Qt::AlignVCenter,
+                         metrics.elidedText(heading, Qt::ElideRight, grid.left - 4 - GridMargin));
     }
+    const bool columnNames = scene.text.columnHeadingLines > 1;
     for (int i = 1; i <= grid.n; ++i) {
         if (i != 1 && i % grid.columnStep != 0)
             continue;
@@ -143,6 +149,16 @@ void paintNumbers(QPainter& painter, const GridScene& scene, const QRect& view, 
         if (centre - textWidth / 2 - dx < grid.left - 2 && zoomed)
             continue; // under the row numbers
         painter.drawText(centre - textWidth / 2, dy + GridMargin + metrics.ascent(), QString::number(i));
+        if (!columnNames)
+            continue;
+        // The name under the number, in the column's width (or the columns up to the next heading).
+        const int room = grid.columnEdge(std::min(grid.n, i - 1 + grid.columnStep)) - grid.columnEdge(i - 1) - 2;
+        const QString name = metrics.elidedText(QString::fromStdString(nameOf(scene.names.women, i)), Qt::ElideRight,
+                                                std::max(0, room));
+        if (name.isEmpty() || name == QStringLiteral("\u2026"))
+            continue;
+        const int nameWidth = metrics.horizontalAdvance(name);
+        painter.drawText(centre - nameWidth / 2, dy + GridMargin + metrics.height() + metrics.ascent(), name);
     }
 }
 

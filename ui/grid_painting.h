@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datafile/instance_names.h"
 #include "window_model/grid_cells.h"
 #include "window_model/grid_layout.h"
 
@@ -19,6 +20,7 @@ struct GridScene {
     const QPalette& palette;
     const QFontMetrics& metrics;
     GridTextSize text;
+    const PeopleNames& names;
 };
 
 // The layers of the grid, each drawn over the one before, in this order:
@@ -33,8 +35,10 @@ void paintRanks(QPainter& painter, const GridScene& scene);
 // The men of the last swap (their rows outlined in green), the matching (black squares) and
 // the blocking pairs (red frames, or red cells when a frame would hide them).
 void paintMarks(QPainter& painter, const GridScene& scene);
-// Row and column numbers: 1, then every step. A zoomed grid keeps them at the edges of the
-// part in view (view), over the cells.
+// Row and column headings: 1, then every step. Each is the person's number, with the name
+// beside it (rows) or below it (columns) when the layout has room for names, cut short with
+// "…" where it does not fit (the heading's tooltip gives it whole). A zoomed grid keeps them
+// at the edges of the part in view (view), over the cells.
 void paintNumbers(QPainter& painter, const GridScene& scene, const QRect& view, bool zoomed);
 // A frame round the cells in the palette's highlight: the grid has the keyboard's focus.
 void paintFocusFrame(QPainter& painter, const GridScene& scene);

@@ -80,17 +80,23 @@ InstanceEditor::InstanceEditor(QWidget* parent) : QDialog(parent)
     m_menTable = makeTable(men, m_menModel, "MenRanksTable");
     m_womenTable = makeTable(women, m_womenModel, "WomenRanksTable");
     m_menTitle = new QLabel(tr("&Men's ranks of the women (1: his first choice)"), men);
-    m_menTitle->setToolTip(tr("A row per man: his name, then the rank he gives each woman, woman 1 first"));
+    m_menTitle->setToolTip(tr("A row per man: his name, then the rank he gives each woman, woman 1 first, then his "
+                              "preference list by name"));
     m_womenTitle = new QLabel(tr("&Women's ranks of the men (1: her first choice)"), women);
-    m_womenTitle->setToolTip(tr("A row per woman: her name, then the rank she gives each man, man 1 first"));
+    m_womenTitle->setToolTip(tr("A row per woman: her name, then the rank she gives each man, man 1 first, then her "
+                                "preference list by name"));
     m_menTitle->setBuddy(m_menTable);
     m_womenTitle->setBuddy(m_womenTable);
     m_menTable->setAccessibleName(tr("Men's ranks"));
-    m_menTable->setAccessibleDescription(tr("A row per man: his name, then the rank he gives each woman. Type a rank "
-                                            "to change it; the woman who had that rank takes the old one."));
+    m_menTable->setAccessibleDescription(tr("A row per man: his name, then the rank he gives each woman, then his "
+                                            "preference list. Type a rank to change it; the woman who had that rank "
+                                            "takes the old one. Or type the list: the women by name or number, first "
+                                            "choice first, separated by commas."));
     m_womenTable->setAccessibleName(tr("Women's ranks"));
-    m_womenTable->setAccessibleDescription(tr("A row per woman: her name, then the rank she gives each man. Type a "
-                                              "rank to change it; the man who had that rank takes the old one."));
+    m_womenTable->setAccessibleDescription(tr("A row per woman: her name, then the rank she gives each man, then her "
+                                              "preference list. Type a rank to change it; the man who had that rank "
+                                              "takes the old one. Or type the list: the men by name or number, first "
+                                              "choice first, separated by commas."));
     for (auto [box, table, title] : {std::tuple{men, m_menTable, m_menTitle}, std::tuple{women, m_womenTable, m_womenTitle}}) {
         auto* column = new QVBoxLayout(box);
         column->setContentsMargins(0, 0, 0, 0);
@@ -109,7 +115,8 @@ InstanceEditor::InstanceEditor(QWidget* parent) : QDialog(parent)
     m_status->setTextFormat(Qt::PlainText); // it quotes names and what was typed
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_status->setAccessibleName(tr("Editor status"));
-    m_status->setText(tr("Type a rank into a cell, or a name into the first column. A rank the row already gives "
+    m_status->setText(tr("Type a rank into a cell, a name into the first column, or a preference list into the last "
+                         "(names or numbers, first choice first, separated by commas). A rank the row already gives "
                          "someone is swapped with the cell's old rank, so that every row keeps each rank once."));
 
     m_save = new QPushButton(tr("&Save as…"), this);
@@ -167,9 +174,10 @@ InstanceEditor::InstanceEditor(QWidget* parent) : QDialog(parent)
     connect(close, &QPushButton::clicked, this, &QDialog::hide);
     for (RankTableModel* model : {m_menModel, m_womenModel})
         connect(model, &RankTableModel::edited, this, &InstanceEditor::edited);
-    // A name given on one side heads that person's column in the other side's table.
-    connect(m_menModel, &RankTableModel::dataChanged, m_womenModel, [this] { m_womenModel->otherNamesChanged(); });
-    connect(m_womenModel, &RankTableModel::dataChanged, m_menModel, [this] { m_menModel->otherNamesChanged(); });
+    // A name given on one side heads that person's column in the other side's table, and
+    // names them in its lists.
+    connect(m_menModel, &RankTableModel::namesChanged, m_womenModel, [this] { m_womenModel->otherNamesChanged(); });
+    connect(m_womenModel, &RankTableModel::namesChanged, m_menModel, [this] { m_menModel->otherNamesChanged(); });
     setLastRunAvailable(false);
 }
 
@@ -217,6 +225,13 @@ void InstanceEditor::fitColumns()
         if (m_named.instance.n > 0 && m_named.instance.n <= 12)
             for (int column = 1; column <= m_named.instance.n; ++column)
                 table->setColumnWidth(column, std::max(rankWidth, table->horizontalHeader()->sectionSizeHint(column)));
+        // The lists: as wide as the longest, up to about forty letters (a tooltip gives it whole).
+        if (m_named.instance.n > 0) {
+            const int list = m_named.instance.n + 1;
+            table->resizeColumnToContents(list);
+            table->setColumnWidth(list, std::min(table->columnWidth(list),
+                                                 metrics.horizontalAdvance(QStringLiteral("Abcdefghij")) * 4));
+        }
     }
 }
 

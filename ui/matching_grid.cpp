@@ -5,6 +5,7 @@
 #include "ui/grid_painting.h"
 #include "ui/picture_file.h"
 #include "ui/plain_text.h"
+#include "window_model/people_names.h"
 
 #include <QAction>
 #include <QApplication>
@@ -97,7 +98,21 @@ QString MatchingGrid::describeCell(int man, int woman) const { return describeGr
 GridTextSize MatchingGrid::textSize() const
 {
     const QFontMetrics metrics = fontMetrics();
-    return {metrics.height(), metrics.horizontalAdvance(QString::number(std::max(1, m_cells.n())))};
+    const int n = m_cells.n();
+    GridTextSize size{metrics.height(), metrics.horizontalAdvance(QString::number(std::max(1, n)))};
+    // Named men: the row headings as wide as the widest "3 Adam", but at most a quarter of the
+    // grid's width (longer names are cut short, whole in the heading's tooltip).
+    if (anyNamed(m_names.men)) {
+        int widest = 0;
+        for (int man = 1; man <= n; ++man)
+            widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(personHeading(m_names.men, man))));
+        size.rowHeadingWidth = std::min(widest, std::max(size.numberWidth, width() / 4));
+    }
+    // Named women: their names under the column numbers, while there are few enough columns
+    // for a name to show a few letters.
+    if (anyNamed(m_names.women) && n <= GridNamedColumns)
+        size.columnHeadingLines = 2;
+    return size;
 }
 
 GridLayout MatchingGrid::layout() const
@@ -182,9 +197,14 @@ bool MatchingGrid::event(QEvent* event)
     }
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
+        const GridLayout grid = layout();
         if (const std::optional<BlockingPair> at = cellAt(help->pos()))
             QToolTip::showText(help->globalPos(), plainToolTip(describeCell(at->man, at->woman)), this,
                                cellRect(at->man, at->woman));
+        else if (const int man = m_cells.n() > 0 ? grid.rowHeadingAt(help->pos().x(), help->pos().y()) : 0)
+            QToolTip::showText(help->globalPos(), plainToolTip(describeGridHeading(m_names, false, man)), this);
+        else if (const int woman = m_cells.n() > 0 ? grid.columnHeadingAt(help->pos().x(), help->pos().y()) : 0)
+            QToolTip::showText(help->globalPos(), plainToolTip(describeGridHeading(m_names, true, woman)), this);
         else
             QToolTip::hideText();
         return true;
@@ -204,7 +224,7 @@ void MatchingGrid::paintEvent(QPaintEvent* /*event*/)
     }
     const GridLayout grid = layout();
     const QFontMetrics metrics = fontMetrics();
-    const GridScene scene{m_cells, grid, m_shading, palette(), metrics, textSize()};
+    const GridScene scene{m_cells, grid, m_shading, palette(), metrics, textSize(), m_names};
     const qreal ratio = painter.device()->devicePixelRatioF();
     if (GridShadedImage::suits(grid, ratio)) {
         painter.drawImage(QPointF(grid.left, grid.top), m_shadedImage.image(m_cells, m_shading, grid, ratio));

@@ -17,7 +17,8 @@
 
 namespace stablematch {
 
-// The n × n grid of one matching: men in rows, women in columns, numbered from 1. Each cell
+// The n × n grid of one matching: men in rows, women in columns, numbered from 1 and named
+// in the headings when they have names. Each cell
 // is shaded by the ranks the two give each other (darker: more preferred), the man's rank
 // in its upper-left half and the woman's in its lower-right half, or one of the two, or by
 // whether each prefers the other to their partner. The matching's cells are marked black,
@@ -33,6 +34,10 @@ namespace stablematch {
 // GridCells, where the cells go GridLayout (window_model/), and the drawing is in
 // grid_painting, grid_legend and grid_shaded_image, the words in grid_descriptions, the zoom
 // in grid_zoom and the screen reader's table in grid_accessible.
+// Past this many columns the women's names are left out of the column headings: a column
+// would show no more than a letter or two of a name.
+inline constexpr int GridNamedColumns = 40;
+
 class MatchingGrid final : public QWidget {
     Q_OBJECT
 
@@ -46,8 +51,9 @@ public:
     void setInstance(const Instance& instance);
     // Shows no instance at all.
     void clear();
-    // The names of the people, for the tooltips and the screen reader's description; none
-    // until set, and kept when another instance is set: the window sets them with each run.
+    // The names of the people, for the row and column headings (beside the numbers), the
+    // tooltips and the screen reader's description; none until set, and kept when another
+    // instance is set: the window sets them with each run.
     void setNames(PeopleNames names);
     [[nodiscard]] const PeopleNames& names() const { return m_names; }
     // The matching to mark (woman of man 1 first, 0 for a man not matched), its blocking

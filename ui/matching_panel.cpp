@@ -3,6 +3,8 @@
 #include "analysis/matching_costs.h"
 #include "ui/blocking_chart.h"
 #include "ui/matching_grid.h"
+#include "ui/pairs_view.h"
+#include "window_model/people_names.h"
 #include "window_model/run_session.h"
 #include "window_model/swap_trace.h"
 
@@ -16,6 +18,7 @@
 #include <QScrollArea>
 #include <QSlider>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -38,6 +41,9 @@ QString blockingText(std::size_t count)
 }
 
 QString fromStd(const std::string& text) { return QString::fromStdString(text); }
+
+// A person inside the header's sentence: "3", or "3 (Al)" when named.
+QString personText(const std::vector<std::string>& side, int person) { return fromStd(personInSentence(side, person)); }
 
 // A frame around a view that shows, in the palette's highlight, when the view has the focus:
 // the grid and the chart draw themselves and would otherwise give no sign of it.
@@ -64,6 +70,16 @@ void markFocus(QFrame* frame, bool focused)
 
 MatchingPanel::MatchingPanel(QWidget* parent) : QWidget(parent)
 {
+    m_view = new QComboBox(this);
+    m_view->setObjectName(QStringLiteral("MatchingView"));
+    m_view->addItem(tr("Grid"));
+    m_view->addItem(tr("Pairs"));
+    m_view->setAccessibleName(tr("View"));
+    m_view->setAccessibleDescription(tr("How the matching is shown: as the grid of men and women, or as pairs, two "
+                                        "columns of people with a line per pair"));
+    m_view->setToolTip(tr("Show the matching as the grid, or as pairs: two columns of people with a line per pair "
+                          "(up to %1 people a side)")
+                           .arg(PairsLargestN));
     m_shading = new QComboBox(this);
     m_shading->setObjectName(QStringLiteral("Shading"));
     m_shading->addItem(tr("Shade by both ranks"));
@@ -88,8 +104,7 @@ MatchingPanel::MatchingPanel(QWidget* parent) : QWidget(parent)
     // The header keeps one height whatever it says, so that the grid below never jumps.
     m_caption->setWordWrap(true);
     m_caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_caption->setFixedHeight(2 * m_caption->fontMetrics().lineSpacing() + 4);
-    m_reason->setFixedHeight(3 * m_reason->fontMetrics().lineSpacing() + 4);
+    fitHeaderLines(false);
     m_reason->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     m_caption->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
@@ -100,6 +115,9 @@ MatchingPanel::MatchingPanel(QWidget* parent) : QWidget(parent)
     m_grid->setAccessibleDescription(tr("Men in rows, women in columns: the matched pairs, the blocking pairs and the "
                                         "pair just swapped. Right and Page Down replay forward, Left and Page Up back, "
                                         "Home and End go to the ends."));
+    m_pairs = new PairsView(this);
+    m_pairs->setObjectName(QStringLiteral("PairsView"));
+    m_pairs->setFocusPolicy(Qt::StrongFocus);
     m_chart = new BlockingChart(this);
     m_chart->setObjectName(QStringLiteral("BlockingChart"));
     m_chart->setFocusPolicy(Qt::StrongFocus);
@@ -146,7 +164,16 @@ MatchingPanel::MatchingPanel(QWidget* parent) : QWidget(parent)
     gridArea->setFocusPolicy(Qt::NoFocus);
     gridArea->setWidget(m_grid);
     gridArea->setMinimumSize(m_grid->minimumSizeHint()); // fitted, the grid needs no scroll bar
-    m_gridFrame = focusFrame(gridArea, splitter, "GridFrame");
+    auto* pairsArea = new QScrollArea;
+    pairsArea->setObjectName(QStringLiteral("PairsArea"));
+    pairsArea->setWidgetResizable(true);
+    pairsArea->setFrameShape(QFrame::NoFrame);
+    pairsArea->setFocusPolicy(Qt::NoFocus);
+    pairsArea->setWidget(m_pairs);
+    m_views = new QStackedWidget;
+    m_views->addWidget(gridArea);
+    m_views->addWidget(pairsArea);
+    m_gridFrame = focusFrame(m_views, splitter, "GridFrame");
     m_chartFrame = focusFrame(m_chart, splitter, "ChartFrame");
     splitter->addWidget(m_gridFrame);
     splitter->addWidget(m_chartFrame);
@@ -154,7 +181,10 @@ MatchingPanel::MatchingPanel(QWidget* parent) : QWidget(parent)
     splitter->setStretchFactor(1, 2);
     splitter->setChildrenCollapsible(false);
     auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_view);
     bottom->addWidget(m_slider, 1);
+    // Beside the chooser, the slider keeps the width of a slider on a narrow page too.
+    m_slider->setMinimumWidth(8 * fontMetrics().averageCharWidth());
     bottom->addWidget(m_play);
     bottom->addWidget(m_speed);
     auto* layout = new QVBoxLayout(this);
@@ -164,11 +194,12 @@ MatchingPanel::MatchingPanel(QWidget* parent) : QWidget(parent)
     layout->addWidget(splitter, 1);
     layout->addLayout(bottom);
 
-    for (QWidget* keyed : std::initializer_list<QWidget*>{m_grid, m_slider, m_chart})
+    for (QWidget* keyed : std::initializer_list<QWidget*>{m_grid, m_pairs, m_slider, m_chart})
         keyed->installEventFilter(this);
     connect(m_shading, &QComboBox::currentIndexChanged, this,
             [this](int index) { m_grid->setShading(static_cast<MatchingGrid::Shading>(index)); });
     connect(m_shading, &QComboBox::activated, this, [this] { m_shadingChosen = true; });
+    connect(m_view, &QComboBox::currentIndexChanged, this, &MatchingPanel::chooseView);
     connect(m_slider, &QSlider::valueChanged, this, &MatchingPanel::showFrame);
     // A click on the chart replays the matching right after that swap (Gale–Shapley's frame
     // has no swap of its own).
@@ -187,6 +218,15 @@ MatchingPanel::MatchingPanel(QWidget* parent) : QWidget(parent)
 
 QString MatchingPanel::caption() const { return m_caption->text(); }
 
+// Names make the header's sentences longer: with them each takes one line more, kept for the
+// whole run so that the grid below never jumps.
+void MatchingPanel::fitHeaderLines(bool named)
+{
+    const int extra = named ? 1 : 0;
+    m_caption->setFixedHeight((2 + extra) * m_caption->fontMetrics().lineSpacing() + 4);
+    m_reason->setFixedHeight((3 + extra) * m_reason->fontMetrics().lineSpacing() + 4);
+}
+
 QString MatchingPanel::explanation() const { return m_reason->text(); }
 
 // Until the user picks a shading: both ranks where the cells can show them, else who prefers
@@ -203,17 +243,38 @@ void MatchingPanel::chooseShading()
         m_shading->setCurrentIndex(static_cast<int>(MatchingGrid::Shading::AbovePartner));
 }
 
-QList<QWidget*> MatchingPanel::focusChain() const { return {m_shading, m_grid, m_chart, m_slider, m_play, m_speed}; }
+QList<QWidget*> MatchingPanel::focusChain() const
+{
+    return {m_shading, m_grid, m_pairs, m_chart, m_view, m_slider, m_play, m_speed};
+}
+
+// The pairs view takes the grid's place (and its focus, when the grid had it); the shading
+// is the grid's alone.
+void MatchingPanel::chooseView(int index)
+{
+    const bool pairs = index == 1;
+    const bool hadFocus = m_grid->hasFocus() || m_pairs->hasFocus();
+    m_views->setCurrentIndex(pairs ? 1 : 0);
+    m_shading->setEnabled(!pairs);
+    if (hadFocus)
+        (pairs ? static_cast<QWidget*>(m_pairs) : m_grid)->setFocus();
+}
+
+void MatchingPanel::showMatching(const Matching& matching, std::vector<BlockingPair> blocking, std::vector<int> swappedMen)
+{
+    m_pairs->setMatching(matching, blocking, swappedMen);
+    m_grid->setMatching(matching, std::move(blocking), std::move(swappedMen));
+}
 
 bool MatchingPanel::eventFilter(QObject* watched, QEvent* event)
 {
     auto* view = qobject_cast<QWidget*>(watched);
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-        if (view == m_grid || view == m_chart)
-            markFocus(view == m_grid ? m_gridFrame : m_chartFrame, event->type() == QEvent::FocusIn);
+        if (view == m_grid || view == m_pairs || view == m_chart)
+            markFocus(view == m_chart ? m_chartFrame : m_gridFrame, event->type() == QEvent::FocusIn);
         return false;
     }
-    if (event->type() != QEvent::KeyPress || !m_slider->isEnabled() || (view != m_grid && view != m_slider))
+    if (event->type() != QEvent::KeyPress || !m_slider->isEnabled() || (view != m_grid && view != m_pairs && view != m_slider))
         return false;
     // The same keys on the grid and the slider; a horizontal slider would take Page Down back.
     const int key = static_cast<QKeyEvent*>(event)->key();
@@ -250,6 +311,8 @@ void MatchingPanel::runStarted(const RunSession& session)
     stopPlaying();
     m_record = session.sharedRecord();
     m_grid->setNames(session.names());
+    m_pairs->setNames(session.names());
+    fitHeaderLines(anyNamed(session.names().men) || anyNamed(session.names().women));
     m_replay.reset();
     {
         const QSignalBlocker quiet(m_slider);
@@ -275,6 +338,7 @@ void MatchingPanel::follow(const RunSession& session)
         return;
     if (m_newInstance) {
         m_grid->setInstance(trace.instance());
+        m_pairs->setSize(trace.instance().n);
         m_newInstance = false;
         chooseShading();
     }
@@ -285,7 +349,7 @@ void MatchingPanel::follow(const RunSession& session)
     }
     if (!isVisible())
         return;
-    m_grid->setMatching(trace.matching(), trace.blockingPairs());
+    showMatching(trace.matching(), trace.blockingPairs());
     m_caption->setText(
         tr("Swap %1, running: %2").arg(trace.swapCount()).arg(blockingText(static_cast<std::size_t>(trace.blockingCount()))));
     if (!m_sinceChart.isValid() || m_sinceChart.elapsed() >= ChartIntervalMs) {
@@ -318,6 +382,7 @@ void MatchingPanel::runEnded(const RunSession& session)
     const SwapTrace& trace = session.trace();
     if (m_newInstance) {
         m_grid->setInstance(trace.instance());
+        m_pairs->setSize(trace.instance().n);
         m_newInstance = false;
         chooseShading();
     }
@@ -357,24 +422,22 @@ void MatchingPanel::showFrame(int index)
         break;
     case ReplayFrame::Kind::Swap: {
         swappedMen = {std::min(frame.men[0], frame.men[1]), std::max(frame.men[0], frame.men[1])};
-        const auto womanOfMan = [&](int man) { return matching[static_cast<std::size_t>(man - 1)]; };
+        const PeopleNames& names = m_grid->names();
+        const auto womanOfMan = [&](int man) { return personText(names.women, matching[static_cast<std::size_t>(man - 1)]); };
         text = tr("After swap %1 of %2: men %3 and %4 exchanged partners (now with women %5 and %6)")
-                   .arg(frame.swap)
-                   .arg(m_replay->lastSwapFrame())
-                   .arg(swappedMen[0])
-                   .arg(swappedMen[1])
-                   .arg(womanOfMan(swappedMen[0]))
-                   .arg(womanOfMan(swappedMen[1]));
+                   .arg(QString::number(frame.swap), QString::number(m_replay->lastSwapFrame()),
+                        personText(names.men, swappedMen[0]), personText(names.men, swappedMen[1]), womanOfMan(swappedMen[0]),
+                        womanOfMan(swappedMen[1]));
         if (frame.inCycle)
             text += QStringLiteral(" · ") + tr("in the cycle");
         text += QStringLiteral(" · ") + blockingCount;
         break;
     }
     }
-    m_grid->setMatching(matching, std::move(blocking), std::move(swappedMen));
+    showMatching(matching, std::move(blocking), std::move(swappedMen));
     m_caption->setText(text);
     m_caption->setToolTip(text);
-    m_reason->setText(fromStd(m_replay->explanation(index)));
+    m_reason->setText(fromStd(m_replay->explanation(index, m_grid->names())));
     m_chart->setCurrentSwap(frame.kind == ReplayFrame::Kind::GaleShapley ? std::nullopt : std::optional<int>(frame.swap));
 }
 

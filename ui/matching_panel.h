@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/matching_costs.h"
 #include "run/run_record.h"
 #include "window_model/replay.h"
 
@@ -14,12 +15,14 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QSlider;
+class QStackedWidget;
 class QTimer;
 
 namespace stablematch {
 
 class BlockingChart;
 class MatchingGrid;
+class PairsView;
 class RunSession;
 class SwapTrace;
 
@@ -29,6 +32,8 @@ class SwapTrace;
 // After a run (completed or stopped) the slider, the keys on the slider or the grid (Right
 // and Page Down forward, Left and Page Up back, Home and End) or Play replay every matching
 // of the run's record, from the greedy one to Gale–Shapley's, each with why it came about.
+// The chooser left of the slider puts the pairs view in the grid's place: the same matching
+// as two columns of people, following the run and the replay as the grid does.
 class MatchingPanel final : public QWidget {
     Q_OBJECT
 
@@ -51,6 +56,9 @@ public:
     [[nodiscard]] QPushButton& playButton() const { return *m_play; }
     [[nodiscard]] QComboBox& playSpeed() const { return *m_speed; }
     [[nodiscard]] QComboBox& shading() const { return *m_shading; }
+    [[nodiscard]] PairsView& pairs() const { return *m_pairs; }
+    // Grid (0) or pairs view (1) in the grid's place.
+    [[nodiscard]] QComboBox& viewChooser() const { return *m_view; }
     // The line under the grid: which matching it shows and how many pairs block it.
     [[nodiscard]] QString caption() const;
     // Why the matching shown came about, or what the run is doing.
@@ -64,6 +72,10 @@ protected:
 
 private:
     void showFrame(int index);
+    void fitHeaderLines(bool named);
+    void chooseView(int index);
+    // The matching to both views: the grid and the pairs view.
+    void showMatching(const Matching& matching, std::vector<BlockingPair> blocking, std::vector<int> swappedMen = {});
     void chooseShading();
     // Draws the trace's counts in the chart now, or when the page is next shown.
     void updateChart();
@@ -71,10 +83,13 @@ private:
     void playStep();
     void stopPlaying();
 
+    QComboBox* m_view;
     QComboBox* m_shading;
     QLabel* m_caption;
     QLabel* m_reason;
     MatchingGrid* m_grid;
+    PairsView* m_pairs;
+    QStackedWidget* m_views;
     QFrame* m_gridFrame;
     QFrame* m_chartFrame;
     BlockingChart* m_chart;

@@ -3,6 +3,7 @@
 #include "ui/plain_text.h"
 #include "window_model/instance_edit.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
 
@@ -28,8 +29,10 @@ RankTableModel::RankTableModel(NamedInstance& named, Side side, QObject* parent)
 
 void RankTableModel::otherNamesChanged()
 {
-    if (m_named.instance.n > 0)
-        emit headerDataChanged(Qt::Horizontal, 1, m_named.instance.n);
+    if (m_named.instance.n == 0)
+        return;
+    emit headerDataChanged(Qt::Horizontal, 1, m_named.instance.n);
+    emit dataChanged(index(0, listColumn()), index(m_named.instance.n - 1, listColumn())); // the lists name them
 }
 
 void RankTableModel::reload()
@@ -59,7 +62,7 @@ int RankTableModel::rowCount(const QModelIndex& parent) const { return parent.is
 
 int RankTableModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || m_named.instance.n == 0 ? 0 : m_named.instance.n + 1;
+    return parent.isValid() || m_named.instance.n == 0 ? 0 : m_named.instance.n + 2;
 }
 
 QVariant RankTableModel::data(const QModelIndex& index, int role) const
@@ -76,6 +79,19 @@ QVariant RankTableModel::data(const QModelIndex& index, int role) const
         if (role == Qt::ToolTipRole)
             return plainToolTip(
                 tr("The name of %1; empty for none. Double-click or F2 to change it.").arg(personName(m_side, person)));
+        return {};
+    }
+    if (index.column() == listColumn()) {
+        const int n = m_named.instance.n;
+        const std::span<const Rank> row(ranks().data() + static_cast<std::ptrdiff_t>(index.row()) * n,
+                                        static_cast<std::size_t>(n));
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return QString::fromStdString(listFromRanks(row, names(otherSide())));
+        if (role == Qt::ToolTipRole)
+            return plainToolTip(
+                tr("The preference list of %1, first choice first: %2. Double-click or F2 to type "
+                   "another order, names or numbers separated by commas.")
+                    .arg(personName(m_side, person), inSentence(QString::fromStdString(listFromRanks(row, names(otherSide()))))));
         return {};
     }
     const int other = index.column();
@@ -112,6 +128,9 @@ QVariant RankTableModel::headerData(int section, Qt::Orientation orientation, in
     }
     if (section == 0)
         return role == Qt::DisplayRole ? tr("Name") : tr("Each person's name, empty for none");
+    if (section == listColumn())
+        return role == Qt::DisplayRole ? tr("Preference list")
+                                       : tr("Each person's list, first choice first: names or numbers separated by commas");
     if (role == Qt::ToolTipRole)
         return plainToolTip(personName(otherSide(), section));
     const std::vector<std::string>& list = names(otherSide());
@@ -135,6 +154,8 @@ bool RankTableModel::setData(const QModelIndex& index, const QVariant& value, in
         return false;
     if (index.column() == 0)
         return setName(index.row() + 1, value.toString());
+    if (index.column() == listColumn())
+        return setList(index.row() + 1, value.toString());
     return setRank(index.row() + 1, index.column(), value.toString());
 }
 
@@ -176,6 +197,50 @@ bool RankTableModel::setRank(int row, int column, const QString& text)
     return false;
 }
 
+bool RankTableModel::setList(int row, const QString& text)
+{
+    const int n = m_named.instance.n;
+    std::span<Rank> cells(ranks().data() + static_cast<std::ptrdiff_t>(row - 1) * n, static_cast<std::size_t>(n));
+    const QString who = personName(m_side, row);
+    const ListEdit edit = ranksFromList(text.toStdString(), names(otherSide()), n);
+    switch (edit.outcome) {
+    case ListEditOutcome::Unknown:
+        emit edited((m_side == Side::Men ? tr("Refused: '%1' is neither the name of a woman nor a number from 1 to %2; the "
+                                              "ranks of %3 are unchanged.")
+                                         : tr("Refused: '%1' is neither the name of a man nor a number from 1 to %2; the "
+                                              "ranks of %3 are unchanged."))
+                        .arg(inSentence(QString::fromStdString(edit.entry)), QString::number(n), who),
+                    false);
+        return false;
+    case ListEditOutcome::Twice:
+        emit edited(tr("Refused: %1 is in the list twice; each person goes in it once. The ranks of %2 are unchanged.")
+                        .arg(personName(otherSide(), edit.person), who),
+                    false);
+        return false;
+    case ListEditOutcome::Missing:
+        emit edited((edit.missing == 1
+                         ? tr("Refused: the list leaves out %1; each of the %2 people goes in it once. The ranks of %3 "
+                              "are unchanged.")
+                               .arg(personName(otherSide(), edit.person), QString::number(n), who)
+                         : tr("Refused: the list leaves out %1 and %2 more; each of the %3 people goes in it once. The "
+                              "ranks of %4 are unchanged.")
+                               .arg(personName(otherSide(), edit.person), QString::number(edit.missing - 1), QString::number(n),
+                                    who)),
+                    false);
+        return false;
+    case ListEditOutcome::Read:
+        break;
+    }
+    if (std::ranges::equal(cells, edit.ranks))
+        return true;
+    std::ranges::copy(edit.ranks, cells.begin());
+    emit dataChanged(index(row - 1, 1), index(row - 1, listColumn()));
+    emit edited(tr("Changed: the preference list of %1 is now %2.")
+                    .arg(who, inSentence(QString::fromStdString(listFromRanks(cells, names(otherSide()))))),
+                true);
+    return true;
+}
+
 bool RankTableModel::setName(int row, const QString& text)
 {
     const QString before = personName(m_side, row);
@@ -199,6 +264,7 @@ bool RankTableModel::setName(int row, const QString& text)
     case NameEditOutcome::Set:
         emit dataChanged(index(row - 1, 0), index(row - 1, 0));
         emit headerDataChanged(Qt::Vertical, row - 1, row - 1);
+        emit namesChanged();
         emit edited(edit.name.empty()
                         ? tr("Named: %1 has no name now.").arg(before)
                         : tr("Named: %1 is called %2 now.").arg(before, inSentence(QString::fromStdString(edit.name))),

@@ -1,6 +1,9 @@
 #include "window_model/analysis_text.h"
 
+#include "window_model/people_names.h"
 #include "window_model/wording.h"
+
+#include <cstddef>
 
 namespace stablematch {
 
@@ -26,7 +29,47 @@ std::string cycleText(const SwapCycle& cycle)
                 {std::to_string(cycle.start), swaps(cycle.period)});
 }
 
+bool anyNamed(const PeopleNames& names) { return stablematch::anyNamed(names.men) || stablematch::anyNamed(names.women); }
+
+std::string listed(const std::vector<std::string>& parts)
+{
+    std::string text;
+    for (const std::string& part : parts)
+        text += (text.empty() ? "" : ", ") + part;
+    return text;
+}
+
+std::string pairsText(const Matching& matching, const PeopleNames& names)
+{
+    std::vector<std::string> pairs;
+    for (std::size_t at = 0; at < matching.size(); ++at)
+        pairs.push_back(fill(wording("Analysis", "%1 with %2"),
+                             {personHeading(names.men, static_cast<int>(at) + 1), personHeading(names.women, matching[at])}));
+    return listed(pairs);
+}
+
 } // namespace
+
+std::string swapPairsText(const SwapMethodAnalysis& swap, const PeopleNames& names)
+{
+    if (!anyNamed(names))
+        return {};
+    std::string text = fill(wording("Analysis", "Its pairs: %1."), {pairsText(swap.run.matching, names)});
+    if (swap.blockingPairs.empty())
+        return text;
+    std::vector<std::string> blocking;
+    for (const BlockingPair& pair : swap.blockingPairs)
+        blocking.push_back(
+            fill(wording("Analysis", "%1 and %2"), {personHeading(names.men, pair.man), personHeading(names.women, pair.woman)}));
+    return text + " " + fill(wording("Analysis", "Blocking pairs: %1."), {listed(blocking)});
+}
+
+std::string galeShapleyPairsText(const GaleShapleyAnalysis& galeShapley, const PeopleNames& names)
+{
+    if (!anyNamed(names))
+        return {};
+    return fill(wording("Analysis", "Gale–Shapley's pairs: %1."), {pairsText(galeShapley.matching, names)});
+}
 
 std::string swapStopText(const SwapRunResult& run, int maxSwaps)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/instance_analysis.h"
+#include "datafile/instance_names.h"
 
 #include <string>
 #include <vector>
@@ -17,6 +18,12 @@ namespace stablematch {
 // rotations from it), or its blocking pairs and how many of the n men the nearest stable matching gives
 // another partner.
 [[nodiscard]] std::string finalMatchingText(const SwapMethodAnalysis& swap, int n);
+
+// For people with names (nothing when nobody has one): the pairs of the swap method's final
+// matching by name ("1 Adam with 2 Bea, …"), then its blocking pairs likewise when there are
+// any; and Gale–Shapley's pairs.
+[[nodiscard]] std::string swapPairsText(const SwapMethodAnalysis& swap, const PeopleNames& names);
+[[nodiscard]] std::string galeShapleyPairsText(const GaleShapleyAnalysis& galeShapley, const PeopleNames& names);
 
 // Gale–Shapley's count, said to be accepted proposals, and where it ended.
 [[nodiscard]] std::string galeShapleyText(const GaleShapleyAnalysis& galeShapley);

@@ -76,6 +76,22 @@ std::optional<BlockingPair> GridLayout::cellAt(int x, int y) const
     return BlockingPair{man + 1, woman + 1};
 }
 
+int GridLayout::rowHeadingAt(int x, int y) const
+{
+    if (x < 0 || x >= left)
+        return 0;
+    const std::optional<BlockingPair> cell = cellAt(left, y);
+    return cell ? cell->man : 0;
+}
+
+int GridLayout::columnHeadingAt(int x, int y) const
+{
+    if (y < 0 || y >= top)
+        return 0;
+    const std::optional<BlockingPair> cell = cellAt(x, top);
+    return cell ? cell->woman : 0;
+}
+
 GridCellRange GridLayout::cellsMeeting(GridRect view) const
 {
     const auto [firstMan, lastMan] = peopleMeeting(n, view.top, view.top + view.height - 1, [this](int i) { return rowEdge(i); });
@@ -117,8 +133,8 @@ GridLayout gridLayout(int n, int width, int height, GridTextSize text, int legen
 {
     GridLayout grid;
     grid.n = std::max(1, n);
-    grid.left = GridMargin + text.numberWidth + 4;
-    grid.top = GridMargin + text.lineHeight + 2;
+    grid.left = GridMargin + std::max(text.numberWidth, text.rowHeadingWidth) + 4;
+    grid.top = GridMargin + std::max(1, text.columnHeadingLines) * text.lineHeight + 2;
     const int legend = legendLines * text.lineHeight + 6;
     const int across = std::max(grid.n, width - grid.left - GridMargin);
     const int down = std::max(grid.n, height - grid.top - legend - GridMargin);

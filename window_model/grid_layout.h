@@ -48,11 +48,15 @@ struct GridPixelSpan {
 // corner's side of the diagonal from the cell's lower-left corner to its upper-right one.
 [[nodiscard]] bool inUpperHalf(GridPixelSpan column, GridPixelSpan row);
 
-// The sizes of the grid's text: one line's height, and the width of the largest row or
-// column number (n written out).
+// The sizes of the grid's text: one line's height, the width of the largest row or column
+// number (n written out), and, when the people have names, the width kept for the row
+// headings ("3 Adam", 0 for numbers alone) and the lines of the column headings (2: the
+// number above the name).
 struct GridTextSize {
     int lineHeight = 1;
     int numberWidth = 1;
+    int rowHeadingWidth = 0;
+    int columnHeadingLines = 1;
 };
 
 // Where the cells of an n × n grid go, men in rows and women in columns, numbered from 1.
@@ -77,6 +81,10 @@ struct GridLayout {
     [[nodiscard]] GridRect cell(int man, int woman) const;
     // The cell that holds the point (x, y), as (man, woman), or nothing outside the grid.
     [[nodiscard]] std::optional<BlockingPair> cellAt(int x, int y) const;
+    // The man whose row heading (left of the cells) holds the point, or 0; likewise the woman
+    // whose column heading (above them).
+    [[nodiscard]] int rowHeadingAt(int x, int y) const;
+    [[nodiscard]] int columnHeadingAt(int x, int y) const;
     // The cells that meet view (a rectangle of the drawing, in pixels).
     [[nodiscard]] GridCellRange cellsMeeting(GridRect view) const;
     // Whether the cells at this pixel density are large enough (four device pixels) to show
@@ -92,8 +100,9 @@ struct GridLayout {
 };
 
 // The layout of an n × n grid (n of 0 is laid out as 1) in a drawing of width × height
-// pixels, with the row numbers on the left, the column numbers above, and a legend of
-// legendLines lines of text below.
+// pixels, with the row headings on the left (as wide as the wider of the numbers and
+// text.rowHeadingWidth), the column headings above (text.columnHeadingLines lines), and a
+// legend of legendLines lines of text below.
 [[nodiscard]] GridLayout gridLayout(int n, int width, int height, GridTextSize text, int legendLines);
 
 // The smallest step of 1, 2, 5, 10, 20, 50, … (at most 10000) at which numbers spaced that

@@ -14,6 +14,34 @@ bool isWholeNumber(std::string_view text)
     return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
+bool sameIgnoringAsciiCase(std::string_view a, std::string_view b)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() && std::ranges::equal(a, b, {}, lower, lower);
+}
+
+// The person (from 1) an entry of a list names, or 0 for nobody.
+int personOfEntry(std::string_view entry, const std::vector<std::string>& others, int n)
+{
+    if (isWholeNumber(entry)) {
+        int number = 0;
+        const auto [end, error] = std::from_chars(entry.data(), entry.data() + entry.size(), number);
+        return error == std::errc() && end == entry.data() + entry.size() && number >= 1 && number <= n ? number : 0;
+    }
+    const auto exact = std::ranges::find(others, entry);
+    if (exact != others.end())
+        return static_cast<int>(exact - others.begin()) + 1;
+    int found = 0;
+    for (std::size_t at = 0; at < others.size() && static_cast<int>(at) < n; ++at) {
+        if (!others[at].empty() && sameIgnoringAsciiCase(others[at], entry)) {
+            if (found != 0)
+                return 0; // two names differ only in case: neither is meant more than the other
+            found = static_cast<int>(at) + 1;
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 RankEdit editRank(std::span<Rank> row, int column, std::string_view text)
@@ -95,6 +123,64 @@ NameEdit editName(std::vector<std::string>& names, int n, int person, std::strin
     names[at] = edit.name;
     edit.outcome = NameEditOutcome::Set;
     return edit;
+}
+
+ListEdit ranksFromList(std::string_view text, const std::vector<std::string>& others, int n)
+{
+    ListEdit edit;
+    edit.ranks.assign(static_cast<std::size_t>(std::max(0, n)), 0);
+    Rank next = 1;
+    while (true) {
+        const std::size_t comma = text.find(',');
+        const std::string_view entry = trimmed(text.substr(0, comma));
+        if (!entry.empty()) {
+            const int person = personOfEntry(entry, others, n);
+            if (person == 0) {
+                edit.outcome = ListEditOutcome::Unknown;
+                edit.entry = std::string(entry);
+                edit.ranks.clear();
+                return edit;
+            }
+            Rank& rank = edit.ranks[static_cast<std::size_t>(person - 1)];
+            if (rank != 0) {
+                edit.outcome = ListEditOutcome::Twice;
+                edit.person = person;
+                edit.ranks.clear();
+                return edit;
+            }
+            rank = next++;
+        }
+        if (comma == std::string_view::npos)
+            break;
+        text.remove_prefix(comma + 1);
+    }
+    for (int person = n; person >= 1; --person) {
+        if (edit.ranks[static_cast<std::size_t>(person - 1)] == 0) {
+            edit.outcome = ListEditOutcome::Missing;
+            edit.person = person;
+            ++edit.missing;
+        }
+    }
+    if (edit.outcome != ListEditOutcome::Read)
+        edit.ranks.clear();
+    return edit;
+}
+
+std::string listFromRanks(std::span<const Rank> row, const std::vector<std::string>& others)
+{
+    std::vector<int> byRank(row.size() + 1, 0);
+    for (std::size_t at = 0; at < row.size(); ++at)
+        if (row[at] >= 1 && static_cast<std::size_t>(row[at]) <= row.size())
+            byRank[static_cast<std::size_t>(row[at])] = static_cast<int>(at) + 1;
+    std::string list;
+    for (std::size_t rank = 1; rank < byRank.size(); ++rank) {
+        const int person = byRank[rank];
+        const auto at = static_cast<std::size_t>(person - 1);
+        if (rank > 1)
+            list += ", ";
+        list += person >= 1 && at < others.size() && !others[at].empty() ? others[at] : std::to_string(person);
+    }
+    return list;
 }
 
 std::optional<SidePerson> firstNameLinesCannotKeep(const PeopleNames& names, int n)

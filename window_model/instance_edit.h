@@ -58,6 +58,35 @@ struct NameEdit {
 // then grows to n entries. A refused name leaves names as they were.
 NameEdit editName(std::vector<std::string>& names, int n, int person, std::string_view text);
 
+enum class ListEditOutcome {
+    Read,    // every person of the other side once: ranks holds the row
+    Unknown, // refused: an entry that is neither a name of the other side nor a number 1..n
+    Twice,   // refused: a person given twice
+    Missing, // refused: people left out
+};
+
+struct ListEdit {
+    ListEditOutcome outcome = ListEditOutcome::Read;
+    std::vector<Rank> ranks; // Read: the rank given to each person of the other side, person 1 first
+    std::string entry;       // Unknown: the entry as typed, blanks around it removed
+    int person = 0;          // Twice: the person given twice; Missing: the first one left out (from 1)
+    int missing = 0;         // Missing: how many were left out
+};
+
+// Reads one person's preference list, first choice first: the people of the other side
+// separated by commas, each by name (others holds their names, or none) or by number from 1
+// to n, blanks around each allowed, empty entries skipped. A name is matched exactly, else
+// without regard to ASCII case when only one name matches so. Each person must be given
+// once; the first fault found in the order of the text is the one reported (a person left
+// out only once everything typed was read).
+[[nodiscard]] ListEdit ranksFromList(std::string_view text, const std::vector<std::string>& others, int n);
+
+// The list a row of ranks gives (row[i] the rank given to person i + 1 of the other side, a
+// permutation of 1..n): the people first choice first, each by name when named, else by
+// number, separated by ", ". ranksFromList reads it back to the same row, unless a name holds
+// a comma.
+[[nodiscard]] std::string listFromRanks(std::span<const Rank> row, const std::vector<std::string>& others);
+
 // A person of one side, by number from 1.
 struct SidePerson {
     bool woman = false;

@@ -1,5 +1,6 @@
 #include "window_model/replay.h"
 
+#include "window_model/people_names.h"
 #include "window_model/wording.h"
 
 #include <cstdlib>
@@ -58,7 +59,7 @@ const Matching& Replay::matching(int index)
     return m_matching;
 }
 
-std::string Replay::explanation(int index)
+std::string Replay::explanation(int index, const PeopleNames& names)
 {
     const ReplayFrame shown = frame(index);
     switch (shown.kind) {
@@ -79,10 +80,10 @@ std::string Replay::explanation(int index)
     std::string text = fill(wording("Replay", "Man %1, examined, looked at woman %2, whom he ranks %3, above his partner, "
                                               "woman %4 (rank %5); she ranks him %6, above her partner, man %7 (rank %8), so "
                                               "men %1 and %7 exchanged partners."),
-                            {std::to_string(man), std::to_string(woman), std::to_string(instance.maleRank(man, woman)),
-                             std::to_string(former), std::to_string(instance.maleRank(man, former)),
-                             std::to_string(instance.femaleRank(woman, man)), std::to_string(partner),
-                             std::to_string(instance.femaleRank(woman, partner))});
+                            {personInSentence(names.men, man), personInSentence(names.women, woman),
+                             std::to_string(instance.maleRank(man, woman)), personInSentence(names.women, former),
+                             std::to_string(instance.maleRank(man, former)), std::to_string(instance.femaleRank(woman, man)),
+                             personInSentence(names.men, partner), std::to_string(instance.femaleRank(woman, partner))});
     if (shown.inCycle && m_record->cycle)
         text += fill(wording("Replay", " Inside the cycle: from swap %1 the same matchings come back every %2."),
                      {std::to_string(m_record->cycle->start), swaps(m_record->cycle->period)});

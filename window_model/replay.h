@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datafile/instance_names.h"
 #include "engine/instance.h"
 #include "run/run_record.h"
 
@@ -34,8 +35,9 @@ public:
     // The matching of a frame, 0 <= index < frameCount().
     [[nodiscard]] const Matching& matching(int index);
     // Why the frame's matching came about, in a sentence: for a swap, whom the examined man
-    // looked at, how she ranks him and her partner, and who exchanged partners.
-    [[nodiscard]] std::string explanation(int index);
+    // looked at, how she ranks him and her partner, and who exchanged partners. The people
+    // are named by number, with their names beside (see people_names.h) when names has them.
+    [[nodiscard]] std::string explanation(int index, const PeopleNames& names = {});
     [[nodiscard]] const RunRecord& record() const { return *m_record; }
 
 private:

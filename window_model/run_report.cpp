@@ -1,7 +1,10 @@
 #include "window_model/run_report.h"
 
 #include "stablematch/version.h"
+#include "window_model/people_names.h"
 #include "window_model/wording.h"
+
+#include <cstddef>
 
 namespace stablematch {
 
@@ -16,6 +19,46 @@ std::string verdictText(CountLabel method, int blockingPairs)
     return fill(ours ? wording("RunReport", "Our algorithm: %1 blocking pairs")
                      : wording("RunReport", "GS algorithm: %1 blocking pairs"),
                 {std::to_string(blockingPairs)});
+}
+
+namespace {
+
+std::string joined(const std::vector<std::string>& parts)
+{
+    std::string text;
+    for (const std::string& part : parts)
+        text += (text.empty() ? "" : ", ") + part;
+    return text;
+}
+
+// "1 Adam with 2 Bea, 2 Bob with 1 Ann, …"
+std::string pairsByName(const Matching& matching, const PeopleNames& names)
+{
+    std::vector<std::string> pairs;
+    for (std::size_t at = 0; at < matching.size(); ++at)
+        pairs.push_back(fill(wording("RunReport", "%1 with %2"),
+                             {personHeading(names.men, static_cast<int>(at) + 1), personHeading(names.women, matching[at])}));
+    return joined(pairs);
+}
+
+} // namespace
+
+std::string resultsNames(const RunRecord& record, const PeopleNames& names)
+{
+    if (!anyNamed(names.men) && !anyNamed(names.women))
+        return {};
+    std::string text;
+    if (anyNamed(names.men))
+        text += fill(wording("RunReport", "Names of the men: %1"), {joined(namedPeople(names.men))}) + "\n";
+    if (anyNamed(names.women))
+        text += fill(wording("RunReport", "Names of the women: %1"), {joined(namedPeople(names.women))}) + "\n";
+    text += fill(record.end == RunEnd::Stopped ? wording("RunReport", "Our algorithm's matching when stopped: %1")
+                                               : wording("RunReport", "Our algorithm's final matching: %1"),
+                 {pairsByName(record.current, names)})
+            + "\n";
+    if (record.galeShapley)
+        text += fill(wording("RunReport", "GS algorithm's final matching: %1"), {pairsByName(*record.galeShapley, names)}) + "\n";
+    return text + "\n";
 }
 
 std::string resultsHeader(const RunRecord& record)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datafile/instance_names.h"
 #include "run/run_host.h"
 #include "run/run_record.h"
 
@@ -17,5 +18,10 @@ namespace stablematch {
 // instance", both counts and both verdicts, as the record has them; a stopped run says so
 // in place of Gale–Shapley's.
 [[nodiscard]] std::string resultsHeader(const RunRecord& record);
+
+// The section a saved results file adds after its header when the run's people have names:
+// the names of each side, then each method's final matching by name, each line ended by a line
+// feed, then an empty line. Nothing for a run without names, so that its file is as before.
+[[nodiscard]] std::string resultsNames(const RunRecord& record, const PeopleNames& names);
 
 } // namespace stablematch

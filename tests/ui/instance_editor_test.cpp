@@ -95,7 +95,7 @@ private slots:
         stablematch::testing::typeInto(*window.form, "Text1", QStringLiteral("7"));
         QTest::mouseClick(control<QPushButton>(*window.form, "EditInstanceButton"), Qt::LeftButton);
         QCOMPARE(window.form->editor()->instance().instance.n, 7);
-        QCOMPARE(window.form->editor()->menTable().model()->columnCount(), 8);
+        QCOMPARE(window.form->editor()->menTable().model()->columnCount(), 9); // names, 7 ranks, the lists
         QVERIFY(!window.form->editor()->isModified());
     }
 
@@ -176,6 +176,54 @@ private slots:
         QCOMPARE(editor->statusLine().text(),
                  QStringLiteral("Refused: man 1 (Al) already has that name; each person needs a name of their own."));
         QCOMPARE(editor->instance().names.men, smallInstance().names.men);
+    }
+
+    void listsAreTypedByName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("status");
+        const QString changed = QStringLiteral("Changed: the preference list of man 1 (Al) is now Eve, Dee, Cy, Bea, Ann.");
+        QTest::newRow("by names") << "Eve, Dee, Cy, Bea, Ann" << true << changed;
+        QTest::newRow("names in any case and numbers") << "eve,4 , CY, Bea, 1" << true << changed;
+        QTest::newRow("unknown name") << "Eve, Zoe, Cy, Bea, Ann" << false
+                                      << "Refused: 'Zoe' is neither the name of a woman nor a number from 1 to 5; the "
+                                         "ranks of man 1 (Al) are unchanged.";
+        QTest::newRow("name twice") << "Eve, Dee, Eve, Bea, Ann" << false
+                                    << "Refused: woman 5 (Eve) is in the list twice; each person goes in it once. The "
+                                       "ranks of man 1 (Al) are unchanged.";
+        QTest::newRow("names missing") << "Eve, Dee, Cy" << false
+                                       << "Refused: the list leaves out woman 1 (Ann) and 1 more; each of the 5 people "
+                                          "goes in it once. The ranks of man 1 (Al) are unchanged.";
+    }
+
+    // A preference list typed by name into the last column becomes the row of ranks; a list
+    // that does not name everyone once is refused, the ranks as they were.
+    void listsAreTypedByName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        QFETCH(QString, status);
+        NamedInstance named = smallInstance();
+        named.names.women = {"Ann", "Bea", "Cy", "Dee", "Eve"};
+        editor->load(named, QStringLiteral("a test"));
+        QAbstractItemModel& men = *editor->menTable().model();
+        const int lists = men.columnCount() - 1;
+        QCOMPARE(men.headerData(lists, Qt::Horizontal).toString(), QStringLiteral("Preference list"));
+        typeIntoCell(editor->menTable(), 0, lists, typed);
+        QCOMPARE(shownText(editor->statusLine()), status);
+        QCOMPARE(editor->isModified(), accepted);
+        if (!accepted) {
+            QCOMPARE(editor->instance(), named);
+            return;
+        }
+        // Eve first: the table's ranks of man 1 read 5 4 3 2 1, and only his row changed.
+        QCOMPARE(rowOf(editor->instance().instance.male, 5, 1), (std::vector<int>{5, 4, 3, 2, 1}));
+        for (int woman = 1; woman <= 5; ++woman)
+            QCOMPARE(men.index(0, woman).data().toString(), QString::number(6 - woman));
+        QCOMPARE(men.index(0, lists).data().toString(), QStringLiteral("Eve, Dee, Cy, Bea, Ann"));
+        for (int man = 2; man <= 5; ++man)
+            QCOMPARE(rowOf(editor->instance().instance.male, 5, man), rowOf(named.instance.male, 5, man));
     }
 
     void savedFilesReadBackAsEdited_data()

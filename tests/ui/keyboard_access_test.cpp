@@ -90,7 +90,7 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("pageControls");
         QTest::newRow("Results page") << 0 << QStringList{"Results"};
-        QTest::newRow("Matching page") << 1 << QStringList{"Shading",      "MatchingGrid", "BlockingChart",
+        QTest::newRow("Matching page") << 1 << QStringList{"Shading",      "MatchingGrid", "BlockingChart", "MatchingView",
                                                            "ReplaySlider", "PlayButton",   "PlaySpeed"};
         QTest::newRow("Analysis page") << 2 << QStringList{"AnalysisSummary", "CostsTable", "CopyAnalysisButton"};
         QTest::newRow("Gale-Shapley page") << 3 << QStringList{"ProposingSide",     "ProposalStep",   "ProposalView",

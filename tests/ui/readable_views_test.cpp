@@ -12,6 +12,7 @@
 #include "ui/lattice_page.h"
 #include "ui/matching_grid.h"
 #include "ui/matching_panel.h"
+#include "ui/pairs_view.h"
 #include "ui/window_support.h"
 
 #include "stablematch/version.h"
@@ -262,6 +263,8 @@ private slots:
                 description = xml.readElementText();
         }
         QCOMPARE(description, reader);
+        const QString pairs = QAccessible::queryAccessibleInterface(&panel().pairs())->text(QAccessible::Description);
+        QVERIFY2(pairs.contains(QStringLiteral("man 1 (%1) with woman").arg(inSentence)), qPrintable(pairs));
 
         // The editor, on the last run: its tooltips and its status line.
         form->openEditor();
@@ -293,6 +296,10 @@ private slots:
                                     << "chart.png";
         QTest::newRow("chart, SVG") << "chart"
                                     << "chart.SVG";
+        QTest::newRow("pairs, PNG") << "pairs"
+                                    << "pairs.png";
+        QTest::newRow("pairs, SVG") << "pairs"
+                                    << "pairs.svg";
     }
 
     void picturesLoadAsImages()
@@ -300,9 +307,16 @@ private slots:
         QFETCH(QString, view);
         QFETCH(QString, name);
         run(*form, Fixtures + "cycling_8.txt", "100");
-        QWidget& widget = view == "grid" ? static_cast<QWidget&>(grid()) : static_cast<QWidget&>(chart());
+        stablematch::PairsView& pairs = panel().pairs();
+        panel().viewChooser().setCurrentIndex(view == "pairs" ? 1 : 0);
+        QWidget& widget = view == "grid"    ? static_cast<QWidget&>(grid())
+                          : view == "chart" ? static_cast<QWidget&>(chart())
+                                            : static_cast<QWidget&>(pairs);
+        const auto save = [&](const QString& path) {
+            return view == "grid" ? grid().saveImage(path) : view == "chart" ? chart().saveImage(path) : pairs.saveImage(path);
+        };
         const QString path = QString::fromStdString((folder->path() / name.toStdString()).string());
-        const stablematch::Expected<void> saved = view == "grid" ? grid().saveImage(path) : chart().saveImage(path);
+        const stablematch::Expected<void> saved = save(path);
         QVERIFY2(saved.has_value(), saved ? "" : saved.error().message.c_str());
         if (name.endsWith(".png")) {
             const QImage image(path);
@@ -318,11 +332,11 @@ private slots:
         // A folder of that name is refused, not written through.
         const std::filesystem::path taken = folder->path() / ("taken" + name.toStdString());
         std::filesystem::create_directory(taken);
-        const stablematch::Expected<void> refused = view == "grid" ? grid().saveImage(QString::fromStdString(taken.string()))
-                                                                   : chart().saveImage(QString::fromStdString(taken.string()));
+        const stablematch::Expected<void> refused = save(QString::fromStdString(taken.string()));
         QVERIFY(!refused.has_value());
         QVERIFY(std::filesystem::is_directory(taken));
-        QVERIFY(grid().actions().size() >= 4 && !chart().actions().isEmpty()); // zoom and save in the context menus
+        // Zoom and save in the context menus.
+        QVERIFY(grid().actions().size() >= 4 && !chart().actions().isEmpty() && !pairs.actions().isEmpty());
     }
 
     // The chart names its axes, says the swap and its count under the mouse, and a click on

@@ -51,6 +51,25 @@ INSTANTIATE_TEST_SUITE_P(
                       LayoutCase{"EmptyGridLaidOutAsOne", 0, 300, 300, 1, {1, 22, 22, 274, 252, 1, 1, 278}}),
     [](const ::testing::TestParamInfo<LayoutCase>& row) { return std::string(row.param.name); });
 
+// Named people: the row headings take the wider of the numbers and the names, the column
+// headings a second line; the headings are found under a point as the cells are.
+TEST(GridLayoutWithNames, HeadingsMakeRoomAndAreFoundUnderAPoint)
+{
+    const GridLayout named = gridLayout(10, 600, 400, GridTextSize{16, 14, 80, 2}, 1);
+    EXPECT_EQ(named.left, 4 + 80 + 4);
+    EXPECT_EQ(named.top, 4 + 2 * 16 + 2);
+    const GridLayout numbers = gridLayout(10, 600, 400, GridTextSize{16, 14, 10, 1}, 1);
+    EXPECT_EQ(numbers.left, 22) << "a heading narrower than the numbers changes nothing";
+    EXPECT_EQ(numbers.top, 22);
+    const GridRect cell = named.cell(3, 7);
+    EXPECT_EQ(named.rowHeadingAt(10, cell.top + 1), 3);
+    EXPECT_EQ(named.columnHeadingAt(cell.left + 1, 5), 7);
+    EXPECT_EQ(named.rowHeadingAt(cell.left, cell.top), 0) << "a cell is no heading";
+    EXPECT_EQ(named.columnHeadingAt(cell.left, cell.top), 0);
+    EXPECT_EQ(named.rowHeadingAt(10, 5), 0) << "the corner above the row headings";
+    EXPECT_EQ(named.rowHeadingAt(10, named.rowEdge(10) + 2), 0) << "below the last row";
+}
+
 struct StepCase {
     const char* name;
     int cell;

@@ -49,6 +49,69 @@ INSTANTIATE_TEST_SUITE_P(
         RankCase{"EmptyTextIsRefused", {1, 2, 3}, 3, "", RankEditOutcome::NotAWholeNumber, {1, 2, 3}, 0, 0}),
     [](const ::testing::TestParamInfo<RankCase>& row) { return std::string(row.param.name); });
 
+struct ListCase {
+    const char* name;
+    std::vector<std::string> others; // the other side's names
+    const char* text;
+    ListEditOutcome outcome;
+    std::vector<Rank> ranks; // Read: the row; a refusal gives none
+    const char* entry;
+    int person;
+    int missing;
+};
+
+void PrintTo(const ListCase& row, std::ostream* out) { *out << row.name; }
+
+class ListEdits : public ::testing::TestWithParam<ListCase> {};
+
+// A list by name becomes the row of ranks it means, or is refused with what was wrong.
+TEST_P(ListEdits, ReadAsARowOfRanksOrRefused)
+{
+    const ListCase& row = GetParam();
+    const ListEdit edit = ranksFromList(row.text, row.others, 3);
+    EXPECT_EQ(edit.outcome, row.outcome);
+    EXPECT_EQ(edit.ranks, row.ranks);
+    EXPECT_EQ(edit.entry, row.entry);
+    EXPECT_EQ(edit.person, row.person);
+    EXPECT_EQ(edit.missing, row.missing);
+}
+
+const std::vector<std::string> Women{"Ann", "Bea", "Cleo"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ListEdits,
+    ::testing::Values(
+        // Cleo first, Ann second, Bea third: Ann gets rank 2, Bea 3, Cleo 1.
+        ListCase{"NamesInOrder", Women, "Cleo, Ann, Bea", ListEditOutcome::Read, {2, 3, 1}, "", 0, 0},
+        ListCase{"BlanksAndEmptyEntries", Women, "  Bea ,Ann,, Cleo , ", ListEditOutcome::Read, {2, 1, 3}, "", 0, 0},
+        ListCase{"NumbersForAnyone", Women, "3, 1, Bea", ListEditOutcome::Read, {2, 3, 1}, "", 0, 0},
+        ListCase{"CaseDoesNotMatterWhenOnlyOneMatches", Women, "cleo, ANN, bea", ListEditOutcome::Read, {2, 3, 1}, "", 0, 0},
+        ListCase{"ExactNameWinsOverCase", {"al", "Al", "Bo"}, "Al, al, Bo", ListEditOutcome::Read, {2, 1, 3}, "", 0, 0},
+        ListCase{"CaseThatMatchesTwoIsUnknown", {"al", "Al", "Bo"}, "AL, al, Bo", ListEditOutcome::Unknown, {}, "AL", 0, 0},
+        ListCase{"NoNamesByNumber", {}, "2, 3, 1", ListEditOutcome::Read, {3, 1, 2}, "", 0, 0},
+        ListCase{"UnknownName", Women, "Cleo, Dora, Ann", ListEditOutcome::Unknown, {}, "Dora", 0, 0},
+        ListCase{"NumberPastN", Women, "Cleo, 4, Ann", ListEditOutcome::Unknown, {}, "4", 0, 0},
+        ListCase{"NumberZero", Women, "0, Ann, Bea", ListEditOutcome::Unknown, {}, "0", 0, 0},
+        ListCase{"NameTwice", Women, "Ann, Bea, Ann", ListEditOutcome::Twice, {}, "", 1, 0},
+        ListCase{"NameAndItsNumber", Women, "Bea, 2, Ann", ListEditOutcome::Twice, {}, "", 2, 0},
+        ListCase{"TwiceIsFoundBeforeAnUnknownLater", Women, "Ann, Ann, Dora", ListEditOutcome::Twice, {}, "", 1, 0},
+        ListCase{"OneMissing", Women, "Cleo, Ann", ListEditOutcome::Missing, {}, "", 2, 1},
+        ListCase{"TwoMissing", Women, "Bea", ListEditOutcome::Missing, {}, "", 1, 2},
+        ListCase{"EmptyListMissesEveryone", Women, "  ", ListEditOutcome::Missing, {}, "", 1, 3}),
+    [](const ::testing::TestParamInfo<ListCase>& row) { return std::string(row.param.name); });
+
+// What listFromRanks writes reads back to the same row, named or not.
+TEST(ListFromRanks, WritesNamesOrNumbersThatReadBack)
+{
+    const std::vector<Rank> row{2, 3, 1};
+    EXPECT_EQ(listFromRanks(row, Women), "Cleo, Ann, Bea");
+    EXPECT_EQ(listFromRanks(row, {}), "3, 1, 2");
+    EXPECT_EQ(listFromRanks(row, {"Ann", "", "Cleo"}), "Cleo, Ann, 2");
+    for (const std::vector<std::string>& others :
+         {Women, std::vector<std::string>{}, std::vector<std::string>{"Ann", "", "Cleo"}})
+        EXPECT_EQ(ranksFromList(listFromRanks(row, others), others, 3).ranks, row);
+}
+
 TEST(RankRowTest, TellsAPermutationFromAnythingElse)
 {
     EXPECT_TRUE(isRankRow(std::vector<Rank>{3, 1, 2}));

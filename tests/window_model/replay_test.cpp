@@ -109,6 +109,13 @@ TEST(Replay, FirstSwapOfTheFirst4x4ReadsAsWorkedOutByHand)
                                      "exchanged partners.");
     EXPECT_EQ(replay.matching(1), (Matching{4, 1, 3, 2}));
     EXPECT_EQ(replay.explanation(0).rfind("The greedy matching", 0), 0U);
+    // With names, each person keeps the number and gains the name; an unnamed one (woman 4)
+    // stays a number.
+    const PeopleNames names{{"Adam", "Bob", "Carl", "Dan"}, {"Ann", "Bea", "Cleo", ""}};
+    EXPECT_EQ(replay.explanation(1, names),
+              "Man 2 (Bob), examined, looked at woman 1 (Ann), whom he ranks 1, above his partner, woman 4 (rank 2); "
+              "she ranks him 1, above her partner, man 1 (Adam) (rank 2), so men 2 (Bob) and 1 (Adam) exchanged "
+              "partners.");
 }
 
 struct NoticeCase {

@@ -113,6 +113,23 @@ TEST(AnalysisText, AnUnstableEndGivesItsDistanceToTheNearestStableMatching)
               "Its final matching is stable, 2 rotations away from the men-optimal one (Gale–Shapley's).");
 }
 
+// With names the final matchings' pairs are named; without, there is no such sentence.
+TEST(AnalysisText, PairsAreNamedWhenThePeopleHaveNames)
+{
+    SwapMethodAnalysis swap;
+    swap.run.matching = {2, 1};
+    GaleShapleyAnalysis galeShapley;
+    galeShapley.matching = {1, 2};
+    EXPECT_EQ(swapPairsText(swap, {}), "");
+    EXPECT_EQ(galeShapleyPairsText(galeShapley, {{"", ""}, {}}), "");
+    const PeopleNames names{{"Adam", "Bob"}, {"Ann", ""}};
+    EXPECT_EQ(swapPairsText(swap, names), "Its pairs: 1 Adam with 2, 2 Bob with 1 Ann.");
+    swap.blockingPairs = {{1, 1}, {2, 2}};
+    EXPECT_EQ(swapPairsText(swap, names),
+              "Its pairs: 1 Adam with 2, 2 Bob with 1 Ann. Blocking pairs: 1 Adam and 1 Ann, 2 Bob and 2.");
+    EXPECT_EQ(galeShapleyPairsText(galeShapley, names), "Gale–Shapley's pairs: 1 Adam with 1 Ann, 2 Bob with 2.");
+}
+
 TEST(AnalysisText, GaleShapleysCountIsSaidToBeAcceptedProposals)
 {
     GaleShapleyAnalysis galeShapley;
@@ -268,6 +285,30 @@ TEST(RunReport, SavedResultsSayWhatRunTheyComeFrom)
     const std::string stopped = resultsHeader(record);
     EXPECT_NE(stopped.find("Number of swaps for our algorithm: 32767 (stopped there)\n"), std::string::npos);
     EXPECT_NE(stopped.find("Number of swaps for GS algorithm: not run\n"), std::string::npos);
+}
+
+// Names go in a section of their own after the header; a run without names adds nothing.
+TEST(RunReport, SavedResultsNameThePeopleInASectionOfTheirOwn)
+{
+    RunRecord record;
+    record.instance.n = 3;
+    record.current = {2, 3, 1};
+    record.galeShapley = Matching{1, 2, 3};
+    record.end = RunEnd::Completed;
+    EXPECT_EQ(resultsNames(record, {}), "");
+    EXPECT_EQ(resultsNames(record, {{"", ""}, {}}), "") << "empty names are no names";
+    EXPECT_EQ(resultsNames(record, {{"Adam", "Bob", "Carl"}, {"Ann", "", "Cleo"}}),
+              "Names of the men: 1 Adam, 2 Bob, 3 Carl\n"
+              "Names of the women: 1 Ann, 3 Cleo\n"
+              "Our algorithm's final matching: 1 Adam with 2, 2 Bob with 3 Cleo, 3 Carl with 1 Ann\n"
+              "GS algorithm's final matching: 1 Adam with 1 Ann, 2 Bob with 2, 3 Carl with 3 Cleo\n"
+              "\n");
+    record.galeShapley.reset();
+    record.end = RunEnd::Stopped;
+    EXPECT_EQ(resultsNames(record, {{}, {"Ann", "Bea", "Cleo"}}),
+              "Names of the women: 1 Ann, 2 Bea, 3 Cleo\n"
+              "Our algorithm's matching when stopped: 1 with 2 Bea, 2 with 3 Cleo, 3 with 1 Ann\n"
+              "\n");
 }
 
 } // namespace

@@ -183,6 +183,26 @@
         <source>This instance has %1, reached through %2 from the men-optimal one.</source>
         <translation>Diese Instanz hat %1, die vom männeroptimalen aus über %2 erreicht werden.</translation>
     </message>
+    <message>
+        <source>%1 with %2</source>
+        <translation>%1 mit %2</translation>
+    </message>
+    <message>
+        <source>Its pairs: %1.</source>
+        <translation>Seine Paare: %1.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Blocking pairs: %1.</source>
+        <translation>Blockierende Paare: %1.</translation>
+    </message>
+    <message>
+        <source>Gale–Shapley&apos;s pairs: %1.</source>
+        <translation>Die Paare von Gale–Shapley: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Examples</name>
@@ -622,6 +642,30 @@
     <message>
         <source>Number of swaps for GS algorithm: not run</source>
         <translation>Angenommene Anträge des GS-Algorithmus: nicht ausgeführt</translation>
+    </message>
+    <message>
+        <source>%1 with %2</source>
+        <translation>%1 mit %2</translation>
+    </message>
+    <message>
+        <source>Names of the men: %1</source>
+        <translation>Namen der Männer: %1</translation>
+    </message>
+    <message>
+        <source>Names of the women: %1</source>
+        <translation>Namen der Frauen: %1</translation>
+    </message>
+    <message>
+        <source>Our algorithm&apos;s matching when stopped: %1</source>
+        <translation>Matching unseres Algorithmus beim Anhalten: %1</translation>
+    </message>
+    <message>
+        <source>Our algorithm&apos;s final matching: %1</source>
+        <translation>Endmatching unseres Algorithmus: %1</translation>
+    </message>
+    <message>
+        <source>GS algorithm&apos;s final matching: %1</source>
+        <translation>Endmatching des GS-Algorithmus: %1</translation>
     </message>
 </context>
 <context>
@@ -1345,40 +1389,20 @@
         <translation>Ränge, die die &amp;Männer den Frauen geben (1: seine erste Wahl)</translation>
     </message>
     <message>
-        <source>A row per man: his name, then the rank he gives each woman, woman 1 first</source>
-        <translation>Eine Zeile je Mann: sein Name, dann der Rang, den er jeder Frau gibt, Frau 1 zuerst</translation>
-    </message>
-    <message>
         <source>&amp;Women&apos;s ranks of the men (1: her first choice)</source>
         <translation>Ränge, die die &amp;Frauen den Männern geben (1: ihre erste Wahl)</translation>
-    </message>
-    <message>
-        <source>A row per woman: her name, then the rank she gives each man, man 1 first</source>
-        <translation>Eine Zeile je Frau: ihr Name, dann der Rang, den sie jedem Mann gibt, Mann 1 zuerst</translation>
     </message>
     <message>
         <source>Men&apos;s ranks</source>
         <translation>Ränge der Männer</translation>
     </message>
     <message>
-        <source>A row per man: his name, then the rank he gives each woman. Type a rank to change it; the woman who had that rank takes the old one.</source>
-        <translation>Eine Zeile je Mann: sein Name, dann der Rang, den er jeder Frau gibt. Tippen Sie einen Rang, um ihn zu ändern; die Frau, die diesen Rang hatte, bekommt den alten.</translation>
-    </message>
-    <message>
         <source>Women&apos;s ranks</source>
         <translation>Ränge der Frauen</translation>
     </message>
     <message>
-        <source>A row per woman: her name, then the rank she gives each man. Type a rank to change it; the man who had that rank takes the old one.</source>
-        <translation>Eine Zeile je Frau: ihr Name, dann der Rang, den sie jedem Mann gibt. Tippen Sie einen Rang, um ihn zu ändern; der Mann, der diesen Rang hatte, bekommt den alten.</translation>
-    </message>
-    <message>
         <source>Editor status</source>
         <translation>Status des Editors</translation>
-    </message>
-    <message>
-        <source>Type a rank into a cell, or a name into the first column. A rank the row already gives someone is swapped with the cell&apos;s old rank, so that every row keeps each rank once.</source>
-        <translation>Tippen Sie einen Rang in eine Zelle oder einen Namen in die erste Spalte. Ein Rang, den die Zeile schon jemandem gibt, wird mit dem alten Rang der Zelle getauscht, sodass jede Zeile jeden Rang genau einmal behält.</translation>
     </message>
     <message>
         <source>&amp;Save as…</source>
@@ -1527,6 +1551,26 @@
     <message>
         <source>The instance is still in the editor, unsaved: choose another file name or folder with Save as.</source>
         <translation>Die Instanz ist weiter im Editor, nicht gespeichert: Wählen Sie mit „Speichern unter“ einen anderen Dateinamen oder Ordner.</translation>
+    </message>
+    <message>
+        <source>A row per man: his name, then the rank he gives each woman, woman 1 first, then his preference list by name</source>
+        <translation>Eine Zeile je Mann: sein Name, dann der Rang, den er jeder Frau gibt, Frau 1 zuerst, dann seine Präferenzliste mit Namen</translation>
+    </message>
+    <message>
+        <source>A row per woman: her name, then the rank she gives each man, man 1 first, then her preference list by name</source>
+        <translation>Eine Zeile je Frau: ihr Name, dann der Rang, den sie jedem Mann gibt, Mann 1 zuerst, dann ihre Präferenzliste mit Namen</translation>
+    </message>
+    <message>
+        <source>A row per man: his name, then the rank he gives each woman, then his preference list. Type a rank to change it; the woman who had that rank takes the old one. Or type the list: the women by name or number, first choice first, separated by commas.</source>
+        <translation>Eine Zeile je Mann: sein Name, dann der Rang, den er jeder Frau gibt, dann seine Präferenzliste. Tippen Sie einen Rang, um ihn zu ändern; die Frau, die diesen Rang hatte, bekommt den alten. Oder tippen Sie die Liste: die Frauen mit Namen oder Nummer, erste Wahl zuerst, durch Kommas getrennt.</translation>
+    </message>
+    <message>
+        <source>A row per woman: her name, then the rank she gives each man, then her preference list. Type a rank to change it; the man who had that rank takes the old one. Or type the list: the men by name or number, first choice first, separated by commas.</source>
+        <translation>Eine Zeile je Frau: ihr Name, dann der Rang, den sie jedem Mann gibt, dann ihre Präferenzliste. Tippen Sie einen Rang, um ihn zu ändern; der Mann, der diesen Rang hatte, bekommt den alten. Oder tippen Sie die Liste: die Männer mit Namen oder Nummer, erste Wahl zuerst, durch Kommas getrennt.</translation>
+    </message>
+    <message>
+        <source>Type a rank into a cell, a name into the first column, or a preference list into the last (names or numbers, first choice first, separated by commas). A rank the row already gives someone is swapped with the cell&apos;s old rank, so that every row keeps each rank once.</source>
+        <translation>Tippen Sie einen Rang in eine Zelle, einen Namen in die erste Spalte oder eine Präferenzliste in die letzte (Namen oder Nummern, erste Wahl zuerst, durch Kommas getrennt). Ein Rang, den die Zeile schon jemandem gibt, wird mit dem alten Rang der Zelle getauscht, sodass jede Zeile jeden Rang genau einmal enthält.</translation>
     </message>
 </context>
 <context>
@@ -1742,6 +1786,14 @@ Ein blockierendes Paar: Beide ziehen einander ihrem Partner vor.</translation>
         <source>her rank</source>
         <translation>ihr Rang</translation>
     </message>
+    <message>
+        <source>Woman %1</source>
+        <translation>Frau %1</translation>
+    </message>
+    <message>
+        <source>Man %1</source>
+        <translation>Mann %1</translation>
+    </message>
 </context>
 <context>
     <name>stablematch::MatchingPanel</name>
@@ -1877,6 +1929,93 @@ Ein blockierendes Paar: Beide ziehen einander ihrem Partner vor.</translation>
         <source>Stop &amp;playing</source>
         <translation>&amp;Anhalten</translation>
     </message>
+    <message>
+        <source>Grid</source>
+        <translation>Gitter</translation>
+    </message>
+    <message>
+        <source>Pairs</source>
+        <translation>Paare</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>How the matching is shown: as the grid of men and women, or as pairs, two columns of people with a line per pair</source>
+        <translation>Wie das Matching gezeigt wird: als Gitter der Männer und Frauen oder als Paare, zwei Spalten von Personen mit einer Linie je Paar</translation>
+    </message>
+    <message>
+        <source>Show the matching as the grid, or as pairs: two columns of people with a line per pair (up to %1 people a side)</source>
+        <translation>Das Matching als Gitter zeigen oder als Paare: zwei Spalten von Personen mit einer Linie je Paar (bis zu %1 Personen je Seite)</translation>
+    </message>
+</context>
+<context>
+    <name>stablematch::PairsView</name>
+    <message>
+        <source>Pairs view</source>
+        <translation>Paaransicht</translation>
+    </message>
+    <message>
+        <source>Save the pairs as a picture…</source>
+        <translation>Paare als Bild speichern…</translation>
+    </message>
+    <message>
+        <source>Empty until a run: then the matching as two columns of people, men on the left and women on the right, with a line per pair.</source>
+        <translation>Leer bis zu einem Lauf: dann das Matching als zwei Spalten von Personen, Männer links und Frauen rechts, mit einer Linie je Paar.</translation>
+    </message>
+    <message>
+        <source>With %1 people a side the pairs are not drawn: their lines would cross too often to be followed. The grid shows this matching.</source>
+        <translation>Bei %1 Personen je Seite werden die Paare nicht gezeichnet: Ihre Linien würden sich zu oft kreuzen, um ihnen folgen zu können. Das Gitter zeigt dieses Matching.</translation>
+    </message>
+    <message>
+        <source>%1 men on the left, %1 women on the right; no matching shown yet.</source>
+        <translation>%1 Männer links, %1 Frauen rechts; noch kein Matching gezeigt.</translation>
+    </message>
+    <message>
+        <source>man %1 with woman %2</source>
+        <translation>Mann %1 mit Frau %2</translation>
+    </message>
+    <message>
+        <source>Pairs: %1.</source>
+        <translation>Paare: %1.</translation>
+    </message>
+    <message>
+        <source>Stable, no blocking pair.</source>
+        <translation>Stabil, kein blockierendes Paar.</translation>
+    </message>
+    <message>
+        <source>Blocking pairs, drawn dashed: %1.</source>
+        <translation>Blockierende Paare, gestrichelt gezeichnet: %1.</translation>
+    </message>
+    <message>
+        <source>The last swap made the pairs of men %1 and %2, drawn thick with a diamond at each end.</source>
+        <translation>Der letzte Tausch bildete die Paare der Männer %1 und %2, dick gezeichnet mit einer Raute an jedem Ende.</translation>
+    </message>
+    <message>
+        <source>Women</source>
+        <translation>Frauen</translation>
+    </message>
+    <message>
+        <source>Press RUN: the matching is drawn here as two columns of people, a line for each pair.</source>
+        <translation>Drücken Sie RUN: Das Matching wird hier als zwei Spalten von Personen gezeichnet, eine Linie für jedes Paar.</translation>
+    </message>
+    <message>
+        <source>With %1 people a side the pairs view would be %1 lines crossing one another, too many to follow; it draws up to %2 a side. Choose the grid to see this matching.</source>
+        <translation>Bei %1 Personen je Seite wären es %1 Linien, die einander kreuzen, zu viele, um ihnen zu folgen; die Paaransicht zeichnet bis zu %2 je Seite. Wählen Sie das Gitter, um dieses Matching zu sehen.</translation>
+    </message>
+    <message>
+        <source>Men</source>
+        <translation>Männer</translation>
+    </message>
+    <message>
+        <source>Solid: matched · dashed: blocking pair · thick with ◆ at the ends: the last swap&apos;s pairs</source>
+        <translation>Durchgezogen: zugeordnet · gestrichelt: blockierendes Paar · dick mit ◆ an den Enden: die Paare des letzten Tauschs</translation>
+    </message>
+    <message>
+        <source>Save the Pairs</source>
+        <translation>Paare speichern</translation>
+    </message>
 </context>
 <context>
     <name>stablematch::ProposalListsView</name>
@@ -1990,6 +2129,42 @@ Ein blockierendes Paar: Beide ziehen einander ihrem Partner vor.</translation>
     <message>
         <source>Named: %1 is called %2 now.</source>
         <translation>Benannt: %1 heißt jetzt %2.</translation>
+    </message>
+    <message>
+        <source>The preference list of %1, first choice first: %2. Double-click or F2 to type another order, names or numbers separated by commas.</source>
+        <translation>Die Präferenzliste von %1, erste Wahl zuerst: %2. Doppelklick oder F2, um eine andere Reihenfolge zu tippen, Namen oder Nummern durch Kommas getrennt.</translation>
+    </message>
+    <message>
+        <source>Preference list</source>
+        <translation>Präferenzliste</translation>
+    </message>
+    <message>
+        <source>Each person&apos;s list, first choice first: names or numbers separated by commas</source>
+        <translation>Die Liste jeder Person, erste Wahl zuerst: Namen oder Nummern durch Kommas getrennt</translation>
+    </message>
+    <message>
+        <source>Refused: &apos;%1&apos; is neither the name of a woman nor a number from 1 to %2; the ranks of %3 are unchanged.</source>
+        <translation>Abgelehnt: „%1“ ist weder der Name einer Frau noch eine Nummer von 1 bis %2; die Ränge von %3 bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>Refused: &apos;%1&apos; is neither the name of a man nor a number from 1 to %2; the ranks of %3 are unchanged.</source>
+        <translation>Abgelehnt: „%1“ ist weder der Name eines Mannes noch eine Nummer von 1 bis %2; die Ränge von %3 bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>Refused: %1 is in the list twice; each person goes in it once. The ranks of %2 are unchanged.</source>
+        <translation>Abgelehnt: %1 steht zweimal in der Liste; jede Person steht genau einmal darin. Die Ränge von %2 bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>Refused: the list leaves out %1; each of the %2 people goes in it once. The ranks of %3 are unchanged.</source>
+        <translation>Abgelehnt: Der Liste fehlt %1; jede der %2 Personen steht genau einmal darin. Die Ränge von %3 bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>Refused: the list leaves out %1 and %2 more; each of the %3 people goes in it once. The ranks of %4 are unchanged.</source>
+        <translation>Abgelehnt: Der Liste fehlen %1 und %2 weitere; jede der %3 Personen steht genau einmal darin. Die Ränge von %4 bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>Changed: the preference list of %1 is now %2.</source>
+        <translation>Geändert: Die Präferenzliste von %1 lautet jetzt %2.</translation>
     </message>
 </context>
 <context>
