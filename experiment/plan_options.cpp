@@ -77,8 +77,8 @@ Expected<DynamicsStartKind> readExperimentStart(std::string_view text, Spelling 
     if (kind == DynamicsStartKind::Given)
         return fail(spelling(DynamicsStartSetting.name) + " in an experiment is greedy, men-optimal or women-optimal, not "
                     + quotedText(text) + ": a matching file belongs to one instance, and an experiment draws a new one "
-                                         "each time. To start one instance's dynamics from a file, use analyse with "
-                                         "--file or --n and --seed, and --start there.");
+                                         "each time. To start one instance's dynamics from a file, give it to analyse's "
+                    + spelling(DynamicsStartSetting.name) + ".");
     return kind;
 }
 
@@ -92,8 +92,8 @@ Expected<DynamicsOrder> readExperimentOrder(std::string_view text, Spelling spel
     if (const Expected<DynamicsOrderChoice> pairs = readDynamicsOrder(order, spelling); pairs)
         return fail(spelling(DynamicsOrderSetting.name) + " in an experiment is random or lowest, not " + quotedText(text)
                     + ": a sequence of pairs belongs to one instance, whose blocking pairs it follows, and an experiment "
-                      "draws a new instance each time. To resolve one instance's pairs in a given order, use analyse "
-                      "with --order there.");
+                      "draws a new instance each time. To resolve one instance's pairs in a given order, give them to analyse's "
+                    + spelling(DynamicsOrderSetting.name) + ".");
     return fail(spelling(DynamicsOrderSetting.name) + " in an experiment is random or lowest, not " + quotedText(text) + ".");
 }
 
