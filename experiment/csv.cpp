@@ -421,14 +421,15 @@ std::string experimentLine(const ExperimentPlan& plan)
     // before --cap existed still name their experiment exactly.
     if (plan.lattice && plan.cap != DefaultCap)
         line += " --cap " + std::to_string(plan.cap);
-    if (!plan.dynamics.empty())
+    if (!plan.dynamics.empty()) {
         line += " --dynamics " + dynamicsText(plan.dynamics) + " --max-steps " + std::to_string(plan.maxSteps);
-    // Only a start and an order that differ from the defaults are written, so that the lines of
-    // files made before --start and --order existed still name their experiment exactly.
-    if (plan.dynamicsPlan.start != DynamicsStartKind::Greedy)
-        line += " --start " + startName(plan.dynamicsPlan.start);
-    if (plan.dynamicsPlan.order != DynamicsOrder::Random)
-        line += " --order " + orderText(plan.dynamicsPlan.order, {});
+        // Only a start and an order that differ from the defaults are written, so that the lines
+        // of files made before --start and --order existed still name their experiment exactly.
+        if (plan.dynamicsPlan.start != DynamicsStartKind::Greedy)
+            line += " --start " + startName(plan.dynamicsPlan.start);
+        if (plan.dynamicsPlan.order != DynamicsOrder::Random)
+            line += " --order " + orderText(plan.dynamicsPlan.order, {});
+    }
     if (plan.shard.count > 1)
         line += " --shard " + std::to_string(plan.shard.index) + '/' + std::to_string(plan.shard.count);
     return line + '\n';
