@@ -136,7 +136,9 @@ std::string optionsHelp()
                           "whole rows of a temporary file that a killed run of the same experiment left beside FILE "
                           "(\".FILE.tmp...\") are taken too when it got further, and it is removed once they are safe; "
                           "a FILE that a live run is writing is refused, with --csv as well"},
-        {"--plot FILE", "also draw the figures against n (a --model sweep: against its parameter), as .png or .svg"},
+        {"--plot FILE", "also draw the figures against n (a --model sweep: against its parameter), as .png or .svg; with "
+                        "--dynamics also each dynamics' share of runs reaching a stable matching and its mean steps over "
+                        "those runs beside the swap method's, with their 95% intervals shaded"},
         {"--summary-json FILE", "also write the summary as JSON: the experiment's command and, per model and size, "
                                 "every figure with its 95% interval (see man stablematch-cli)"},
         {"--help", "show this text"},
