@@ -112,14 +112,16 @@ std::string optionsHelp()
         settingEntry(MaxStepsSetting, "N",
                      "; only with --dynamics. Random paths can be long: at n = 50 Roth and Vande Vate's often take "
                      "millions of steps, each about 6n operations"),
-        {"--start S", "where the dynamics start (default greedy): greedy, the swap method's first matching; men-optimal "
-                      "or women-optimal, a stable optimum (nothing is left to resolve). A matching file, which analyse "
-                      "--start takes, belongs to one instance and is refused here; only with --dynamics"},
-        {"--order O", "how the dynamics choose the next blocking pair (default random): random, drawn with the "
-                      "instance's seed; lowest, the lowest man and then woman (best-response moves that man), which is "
-                      "deterministic: a matching met again ends the run as a cycle, counted in the CSV and the "
-                      "summary. Pairs MAN:WOMAN, which analyse --order takes, belong to one instance and are refused "
-                      "here; only with --dynamics"},
+        {"--start S", "where the dynamics start (default " + std::string(DynamicsStartSetting.defaultValue)
+                          + "): greedy, the swap method's first matching; men-optimal "
+                            "or women-optimal, a stable optimum (nothing is left to resolve). A matching file, which analyse "
+                            "--start takes, belongs to one instance and is refused here; only with --dynamics"},
+        {"--order O", "how the dynamics choose the next blocking pair (default " + std::string(DynamicsOrderSetting.defaultValue)
+                          + "): random, drawn with the "
+                            "instance's seed; lowest, the lowest man and then woman (best-response moves that man), which is "
+                            "deterministic: a matching met again ends the run as a cycle, counted in the CSV and the "
+                            "summary. Pairs MAN:WOMAN, which analyse --order takes, belong to one instance and are refused "
+                            "here; only with --dynamics"},
         {"--every-swap", "run every swap up to the limit; by default an instance whose swaps cycle is finished from its "
                          "cycle, which gives the same figures faster. With a large limit one instance can then take "
                          "minutes, and a stop waits for the instances in progress"},

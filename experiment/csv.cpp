@@ -143,7 +143,10 @@ constexpr std::array<const char*, static_cast<std::size_t>(DynamicsColumn::Count
 constexpr std::size_t RandomOrderColumns = static_cast<std::size_t>(DynamicsColumn::Cycles);
 
 // The columns per dynamics of a plan or a run: all of them in a deterministic order.
-constexpr std::size_t dynamicsWidth(bool deterministic) { return deterministic ? DynamicsColumnNames.size() : RandomOrderColumns; }
+constexpr std::size_t dynamicsWidth(bool deterministic)
+{
+    return deterministic ? DynamicsColumnNames.size() : RandomOrderColumns;
+}
 bool deterministic(const ExperimentPlan& plan) { return plan.dynamicsPlan.order != DynamicsOrder::Random; }
 constexpr std::array StablePlaces{StablePlace::Only, StablePlace::MenOptimal, StablePlace::WomenOptimal, StablePlace::Other};
 
@@ -541,10 +544,16 @@ std::vector<ResultField> resultFields(const TrialResult& r, CsvLayout layout)
         const auto cycle = [&d](long long DynamicsCycle::*figure) {
             return d.cycle ? FieldValue((*d.cycle).*figure) : FieldValue();
         };
-        const std::array<FieldValue, DynamicsColumnNames.size()> dynamicsValues{
-            whole(d.steps),         flagged(d.stable),       placeName(d.place),          whole(d.blockingPairs),
-            whole(d.singles),       cost(&SideCosts::men),   cost(&SideCosts::women),     flagged(d.cycle.has_value()),
-            cycle(&DynamicsCycle::start), cycle(&DynamicsCycle::period)};
+        const std::array<FieldValue, DynamicsColumnNames.size()> dynamicsValues{whole(d.steps),
+                                                                                flagged(d.stable),
+                                                                                placeName(d.place),
+                                                                                whole(d.blockingPairs),
+                                                                                whole(d.singles),
+                                                                                cost(&SideCosts::men),
+                                                                                cost(&SideCosts::women),
+                                                                                flagged(d.cycle.has_value()),
+                                                                                cycle(&DynamicsCycle::start),
+                                                                                cycle(&DynamicsCycle::period)};
         for (std::size_t column = 0; column < dynamicsWidth(d.deterministic); ++column)
             fields.push_back({name + DynamicsColumnNames[column], dynamicsValues[column]});
     }

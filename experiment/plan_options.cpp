@@ -76,8 +76,9 @@ Expected<DynamicsStartKind> readExperimentStart(std::string_view text, Spelling 
     const DynamicsStartKind kind = dynamicsStartKind(trimmed(text));
     if (kind == DynamicsStartKind::Given)
         return fail(spelling(DynamicsStartSetting.name) + " in an experiment is greedy, men-optimal or women-optimal, not "
-                    + quotedText(text) + ": a matching file belongs to one instance, and an experiment draws a new one "
-                                         "each time. To start one instance's dynamics from a file, give it to analyse's "
+                    + quotedText(text)
+                    + ": a matching file belongs to one instance, and an experiment draws a new one "
+                      "each time. To start one instance's dynamics from a file, give it to analyse's "
                     + spelling(DynamicsStartSetting.name) + ".");
     return kind;
 }

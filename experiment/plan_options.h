@@ -20,8 +20,9 @@ namespace stablematch {
 // for the first line of an experiment's CSV (which is that command line). Their defaults and
 // domains are the settings' (plan_settings.h, analysis/settings.h). Messages name the
 // option and what it takes: "--trials must be a whole number from 1 to 2147483647, not 'x'."
-inline constexpr std::array<std::string_view, 11> PlanValueOptions{
-    "--sizes", "--trials", "--max-swaps", "--seed", "--model", "--cap", "--dynamics", "--max-steps", "--start", "--order", "--shard"};
+inline constexpr std::array<std::string_view, 11> PlanValueOptions{"--sizes", "--trials", "--max-swaps", "--seed",
+                                                                   "--model", "--cap",    "--dynamics",  "--max-steps",
+                                                                   "--start", "--order",  "--shard"};
 inline constexpr std::string_view PlanLatticeFlag = "--lattice";
 
 // The whole text as a value of the setting, which the command line spells --NAME: decimal

@@ -221,7 +221,8 @@ Expected<void> checkDynamicsAgreement(const TrialResult& r, DynamicsStartKind st
             return disagree({cell(name + "steps", d.steps), cell("swaps", r.swapCount), cell("blocking_pairs", r.blockingPairs)},
                             "the dynamics start where the swap method does, and make no step exactly when the swap "
                             "method ends there without a swap on a stable matching");
-        if (start == DynamicsStartKind::Greedy && d.steps == 0 && d.costs && (d.costs->men != r.swapCosts.men || d.costs->women != r.swapCosts.women))
+        if (start == DynamicsStartKind::Greedy && d.steps == 0 && d.costs
+            && (d.costs->men != r.swapCosts.men || d.costs->women != r.swapCosts.women))
             return disagree({cell(name + "steps", 0LL), cell(name + "cost_men", d.costs->men), cell("swap_men", r.swapCosts.men)},
                             "a dynamics that makes no step ends on the swap method's matching");
         if (!d.stable || !d.costs)

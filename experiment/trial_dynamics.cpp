@@ -7,8 +7,7 @@ namespace stablematch {
 
 std::vector<TrialDynamics> runTrialDynamics(PreferenceTables& tables, const Instance& instance, const Matching& greedy,
                                             const Matching& menOptimal, std::span<const DynamicsKind> kinds,
-                                            const TrialDynamicsPlan& plan, std::uint64_t seed, long long maxSteps,
-                                            StopToken stop)
+                                            const TrialDynamicsPlan& plan, std::uint64_t seed, long long maxSteps, StopToken stop)
 {
     // The scratch tables take the transposed instance rather than a second set of tables being
     // made: at large n they are the biggest thing a thread holds.

@@ -175,8 +175,8 @@ void drawDynamics(QChart& shares, QChart& steps, const std::vector<SizeSummary>&
 void drawDynamicsAgainstSize(QChart& shares, QChart& steps, const std::vector<SizeSummary>& summaries)
 {
     const QString model = QString::fromStdString(modelLabel(summaries.front().model));
-    shares.setTitle(QStringLiteral("Dynamics beside the swap method: runs ending stable against n (%1; shaded: 95% intervals)")
-                        .arg(model));
+    shares.setTitle(
+        QStringLiteral("Dynamics beside the swap method: runs ending stable against n (%1; shaded: 95% intervals)").arg(model));
     steps.setTitle(QStringLiteral("Mean steps to a stable matching against n, over the runs that reached one (%1)").arg(model));
     drawDynamics(
         shares, steps, summaries, "n", [](const SizeSummary& s) { return static_cast<double>(s.n); },

@@ -182,7 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
             "StepLimitWithoutDynamics", {"--max-steps", "50"}, 2, "--max-steps limits the dynamics: give --dynamics too."},
         // Knuth's 3 x 3 cycle starts from a matching of that one instance; an experiment draws others.
         BadExperiment{"StartFromAMatchingFile",
-                      {"--sizes", "3", "--dynamics", "random-swap", "--order", "lowest", "--start", "tests/fixtures/knuth_start.txt"},
+                      {"--sizes", "3", "--dynamics", "random-swap", "--order", "lowest", "--start",
+                       "tests/fixtures/knuth_start.txt"},
                       2,
                       "--start in an experiment is greedy, men-optimal or women-optimal, not 'tests/fixtures/knuth_start.txt': "
                       "a matching file belongs to one instance, and an experiment draws a new one each time. To start one "
@@ -201,7 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {"--start", "women-optimal"},
                       2,
                       "--start and --order are the dynamics': give --dynamics too."},
-        BadExperiment{"OrderWithoutDynamics", {"--order", "lowest"}, 2, "--start and --order are the dynamics': give --dynamics too."}),
+        BadExperiment{
+            "OrderWithoutDynamics", {"--order", "lowest"}, 2, "--start and --order are the dynamics': give --dynamics too."}),
     [](const ::testing::TestParamInfo<BadExperiment>& row) { return row.param.name; });
 
 TEST(ExperimentCommand, WithoutAPlotterRefusesToPlot)
@@ -215,8 +217,8 @@ TEST(ExperimentCommand, HelpStatesTheFileRulesAndTheExitStatuses)
 {
     const Console console = experiment({"--help"});
     EXPECT_EQ(console.status, 0);
-    for (const char* words : {"symbolic", "128 plus", "--max-swaps N", "--seed N", "--dynamics LIST", "--max-steps N", "--start S",
-                              "--order O", "stable runs", "over those stable runs only"})
+    for (const char* words : {"symbolic", "128 plus", "--max-swaps N", "--seed N", "--dynamics LIST", "--max-steps N",
+                              "--start S", "--order O", "stable runs", "over those stable runs only"})
         EXPECT_NE(console.out.find(words), std::string::npos) << words;
 }
 

@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         FirstLine{"StepLimitZero", Start + " --dynamics random-swap --max-steps 0",
                   NotOurs + ": --max-steps must be a whole number of 1 or more, not '0'"},
         FirstLine{"StartAndOrder", Start + " --dynamics random-swap --max-steps 50 --start women-optimal --order lowest", ""},
-        FirstLine{"StartAndOrderWithShard", Start + " --dynamics best-response --max-steps 5 --start men-optimal --shard 2/3", ""},
+        FirstLine{"StartAndOrderWithShard", Start + " --dynamics best-response --max-steps 5 --start men-optimal --shard 2/3",
+                  ""},
         // The defaults are left out, so that files made before --start and --order keep their line.
         FirstLine{"DefaultStartWritten", Start + " --dynamics random-swap --max-steps 50 --start greedy", NotOurs},
         FirstLine{"DefaultOrderWritten", Start + " --dynamics random-swap --max-steps 50 --order random", NotOurs},

@@ -321,7 +321,8 @@ TEST(ExperimentCsv, PutsTheColumnsOfEachDynamicsBeforeTheSeconds)
     const std::vector<std::string> lowest = fieldsOf(csvHeader(planInLowestOrder()));
     ASSERT_EQ(lowest.size(), plain.size() + 30);
     EXPECT_EQ(std::vector<std::string>(lowest.begin() + 44, lowest.begin() + 47),
-              (std::vector<std::string>{"roth-vande-vate_cycles", "roth-vande-vate_cycle_start", "roth-vande-vate_cycle_period"}));
+              (std::vector<std::string>{"roth-vande-vate_cycles", "roth-vande-vate_cycle_start",
+                                        "roth-vande-vate_cycle_period"}));
     const std::vector<std::string> cycled = fieldsOf(csvRow(withACycle()));
     ASSERT_EQ(cycled.size(), lowest.size());
     EXPECT_EQ(std::vector<std::string>(cycled.begin() + 47, cycled.begin() + 57),
@@ -378,7 +379,12 @@ TEST(ExperimentCsv, ReadsBackEveryRowWithDynamics)
     fromTheOptimum.dynamicsPlan.start = DynamicsStartKind::MenOptimal;
     TrialResult optimum = withDynamics();
     for (TrialDynamics& d : optimum.dynamics)
-        d = TrialDynamics{d.kind, 0, true, StablePlace::MenOptimal, 0, 0,
+        d = TrialDynamics{d.kind,
+                          0,
+                          true,
+                          StablePlace::MenOptimal,
+                          0,
+                          0,
                           SideCosts{optimum.galeShapleyCosts.men, optimum.galeShapleyCosts.women}};
     readBack(optimum, fromTheOptimum);
 }
@@ -473,8 +479,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadDynamics{"CycleWhileStable", "roth-vande-vate_cycles", "1",
                     "column roth-vande-vate_cycles: expected 0, since roth-vande-vate_stable is 1, found '1'", "", "", true},
         BadDynamics{"BelowTheLimitWithoutACycle", "random-swap_cycles", "0",
-                    "column random-swap_steps: expected 5000 (the step limit, since random-swap_stable is 0), found '4200'",
-                    "", "", true},
+                    "column random-swap_steps: expected 5000 (the step limit, since random-swap_stable is 0), found '4200'", "",
+                    "", true},
         BadDynamics{"CyclesNotAFlag", "random-swap_cycles", "yes", "column random-swap_cycles: expected 0 or 1, found 'yes'", "",
                     "", true},
         BadDynamics{"CycleWithoutItsStart", "random-swap_cycle_start", "",
@@ -484,8 +490,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadDynamics{"CycleStartAfterTheSteps", "random-swap_cycle_start", "4200",
                     "column random-swap_cycle_start: expected a whole number from 0 to 4199, found '4200'", "", "", true},
         BadDynamics{"CycleColumnsWithoutACycle", "best-response_cycle_start", "5",
-                    "column best-response_cycle_start: expected an empty field, since best-response_cycles is 0, found '5'",
-                    "", "", true}),
+                    "column best-response_cycle_start: expected an empty field, since best-response_cycles is 0, found '5'", "",
+                    "", true}),
     [](const ::testing::TestParamInfo<BadDynamics>& row) { return std::string(row.param.name); });
 
 TEST(ExperimentCsv, RowsOfAnotherPlansDynamicsAreRefused)

@@ -22,7 +22,7 @@ namespace {
 
 struct Followed {
     bool stable = false;
-    long long steps = 0;              // moves to the stable matching
+    long long steps = 0;                // moves to the stable matching
     std::optional<DynamicsCycle> cycle; // the first step whose matching comes back, and the period
 };
 
@@ -190,8 +190,8 @@ TEST(ExperimentDynamicsPlan, AStableOptimumAsTheStartMakesNoStep)
                 // Costs of the transposed instance are the other side's.
                 EXPECT_EQ(start == DynamicsStartKind::MenOptimal ? d.costs->men : d.costs->women, optimum.men);
                 EXPECT_EQ(start == DynamicsStartKind::MenOptimal ? d.costs->women : d.costs->men, optimum.women);
-                const StablePlace optimumPlace =
-                    start == DynamicsStartKind::MenOptimal ? StablePlace::MenOptimal : StablePlace::WomenOptimal;
+                const StablePlace optimumPlace = start == DynamicsStartKind::MenOptimal ? StablePlace::MenOptimal
+                                                                                        : StablePlace::WomenOptimal;
                 EXPECT_TRUE(d.place == optimumPlace || d.place == StablePlace::Only) << placeName(d.place);
             }
             const std::string row = csvRow(r);
