@@ -57,6 +57,8 @@ Expected<ExperimentOptions> readExperimentOptions(const std::vector<std::string>
     // The CSV's first line names the limit only beside the dynamics it limits.
     if (maxStepsGiven && options.plan.dynamics.empty() && !options.help)
         return fail("--max-steps limits the dynamics: give --dynamics too.");
+    if (const Expected<void> dynamicsPlan = checkDynamicsPlan(options.plan); !dynamicsPlan && !options.help)
+        return std::unexpected(dynamicsPlan.error());
     return options;
 }
 

@@ -101,15 +101,27 @@ std::string optionsHelp()
                      ", and the summary marks every figure such counts enter (\"2 of 3 capped\"); only with --lattice"),
         {"--dynamics LIST",
          "also resolve each instance's blocking pairs the other ways analyse --dynamics knows, from the swap method's "
-         "first matching: random-swap, roth-vande-vate, best-response, separated by commas. Each is seeded with the "
-         "instance's own seed, so `stablematch-cli analyse --n N --seed SEED --model MODEL --dynamics NAME --max-steps S` "
-         "repeats a row. The CSV gets seven columns per dynamics (NAME_steps, NAME_stable, NAME_place, "
-         "NAME_blocking_pairs, NAME_singles, NAME_cost_men, NAME_cost_women) and the summary a table: the share "
-         "reaching a stable matching, the mean steps of those that did, and where they ended (the only stable matching, "
-         "the men-optimal, the women-optimal, another, or none within the limit)"},
+         "first matching (or --start): random-swap, roth-vande-vate, best-response, separated by commas. Each is seeded "
+         "with the instance's own seed, so `stablematch-cli analyse --n N --seed SEED --model MODEL --dynamics NAME "
+         "--max-steps S` (with the same --start and --order) repeats a row. The CSV gets seven columns per dynamics "
+         "(NAME_steps, NAME_stable, NAME_place, NAME_blocking_pairs, NAME_singles, NAME_cost_men, NAME_cost_women; with "
+         "--order lowest also NAME_cycles, NAME_cycle_start, NAME_cycle_period) and the summary a table: the share "
+         "reaching a stable matching, how many runs that is (stable runs, \"K of N\"), the mean steps over those stable "
+         "runs only (runs cut by the limit are left out), where the runs ended (the only stable matching, the "
+         "men-optimal, the women-optimal, another, or none within the limit) and, with --order lowest, how many cycled"},
         settingEntry(MaxStepsSetting, "N",
                      "; only with --dynamics. Random paths can be long: at n = 50 Roth and Vande Vate's often take "
                      "millions of steps, each about 6n operations"),
+        {"--start S", "where the dynamics start (default " + std::string(DynamicsStartSetting.defaultValue)
+                          + "): greedy, the swap method's first matching; men-optimal "
+                            "or women-optimal, a stable optimum (nothing is left to resolve). A matching file, which analyse "
+                            "--start takes, belongs to one instance and is refused here; only with --dynamics"},
+        {"--order O", "how the dynamics choose the next blocking pair (default " + std::string(DynamicsOrderSetting.defaultValue)
+                          + "): random, drawn with the "
+                            "instance's seed; lowest, the lowest man and then woman (best-response moves that man), which is "
+                            "deterministic: a matching met again ends the run as a cycle, counted in the CSV and the "
+                            "summary. Pairs MAN:WOMAN, which analyse --order takes, belong to one instance and are refused "
+                            "here; only with --dynamics"},
         {"--every-swap", "run every swap up to the limit; by default an instance whose swaps cycle is finished from its "
                          "cycle, which gives the same figures faster. With a large limit one instance can then take "
                          "minutes, and a stop waits for the instances in progress"},
@@ -126,7 +138,9 @@ std::string optionsHelp()
                           "whole rows of a temporary file that a killed run of the same experiment left beside FILE "
                           "(\".FILE.tmp...\") are taken too when it got further, and it is removed once they are safe; "
                           "a FILE that a live run is writing is refused, with --csv as well"},
-        {"--plot FILE", "also draw the figures against n (a --model sweep: against its parameter), as .png or .svg"},
+        {"--plot FILE", "also draw the figures against n (a --model sweep: against its parameter), as .png or .svg; with "
+                        "--dynamics also each dynamics' share of runs reaching a stable matching and its mean steps over "
+                        "those runs beside the swap method's, with their 95% intervals shaded"},
         {"--summary-json FILE", "also write the summary as JSON: the experiment's command and, per model and size, "
                                 "every figure with its 95% interval (see man stablematch-cli)"},
         {"--help", "show this text"},

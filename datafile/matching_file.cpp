@@ -63,7 +63,10 @@ Expected<Matching> loadMatchingFile(const std::string& name, int n)
 {
     // Far more than n numbers with comments take; only a wrong file reaches it.
     const std::size_t maxBytes = (std::size_t{1} << 20) + 64 * static_cast<std::size_t>(n);
-    const Expected<std::string> text = readTextFile(name, maxBytes);
+    const Expected<std::string> text =
+        readTextFile(name, maxBytes,
+                     "a matching file for " + std::to_string(n) + (n == 1 ? " man" : " men")
+                         + " takes with room for comments: such a file holds the woman of each man, 0 for single");
     if (!text)
         return std::unexpected(text.error());
     return readMatchingText(*text, name, n);

@@ -39,14 +39,14 @@ OpenDataFile::~OpenDataFile()
         ::close(m_fd);
 }
 
-Expected<std::string> readTextFile(const std::string& name, std::size_t maxBytes)
+Expected<std::string> readTextFile(const std::string& name, std::size_t maxBytes, std::string_view limit)
 {
     const Expected<OpenDataFile> file = OpenDataFile::open(name, "Check the name.");
     if (!file)
         return std::unexpected(file.error());
     if (file->size() > maxBytes)
         return fail("'" + name + "' holds " + std::to_string(file->size()) + " bytes, more than the " + std::to_string(maxBytes)
-                    + " an instance of the largest size takes in this format.");
+                    + " bytes " + std::string(limit) + ".");
     std::string text;
     text.reserve(static_cast<std::size_t>(file->size()));
     char buffer[65536];
@@ -59,8 +59,7 @@ Expected<std::string> readTextFile(const std::string& name, std::size_t maxBytes
         if (got == 0)
             return text;
         if (text.size() + static_cast<std::size_t>(got) > maxBytes)
-            return fail("'" + name + "' holds more than the " + std::to_string(maxBytes)
-                        + " bytes an instance of the largest size takes in this format.");
+            return fail("'" + name + "' holds more than the " + std::to_string(maxBytes) + " bytes " + std::string(limit) + ".");
         text.append(buffer, static_cast<std::size_t>(got));
     }
 }

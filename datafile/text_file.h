@@ -35,7 +35,9 @@ private:
 
 // The whole content of the data file with this name, for the formats read from memory (json).
 // Refuses what OpenDataFile::open refuses and a file larger than maxBytes; messages name the
-// file and what to do, as loadPreferenceFile's do.
-[[nodiscard]] Expected<std::string> readTextFile(const std::string& name, std::size_t maxBytes);
+// file and what to do, as loadPreferenceFile's do. limit says what maxBytes is, after "more
+// than the N bytes " and before the full stop.
+[[nodiscard]] Expected<std::string> readTextFile(const std::string& name, std::size_t maxBytes,
+                                                 std::string_view limit = "an instance of the largest size takes in this format");
 
 } // namespace stablematch

@@ -121,11 +121,33 @@ constexpr std::size_t columnCount(CsvLayout layout)
 constexpr std::array CostColumns{Column::SwapMen, Column::GsMen, Column::WoMen};
 
 // The columns of each dynamics of --dynamics, after its name and '_' ("random-swap_steps"),
-// between the fixed columns and the seconds, so that the seconds stay last. The reader keeps
-// them after Column::Count: the k-th dynamics' column c at Count + 7 k + c.
-enum class DynamicsColumn : std::size_t { Steps, Stable, Place, BlockingPairs, Singles, CostMen, CostWomen, Count };
+// between the fixed columns and the seconds, so that the seconds stay last. The last three are
+// there only in a deterministic order (--order lowest), where a run can cycle; files of a random
+// order keep the seven columns they always had. The reader keeps them after Column::Count: the
+// k-th dynamics' column c at Count + w k + c, w the columns per dynamics.
+enum class DynamicsColumn : std::size_t {
+    Steps,
+    Stable,
+    Place,
+    BlockingPairs,
+    Singles,
+    CostMen,
+    CostWomen,
+    Cycles,
+    CycleStart,
+    CyclePeriod,
+    Count
+};
 constexpr std::array<const char*, static_cast<std::size_t>(DynamicsColumn::Count)> DynamicsColumnNames{
-    "steps", "stable", "place", "blocking_pairs", "singles", "cost_men", "cost_women"};
+    "steps", "stable", "place", "blocking_pairs", "singles", "cost_men", "cost_women", "cycles", "cycle_start", "cycle_period"};
+constexpr std::size_t RandomOrderColumns = static_cast<std::size_t>(DynamicsColumn::Cycles);
+
+// The columns per dynamics of a plan or a run: all of them in a deterministic order.
+constexpr std::size_t dynamicsWidth(bool deterministic)
+{
+    return deterministic ? DynamicsColumnNames.size() : RandomOrderColumns;
+}
+bool deterministic(const ExperimentPlan& plan) { return plan.dynamicsPlan.order != DynamicsOrder::Random; }
 constexpr std::array StablePlaces{StablePlace::Only, StablePlace::MenOptimal, StablePlace::WomenOptimal, StablePlace::Other};
 
 // A time no instance takes (about 30 years): beyond it a figure is junk, and sums of many
@@ -134,18 +156,18 @@ constexpr double LongestSeconds = 1e9;
 
 constexpr std::size_t index(Column column) { return static_cast<std::size_t>(column); }
 constexpr Column offset(Column column, std::size_t by) { return static_cast<Column>(index(column) + by); }
-Column dynamicsColumn(std::size_t k, DynamicsColumn column)
+Column dynamicsColumn(std::size_t k, DynamicsColumn column, bool deterministic)
 {
-    return offset(Column::Count, k * DynamicsColumnNames.size() + static_cast<std::size_t>(column));
+    return offset(Column::Count, k * dynamicsWidth(deterministic) + static_cast<std::size_t>(column));
 }
 
-// The names of the dynamics' columns, in order.
-std::vector<std::string> dynamicsColumnNames(const std::vector<DynamicsKind>& dynamics)
+// The names of the dynamics' columns of a plan, in order.
+std::vector<std::string> dynamicsColumnNames(const ExperimentPlan& plan)
 {
     std::vector<std::string> names;
-    for (const DynamicsKind kind : dynamics) {
-        for (const char* column : DynamicsColumnNames)
-            names.push_back(dynamicsName(kind) + "_" + column);
+    for (const DynamicsKind kind : plan.dynamics) {
+        for (std::size_t column = 0; column < dynamicsWidth(deterministic(plan)); ++column)
+            names.push_back(dynamicsName(kind) + "_" + DynamicsColumnNames[column]);
     }
     return names;
 }
@@ -180,8 +202,8 @@ FieldValue parameterValue(const PreferenceModel& model)
 // The columns a layout does not have read as empty.
 class RowReader {
 public:
-    RowReader(std::string_view row, CsvLayout layout, const std::vector<DynamicsKind>& dynamics)
-        : m_dynamicsNames(dynamicsColumnNames(dynamics)), m_fields(ColumnNames.size() + m_dynamicsNames.size())
+    RowReader(std::string_view row, CsvLayout layout, const ExperimentPlan& plan)
+        : m_dynamicsNames(dynamicsColumnNames(plan)), m_fields(ColumnNames.size() + m_dynamicsNames.size())
     {
         std::vector<std::string_view> given;
         std::size_t start = 0;
@@ -316,21 +338,38 @@ void readOptima(RowReader& read, TrialResult& r, bool lattice, const std::string
 }
 
 // The columns of the k-th dynamics. Its steps are within the limit and at it when no stable
-// matching was reached (these dynamics draw at random, so only the limit stops them short of
-// one); a stable matching has its place, "only" exactly when the lattice (if counted) has
+// matching was reached, unless the run cycled (in a random order only the limit stops a run
+// short of one; in a deterministic order a cycle may, which the cycle columns give: its start
+// and period within the steps made); a stable matching has its place, "only" exactly when the lattice (if counted) has
 // one stable matching, no blocking pair and nobody single; the costs are there exactly when
 // nobody is single, and are Gale–Shapley's where the place says it is the men-optimal
 // matching.
 TrialDynamics readDynamics(RowReader& read, std::size_t k, DynamicsKind kind, const ExperimentPlan& plan, int n,
                            const MatchingCosts& galeShapley, const std::optional<TrialLattice>& lattice)
 {
-    const auto at = [k](DynamicsColumn column) { return dynamicsColumn(k, column); };
+    const auto at = [k, &plan](DynamicsColumn column) { return dynamicsColumn(k, column, deterministic(plan)); };
     TrialDynamics d;
     d.kind = kind;
+    d.deterministic = deterministic(plan);
     d.stable = read.flag(at(DynamicsColumn::Stable));
     const std::string since = ", since " + read.name(at(DynamicsColumn::Stable)) + " is " + flag(d.stable);
-    d.steps = d.stable ? read.whole<long long>(at(DynamicsColumn::Steps), 0, plan.maxSteps, "the step limit")
-                       : read.whole<long long>(at(DynamicsColumn::Steps), plan.maxSteps, plan.maxSteps, "the step limit" + since);
+    const bool cycles = d.deterministic && read.flag(at(DynamicsColumn::Cycles));
+    if (cycles && d.stable)
+        read.complain(at(DynamicsColumn::Cycles), "0" + since);
+    d.steps = d.stable || cycles
+                  ? read.whole<long long>(at(DynamicsColumn::Steps), 0, plan.maxSteps, "the step limit")
+                  : read.whole<long long>(at(DynamicsColumn::Steps), plan.maxSteps, plan.maxSteps, "the step limit" + since);
+    if (d.deterministic) {
+        const std::string when = cycles ? "since " + read.name(at(DynamicsColumn::Cycles)) + " is 1"
+                                        : "since " + read.name(at(DynamicsColumn::Cycles)) + " is 0";
+        // The cycle was seen within the steps made: its start and one period fit in them.
+        const std::optional<long long> start = read.maybeWhole<long long>(at(DynamicsColumn::CycleStart), cycles, 0,
+                                                                          std::max(d.steps - 1, 0LL), when);
+        const std::optional<long long> period = read.maybeWhole<long long>(at(DynamicsColumn::CyclePeriod), cycles, 1,
+                                                                           std::max(d.steps - start.value_or(0), 1LL), when);
+        if (start && period)
+            d.cycle = DynamicsCycle{*start, *period};
+    }
     const std::string_view place = read.text(at(DynamicsColumn::Place));
     d.place = StablePlace::NotStable;
     for (const StablePlace stable : StablePlaces) {
@@ -385,8 +424,15 @@ std::string experimentLine(const ExperimentPlan& plan)
     // before --cap existed still name their experiment exactly.
     if (plan.lattice && plan.cap != DefaultCap)
         line += " --cap " + std::to_string(plan.cap);
-    if (!plan.dynamics.empty())
+    if (!plan.dynamics.empty()) {
         line += " --dynamics " + dynamicsText(plan.dynamics) + " --max-steps " + std::to_string(plan.maxSteps);
+        // Only a start and an order that differ from the defaults are written, so that the lines
+        // of files made before --start and --order existed still name their experiment exactly.
+        if (plan.dynamicsPlan.start != DynamicsStartKind::Greedy)
+            line += " --start " + startName(plan.dynamicsPlan.start);
+        if (plan.dynamicsPlan.order != DynamicsOrder::Random)
+            line += " --order " + orderText(plan.dynamicsPlan.order, {});
+    }
     if (plan.shard.count > 1)
         line += " --shard " + std::to_string(plan.shard.index) + '/' + std::to_string(plan.shard.count);
     return line + '\n';
@@ -438,7 +484,7 @@ std::string csvHeader(const ExperimentPlan& plan, CsvLayout layout)
     for (std::size_t column = 0; column + 1 < ColumnNames.size(); ++column)
         if (inLayout(column, layout))
             header += std::string(header.empty() ? "" : ",") + ColumnNames[column];
-    for (const std::string& column : dynamicsColumnNames(plan.dynamics))
+    for (const std::string& column : dynamicsColumnNames(plan))
         header += "," + column;
     return header + "," + ColumnNames.back() + '\n';
 }
@@ -495,11 +541,20 @@ std::vector<ResultField> resultFields(const TrialResult& r, CsvLayout layout)
         const auto cost = [&d](int SideCosts::*side) {
             return d.costs ? FieldValue(static_cast<long long>((*d.costs).*side)) : FieldValue();
         };
-        const std::array<FieldValue, DynamicsColumnNames.size()> dynamicsValues{whole(d.steps),         flagged(d.stable),
-                                                                                placeName(d.place),     whole(d.blockingPairs),
-                                                                                whole(d.singles),       cost(&SideCosts::men),
-                                                                                cost(&SideCosts::women)};
-        for (std::size_t column = 0; column < dynamicsValues.size(); ++column)
+        const auto cycle = [&d](long long DynamicsCycle::*figure) {
+            return d.cycle ? FieldValue((*d.cycle).*figure) : FieldValue();
+        };
+        const std::array<FieldValue, DynamicsColumnNames.size()> dynamicsValues{whole(d.steps),
+                                                                                flagged(d.stable),
+                                                                                placeName(d.place),
+                                                                                whole(d.blockingPairs),
+                                                                                whole(d.singles),
+                                                                                cost(&SideCosts::men),
+                                                                                cost(&SideCosts::women),
+                                                                                flagged(d.cycle.has_value()),
+                                                                                cycle(&DynamicsCycle::start),
+                                                                                cycle(&DynamicsCycle::period)};
+        for (std::size_t column = 0; column < dynamicsWidth(d.deterministic); ++column)
             fields.push_back({name + DynamicsColumnNames[column], dynamicsValues[column]});
     }
     fields.push_back({ColumnNames.back(), values.back()});
@@ -537,8 +592,8 @@ std::string csvRow(const TrialResult& r, CsvLayout layout)
 
 Expected<TrialResult> readCsvRow(std::string_view row, const ExperimentPlan& plan, CsvLayout layout)
 {
-    RowReader read(row, layout, plan.dynamics);
-    const std::size_t width = columnCount(layout) + plan.dynamics.size() * DynamicsColumnNames.size();
+    RowReader read(row, layout, plan);
+    const std::size_t width = columnCount(layout) + plan.dynamics.size() * dynamicsWidth(deterministic(plan));
     if (read.width() != width)
         return fail("expected " + std::to_string(width) + " columns, found " + std::to_string(read.width()));
     constexpr int most = std::numeric_limits<int>::max();

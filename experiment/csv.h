@@ -20,7 +20,8 @@ namespace stablematch {
 // The first line: '#' and the command line that runs the same experiment, with --shard when
 // the plan is one part of several. Everything that decides the rows is in it (not --jobs or
 // --every-swap, which change nothing in them), so that shards and a resumed file can be
-// checked against it. --cap is written with --lattice when it is not the default. Tools that read CSV skip it as a comment (pandas: comment='#').
+// checked against it. --cap is written with --lattice, and --start and --order with --dynamics,
+// when they are not the defaults. Tools that read CSV skip it as a comment (pandas: comment='#').
 [[nodiscard]] std::string experimentLine(const ExperimentPlan& plan);
 // What experimentLine begins with.
 inline constexpr std::string_view ExperimentLineStart = "# stablematch-cli experiment";
@@ -48,7 +49,10 @@ enum class CsvLayout { First, Current };
 // after it, before the last column, seconds: NAME_steps, NAME_stable (1 when it reached a
 // stable matching within --max-steps), NAME_place (only, men-optimal, women-optimal, other,
 // or "not stable"), NAME_blocking_pairs and NAME_singles (of its final matching),
-// NAME_cost_men and NAME_cost_women (rank sums, empty when someone is single).
+// NAME_cost_men and NAME_cost_women (rank sums, empty when someone is single); with --order
+// lowest, where a run can cycle, three more: NAME_cycles (1 when a matching came back, which ends
+// the run neither stable nor cut by the limit), NAME_cycle_start and NAME_cycle_period (the
+// step whose matching comes back and the steps until it does; empty without a cycle).
 [[nodiscard]] std::string csvHeader(const ExperimentPlan& plan, CsvLayout layout = CsvLayout::Current);
 // A decimal number as a column writes it: with `decimals` decimals, or (below 0) in the
 // fewest digits that read back as the same double ("0.25").

@@ -28,6 +28,8 @@ void DynamicsFigures::add(const TrialDynamics& run)
 {
     ++m_runs;
     ++m_places[placeIndex(run.place)];
+    m_deterministic = m_deterministic || run.deterministic;
+    m_cycled += run.cycle ? 1u : 0u;
     if (!run.stable)
         return;
     ++m_stable;
@@ -42,6 +44,8 @@ DynamicsSummary DynamicsFigures::summary() const
     summary.kind = m_kind;
     summary.runs = m_runs;
     summary.stableRuns = m_stable;
+    summary.deterministic = m_deterministic;
+    summary.cycledRuns = m_cycled;
     const auto runs = static_cast<std::int64_t>(m_runs);
     summary.shareStable = wilsonEstimate(static_cast<std::int64_t>(m_stable), runs);
     if (m_stable > 0)
@@ -56,15 +60,16 @@ void printDynamicsSummary(std::ostream& out, const std::vector<DynamicsLine>& li
     if (lines.empty())
         return;
     const bool models = std::any_of(lines.begin(), lines.end(), [](const DynamicsLine& l) { return !l.model.empty(); });
+    const bool cycles = std::any_of(lines.begin(), lines.end(), [](const DynamicsLine& l) { return l.summary.deterministic; });
     char line[400];
     out << "\nDynamics (95% intervals: Wilson for shares, normal approximation "
            "for the mean):\n";
     if (models)
         out << "model            ";
-    std::snprintf(line, sizeof line, "%-16s %5s %8s %13s %13s %19s %19s %7s %8s %9s %7s %7s\n", "dynamics", "n", "stable",
+    std::snprintf(line, sizeof line, "%-16s %5s %8s %13s %13s %19s %19s %7s %8s %9s %7s %7s", "dynamics", "n", "stable",
                   "interval %", "stable runs", "mean steps (stable)", "interval", "only", "men-opt", "women-opt", "other",
                   "none");
-    out << line;
+    out << line << (cycles ? "   cycled runs\n" : "\n");
     for (const DynamicsLine& l : lines) {
         if (models) {
             std::snprintf(line, sizeof line, "%-16s ", l.model.c_str());
@@ -85,12 +90,20 @@ void printDynamicsSummary(std::ostream& out, const std::vector<DynamicsLine>& li
             std::snprintf(line, sizeof line, " %*.1f%%", widths[i] - 1, 100 * s.places[i].value);
             out << line;
         }
+        if (cycles) {
+            const std::string cycled = std::to_string(s.cycledRuns) + " of " + std::to_string(s.runs);
+            std::snprintf(line, sizeof line, " %13s", s.deterministic ? cycled.c_str() : "-");
+            out << line;
+        }
         out << '\n';
     }
     out << "stable: share reaching a stable matching within the step limit; mean steps (stable): over\n"
            "those stable runs only, as many as stable runs says (runs cut by the limit are left out); only,\n"
            "men-opt, women-opt, other: share ending at the only stable matching, the men-optimal, the\n"
-           "women-optimal or another one; none: share reaching none within the limit (cut by it).\n";
+           "women-optimal or another one; none: share reaching none within the limit (cut by it"
+        << (cycles ? ", or\ncycled). cycled runs: runs whose matching came back in the deterministic order (--order "
+                     "lowest),\nwhich then repeat for ever, neither stable nor cut by the limit.\n"
+                   : ").\n");
 }
 
 } // namespace stablematch

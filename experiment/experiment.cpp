@@ -144,6 +144,7 @@ TrialOptions ExperimentPlan::trialOptions() const
     options.latticeCap = cap;
     options.dynamics = dynamics;
     options.maxSteps = maxSteps;
+    options.dynamicsPlan = dynamicsPlan;
     return options;
 }
 

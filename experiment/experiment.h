@@ -37,6 +37,7 @@ struct ExperimentPlan {
     std::size_t cap = DefaultCap;         // --cap: with --lattice, the count of stable matchings stops here
     std::vector<DynamicsKind> dynamics{}; // distinct; none: the swap method and Gale–Shapley only
     long long maxSteps = DefaultMaxSteps; // the dynamics' step limit, 1 or more
+    TrialDynamicsPlan dynamicsPlan{};     // --start and --order: greedy and random unless dynamics are given
     Shard shard{};
     std::size_t alreadyDone = 0; // instances of this shard finished earlier (--resume): start after them
 

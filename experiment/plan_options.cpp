@@ -71,6 +71,41 @@ Expected<void> within(const WholeSetting<Number>& setting, Number value, Spellin
 
 } // namespace
 
+Expected<DynamicsStartKind> readExperimentStart(std::string_view text, Spelling spelling)
+{
+    const DynamicsStartKind kind = dynamicsStartKind(trimmed(text));
+    if (kind == DynamicsStartKind::Given)
+        return fail(spelling(DynamicsStartSetting.name) + " in an experiment is greedy, men-optimal or women-optimal, not "
+                    + quotedText(text)
+                    + ": a matching file belongs to one instance, and an experiment draws a new one "
+                      "each time. To start one instance's dynamics from a file, give it to analyse's "
+                    + spelling(DynamicsStartSetting.name) + ".");
+    return kind;
+}
+
+Expected<DynamicsOrder> readExperimentOrder(std::string_view text, Spelling spelling)
+{
+    const std::string_view order = trimmed(text);
+    if (order == "random")
+        return DynamicsOrder::Random;
+    if (order == "lowest")
+        return DynamicsOrder::First;
+    if (const Expected<DynamicsOrderChoice> pairs = readDynamicsOrder(order, spelling); pairs)
+        return fail(spelling(DynamicsOrderSetting.name) + " in an experiment is random or lowest, not " + quotedText(text)
+                    + ": a sequence of pairs belongs to one instance, whose blocking pairs it follows, and an experiment "
+                      "draws a new instance each time. To resolve one instance's pairs in a given order, give them to analyse's "
+                    + spelling(DynamicsOrderSetting.name) + ".");
+    return fail(spelling(DynamicsOrderSetting.name) + " in an experiment is random or lowest, not " + quotedText(text) + ".");
+}
+
+Expected<void> checkDynamicsPlan(const ExperimentPlan& plan, Spelling spelling)
+{
+    if (plan.dynamics.empty() && plan.dynamicsPlan != TrialDynamicsPlan{})
+        return fail(spelling(DynamicsStartSetting.name) + " and " + spelling(DynamicsOrderSetting.name)
+                    + " are the dynamics': give " + spelling("dynamics") + " too.");
+    return {};
+}
+
 Expected<int> readRoundedSetting(const WholeSetting<int>& setting, std::string_view text)
 {
     const std::optional<double> value = parseDecimal(trimmed(text));
@@ -103,6 +138,10 @@ Expected<void> readPlanOption(ExperimentPlan& plan, std::string_view name, std::
         return store(readDynamicsList(text), plan.dynamics);
     if (name == "--max-steps")
         return store(readSetting(MaxStepsSetting, text), plan.maxSteps);
+    if (name == "--start")
+        return store(readExperimentStart(text), plan.dynamicsPlan.start);
+    if (name == "--order")
+        return store(readExperimentOrder(text), plan.dynamicsPlan.order);
     if (name == "--shard")
         return store(readShard(text), plan.shard);
     return fail("Unknown option " + quotedText(name) + ".");
@@ -133,6 +172,12 @@ Expected<void> checkPlan(const ExperimentPlan& plan, Spelling spelling)
         return fail(spelling("model") + " lists " + modelLabel(*twice) + " twice: give each value once.");
     if (const DynamicsKind* twice = repeated(plan.dynamics))
         return fail(spelling("dynamics") + " names " + dynamicsName(*twice) + " twice.");
+    if (Expected<void> dynamicsPlan = checkDynamicsPlan(plan, spelling); !dynamicsPlan)
+        return dynamicsPlan;
+    if (plan.dynamicsPlan.start == DynamicsStartKind::Given)
+        return fail(spelling(DynamicsStartSetting.name) + " in an experiment is greedy, men-optimal or women-optimal.");
+    if (plan.dynamicsPlan.order == DynamicsOrder::Given)
+        return fail(spelling(DynamicsOrderSetting.name) + " in an experiment is random or lowest.");
     if (!validShard(plan.shard))
         return fail(shardRefusal(spelling("shard"), std::to_string(plan.shard.index) + "/" + std::to_string(plan.shard.count)));
     for (Expected<void> checked :

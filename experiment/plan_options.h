@@ -20,8 +20,9 @@ namespace stablematch {
 // for the first line of an experiment's CSV (which is that command line). Their defaults and
 // domains are the settings' (plan_settings.h, analysis/settings.h). Messages name the
 // option and what it takes: "--trials must be a whole number from 1 to 2147483647, not 'x'."
-inline constexpr std::array<std::string_view, 9> PlanValueOptions{"--sizes", "--trials",   "--max-swaps", "--seed", "--model",
-                                                                  "--cap",   "--dynamics", "--max-steps", "--shard"};
+inline constexpr std::array<std::string_view, 11> PlanValueOptions{"--sizes", "--trials", "--max-swaps", "--seed",
+                                                                   "--model", "--cap",    "--dynamics",  "--max-steps",
+                                                                   "--start", "--order",  "--shard"};
 inline constexpr std::string_view PlanLatticeFlag = "--lattice";
 
 // The whole text as a value of the setting, which the command line spells --NAME: decimal
@@ -44,9 +45,19 @@ template <class Number>
 // value) from its text.
 [[nodiscard]] Expected<void> readPlanOption(ExperimentPlan& plan, std::string_view name, std::string_view text);
 
+// The dynamics' start and order as an experiment takes them (--start, --order; spelling names
+// them as the front end does): the choices that hold for every instance, greedy, men-optimal
+// or women-optimal, and random or lowest. A matching file or a sequence of pairs, which analyse
+// takes, belongs to one instance and is refused with a sentence that says so and what to use.
+[[nodiscard]] Expected<DynamicsStartKind> readExperimentStart(std::string_view text, Spelling spelling = optionName);
+[[nodiscard]] Expected<DynamicsOrder> readExperimentOrder(std::string_view text, Spelling spelling = optionName);
+
+// Whether the plan's --start and --order come with --dynamics, when they are not the defaults.
+[[nodiscard]] Expected<void> checkDynamicsPlan(const ExperimentPlan& plan, Spelling spelling = optionName);
+
 // Whether a plan made without the command line (the Python module's) is one the command line
 // could give: every value within its setting's domain, sizes, models and dynamics each named
-// once, at least one size and one model, models of one kind, and the shard within its count.
+// once, a start and order other than the defaults only with dynamics (checkDynamicsPlan), at least one size and one model, models of one kind, and the shard within its count.
 // The problem names the first setting that is not, as the front end spells it.
 [[nodiscard]] Expected<void> checkPlan(const ExperimentPlan& plan, Spelling spelling = optionName);
 

@@ -199,7 +199,7 @@ Expected<void> checkLatticeAgreement(const TrialResult& r, std::size_t cap)
     return {};
 }
 
-Expected<void> checkDynamicsAgreement(const TrialResult& r)
+Expected<void> checkDynamicsAgreement(const TrialResult& r, DynamicsStartKind start)
 {
     const MatchingCosts& gs = r.galeShapleyCosts;
     const TrialOptima* optima = r.lattice && r.lattice->optima ? &*r.lattice->optima : nullptr;
@@ -212,12 +212,17 @@ Expected<void> checkDynamicsAgreement(const TrialResult& r)
         // Every dynamics starts on the swap method's first matching: one that makes no step
         // starts on a stable matching, where the swap loop finds no swap and ends stable, and
         // the other way round; it then ends on the swap method's matching.
+        // A stable optimum as the start (--start men-optimal or women-optimal) leaves nothing to do.
+        if (start != DynamicsStartKind::Greedy && d.steps != 0)
+            return disagree({cell(name + "steps", d.steps)},
+                            "the dynamics start on a stable matching (--start " + startName(start) + ") and make no step");
         const bool startStable = r.swapCount == 0 && r.blockingPairs == 0;
-        if ((d.steps == 0) != startStable)
+        if (start == DynamicsStartKind::Greedy && (d.steps == 0) != startStable)
             return disagree({cell(name + "steps", d.steps), cell("swaps", r.swapCount), cell("blocking_pairs", r.blockingPairs)},
                             "the dynamics start where the swap method does, and make no step exactly when the swap "
                             "method ends there without a swap on a stable matching");
-        if (d.steps == 0 && d.costs && (d.costs->men != r.swapCosts.men || d.costs->women != r.swapCosts.women))
+        if (start == DynamicsStartKind::Greedy && d.steps == 0 && d.costs
+            && (d.costs->men != r.swapCosts.men || d.costs->women != r.swapCosts.women))
             return disagree({cell(name + "steps", 0LL), cell(name + "cost_men", d.costs->men), cell("swap_men", r.swapCosts.men)},
                             "a dynamics that makes no step ends on the swap method's matching");
         if (!d.stable || !d.costs)
@@ -278,7 +283,7 @@ Expected<void> checkRowAgreement(const TrialResult& r, const ExperimentPlan& pla
         return swap;
     if (Expected<void> lattice = checkLatticeAgreement(r, plan.trialOptions().latticeCap); !lattice)
         return lattice;
-    return checkDynamicsAgreement(r);
+    return checkDynamicsAgreement(r, plan.dynamicsPlan.start);
 }
 
 } // namespace stablematch

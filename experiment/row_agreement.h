@@ -25,8 +25,9 @@ namespace stablematch {
 [[nodiscard]] Expected<void> checkLatticeAgreement(const TrialResult& r, std::size_t cap);
 
 // Each dynamics' columns with the swap method's, Gale–Shapley's, the lattice's and the
-// other dynamics'.
-[[nodiscard]] Expected<void> checkDynamicsAgreement(const TrialResult& r);
+// other dynamics', for dynamics that started at start (--start): from the greedy matching a
+// run makes no step exactly when the swap method ends there, from a stable optimum none.
+[[nodiscard]] Expected<void> checkDynamicsAgreement(const TrialResult& r, DynamicsStartKind start = DynamicsStartKind::Greedy);
 
 // The three above, in that order, for a row of plan.
 [[nodiscard]] Expected<void> checkRowAgreement(const TrialResult& r, const ExperimentPlan& plan);

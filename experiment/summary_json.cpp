@@ -49,6 +49,7 @@ nlohmann::json dynamicsJson(const std::vector<DynamicsSummary>& dynamics)
             places[placeName(SummaryPlaces[i])] = estimateJson(d.places[i]);
         json[dynamicsName(d.kind)] = {{"runs", d.runs},
                                       {"stable_runs", d.stableRuns},
+                                      {"cycled_runs", d.deterministic ? nlohmann::json(d.cycledRuns) : nlohmann::json()},
                                       {"share_stable", estimateJson(d.shareStable)},
                                       {"mean_steps", optionalJson(d.meanSteps)},
                                       {"places", places}};

@@ -146,8 +146,8 @@ TrialResult runTrial(PreferenceTables& tables, const TrialId& which, const Trial
         result.lattice = latticeOf(instance, galeShapleyMatching, swapMatching, result.blockingPairs == 0, options.latticeCap,
                                    stop);
     if (!options.dynamics.empty() && !stop.requested())
-        result.dynamics = runTrialDynamics(tables, instance, greedy, galeShapleyMatching, options.dynamics, result.seed,
-                                           options.maxSteps, stop);
+        result.dynamics = runTrialDynamics(tables, instance, greedy, galeShapleyMatching, options.dynamics, options.dynamicsPlan,
+                                           result.seed, options.maxSteps, stop);
     return result;
 }
 

@@ -22,6 +22,7 @@ struct TrialOptions {
     std::size_t latticeCap = DefaultCap;  // the count stops here (then it is a lower bound)
     std::vector<DynamicsKind> dynamics;   // also run these, in this order (--dynamics)
     long long maxSteps = DefaultMaxSteps; // the dynamics' step limit, 1 or more
+    TrialDynamicsPlan dynamicsPlan{};     // where the dynamics start and their order (--start, --order)
 };
 
 // Where the swaps were seen to repeat, before the limit stopped them.

@@ -14,7 +14,8 @@ _stablematch_cli()
                    --help"
         [instance]="--n:value --seed:value --model:value --format:value --out:file --help"
         [experiment]="--sizes:value --trials:value --max-swaps:value --seed:value --jobs:value --csv:file --plot:file
-                      --model:value --lattice --cap:value --dynamics:value --max-steps:value --every-swap --shard:value
+                      --model:value --lattice --cap:value --dynamics:value --max-steps:value --start:value --order:value
+                      --every-swap --shard:value
                       --resume:file --summary-json:file --help"
         [experiment merge]="--csv:file --plot:file --help"
     )

@@ -2,8 +2,10 @@
 
 #include "text/nice_step.h"
 
+#include <QAreaSeries>
 #include <QChart>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPen>
@@ -53,13 +55,46 @@ void Curves::add(double x, double y, const std::string& name, Style style)
     line->points.emplace_back(x, y);
 }
 
+void Curves::addBand(double x, double low, double high, const std::string& name, const QColor& colour)
+{
+    auto band = std::find_if(m_bands.begin(), m_bands.end(), [&](const Band& b) { return b.name == name; });
+    if (band == m_bands.end()) {
+        m_bands.push_back({name, colour, {}});
+        band = m_bands.end() - 1;
+    }
+    band->points.push_back({x, low, high});
+}
+
 void Curves::drawInto(QChart& chart, const QString& xTitle, Scale scale, const QString& yTitle) const
 {
     double smallestX = std::numeric_limits<double>::max();
     double largestX = 0;
     double smallestY = std::numeric_limits<double>::max();
     double largestY = 0;
-    std::vector<QXYSeries*> series;
+    std::vector<QAbstractSeries*> series;
+    std::vector<QAreaSeries*> areas;
+    for (const Band& band : m_bands) {
+        // The area's two edges belong to it and are not series of the chart.
+        auto* area = new QAreaSeries(new QLineSeries, new QLineSeries);
+        for (const auto& [x, low, high] : band.points) {
+            if (scale == Scale::Logarithmic && low <= 0)
+                continue;
+            area->upperSeries()->append(x, high);
+            area->lowerSeries()->append(x, low);
+            smallestX = std::min(smallestX, x);
+            largestX = std::max(largestX, x);
+            smallestY = std::min(smallestY, low);
+            largestY = std::max(largestY, high);
+        }
+        QColor shade = band.colour;
+        shade.setAlpha(48);
+        area->setBrush(shade);
+        area->setPen(Qt::NoPen);
+        area->setName(QString::fromStdString(band.name));
+        chart.addSeries(area);
+        series.push_back(area);
+        areas.push_back(area);
+    }
     for (const Line& line : m_lines) {
         QXYSeries* s = nullptr;
         if (line.style.ringsOnly) {
@@ -123,9 +158,13 @@ void Curves::drawInto(QChart& chart, const QString& xTitle, Scale scale, const Q
     styleAxis(*yAxis, yTitle);
     chart.addAxis(xAxis, Qt::AlignBottom);
     chart.addAxis(yAxis, Qt::AlignLeft);
-    for (QXYSeries* s : series) {
+    for (QAbstractSeries* s : series) {
         s->attachAxis(xAxis);
         s->attachAxis(yAxis);
+    }
+    for (QAreaSeries* area : areas) {
+        for (QLegendMarker* marker : chart.legend()->markers(area))
+            marker->setVisible(false);
     }
     chart.legend()->setAlignment(Qt::AlignRight);
     chart.legend()->setFont(sized(chart.legend()->font(), 10));

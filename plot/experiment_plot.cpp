@@ -13,7 +13,9 @@
 #include <QSvgGenerator>
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <optional>
 
 namespace stablematch {
 
@@ -21,7 +23,6 @@ namespace {
 
 constexpr int PlotWidth = 1100;
 constexpr int ChartHeight = 560;
-constexpr int PlotHeight = 2 * ChartHeight;
 
 bool endsWith(const std::string& text, const std::string& ending)
 {
@@ -112,6 +113,99 @@ void drawAgainstParameter(QChart& shares, QChart& counts, const std::vector<Size
     countCurves.drawInto(counts, parameter, Scale::Logarithmic, "mean per instance");
 }
 
+bool hasDynamics(const std::vector<SizeSummary>& summaries)
+{
+    return std::any_of(summaries.begin(), summaries.end(), [](const SizeSummary& s) { return !s.dynamics.empty(); });
+}
+
+// Each dynamics keeps its colour in both charts; the swap method keeps its own.
+QColor dynamicsColour(DynamicsKind kind)
+{
+    switch (kind) {
+    case DynamicsKind::RandomSwap:
+        return Palette::RandomSwap;
+    case DynamicsKind::RothVandeVate:
+        return Palette::RothVandeVate;
+    case DynamicsKind::BestResponse:
+        break;
+    }
+    return Palette::BestResponse;
+}
+
+// The dynamics beside the swap method, at x for each summary (n, or the model's parameter),
+// each line named with suffix (", n = 20" in a sweep) and coloured by colourOf: above, the share
+// of runs reaching a stable matching (and, in a deterministic order, the share that cycled);
+// below, the mean steps of those runs against the swap method's mean swaps; each figure with
+// its 95% interval shaded.
+void drawDynamics(QChart& shares, QChart& steps, const std::vector<SizeSummary>& summaries, const QString& xTitle,
+                  const std::function<double(const SizeSummary&)>& xOf,
+                  const std::function<std::string(const SizeSummary&)>& suffixOf,
+                  const std::function<QColor(const SizeSummary&, std::optional<DynamicsKind>)>& colourOf)
+{
+    Curves shareCurves;
+    Curves stepCurves;
+    for (const SizeSummary& s : summaries) {
+        const double x = xOf(s);
+        const std::string suffix = suffixOf(s);
+        const QColor swapColour = colourOf(s, std::nullopt);
+        // The swap method ends stable when it ends with no blocking pair.
+        const Estimate& unstable = s.intervals.shareUnstable;
+        shareCurves.addBand(x, 100 * (1 - unstable.high), 100 * (1 - unstable.low), "swap method stable" + suffix, swapColour);
+        shareCurves.add(x, 100 * (1 - s.shareUnstable), "Swap method: ends stable" + suffix, Style::solid(swapColour));
+        stepCurves.addBand(x, s.intervals.meanSwaps.low, s.intervals.meanSwaps.high, "swap method swaps" + suffix, swapColour);
+        stepCurves.add(x, s.meanSwaps, "Swap method: mean swaps (all instances)" + suffix, Style::solid(swapColour));
+        for (const DynamicsSummary& d : s.dynamics) {
+            const std::string name = dynamicsName(d.kind);
+            const QColor colour = colourOf(s, d.kind);
+            shareCurves.addBand(x, 100 * d.shareStable.low, 100 * d.shareStable.high, name + " stable" + suffix, colour);
+            shareCurves.add(x, 100 * d.shareStable.value, name + ": reaches a stable matching" + suffix, Style::solid(colour));
+            if (d.deterministic && d.runs > 0)
+                shareCurves.add(x, 100 * static_cast<double>(d.cycledRuns) / static_cast<double>(d.runs),
+                                name + ": cycles (dashed)" + suffix, Style::dashed(colour));
+            if (d.meanSteps) {
+                stepCurves.addBand(x, d.meanSteps->low, d.meanSteps->high, name + " steps" + suffix, colour);
+                stepCurves.add(x, d.meanSteps->value, name + ": mean steps (stable runs)" + suffix, Style::solid(colour));
+            }
+        }
+    }
+    shareCurves.drawInto(shares, xTitle, Scale::Percent, "share of runs (%)");
+    stepCurves.drawInto(steps, xTitle, Scale::Logarithmic, "mean steps or swaps");
+}
+
+void drawDynamicsAgainstSize(QChart& shares, QChart& steps, const std::vector<SizeSummary>& summaries)
+{
+    const QString model = QString::fromStdString(modelLabel(summaries.front().model));
+    shares.setTitle(
+        QStringLiteral("Dynamics beside the swap method: runs ending stable against n (%1; shaded: 95% intervals)").arg(model));
+    steps.setTitle(QStringLiteral("Mean steps to a stable matching against n, over the runs that reached one (%1)").arg(model));
+    drawDynamics(
+        shares, steps, summaries, "n", [](const SizeSummary& s) { return static_cast<double>(s.n); },
+        [](const SizeSummary&) { return std::string(); },
+        [](const SizeSummary&, std::optional<DynamicsKind> kind) { return kind ? dynamicsColour(*kind) : Palette::Swap; });
+}
+
+void drawDynamicsAgainstParameter(QChart& shares, QChart& steps, const std::vector<SizeSummary>& summaries)
+{
+    const ModelKind kind = summaries.front().model.kind;
+    const QString parameter = QString::fromStdString(parameterName(kind));
+    shares.setTitle(
+        QStringLiteral("Dynamics beside the swap method: runs ending stable against %1 (shaded: 95% intervals)").arg(parameter));
+    steps.setTitle(QStringLiteral("Mean steps to a stable matching against %1, over the runs that reached one").arg(parameter));
+    // A colour per method and size.
+    std::map<std::pair<int, int>, int> colourOf;
+    for (const SizeSummary& s : summaries) {
+        colourOf.emplace(std::pair{-1, s.n}, static_cast<int>(colourOf.size()));
+        for (const DynamicsSummary& d : s.dynamics)
+            colourOf.emplace(std::pair{static_cast<int>(d.kind), s.n}, static_cast<int>(colourOf.size()));
+    }
+    drawDynamics(
+        shares, steps, summaries, parameter, [](const SizeSummary& s) { return s.model.parameter; },
+        [](const SizeSummary& s) { return ", n = " + std::to_string(s.n); },
+        [&](const SizeSummary& s, std::optional<DynamicsKind> method) {
+            return Palette::series(colourOf.at({method ? static_cast<int>(*method) : -1, s.n}));
+        });
+}
+
 } // namespace
 
 Expected<void> QtExperimentPlotter::checkPath(const std::string& path) const
@@ -129,25 +223,33 @@ Expected<void> QtExperimentPlotter::write(const std::vector<SizeSummary>& summar
         return fail("Cannot draw the plot for " + path + ": no instance was finished.");
     ensureApplication();
 
-    // The scene owns the charts, and each chart its series and axes.
+    // The scene owns the charts, and each chart its series and axes. With dynamics two more
+    // charts go below the swap method's.
+    const bool dynamics = hasDynamics(summaries);
+    const int plotHeight = (dynamics ? 4 : 2) * ChartHeight;
     QGraphicsScene scene;
-    auto* upper = new QChart;
-    auto* lower = new QChart;
-    for (QChart* chart : {upper, lower}) {
+    std::vector<QChart*> charts;
+    for (int k = 0; k < plotHeight / ChartHeight; ++k) {
+        auto* chart = new QChart;
         scene.addItem(chart);
         chart->setAnimationOptions(QChart::NoAnimation);
         QFont title = chart->titleFont();
         title.setPointSize(13);
         title.setBold(true);
         chart->setTitleFont(title);
+        chart->setGeometry(QRectF(0, k * ChartHeight, PlotWidth, ChartHeight));
+        charts.push_back(chart);
     }
-    upper->setGeometry(QRectF(0, 0, PlotWidth, ChartHeight));
-    lower->setGeometry(QRectF(0, ChartHeight, PlotWidth, ChartHeight));
-    scene.setSceneRect(QRectF(0, 0, PlotWidth, PlotHeight));
-    if (isSweep(summaries))
-        drawAgainstParameter(*upper, *lower, summaries);
+    scene.setSceneRect(QRectF(0, 0, PlotWidth, plotHeight));
+    const bool sweep = isSweep(summaries);
+    if (sweep)
+        drawAgainstParameter(*charts[0], *charts[1], summaries);
     else
-        drawAgainstSize(*upper, *lower, summaries);
+        drawAgainstSize(*charts[0], *charts[1], summaries);
+    if (dynamics && sweep)
+        drawDynamicsAgainstParameter(*charts[2], *charts[3], summaries);
+    else if (dynamics)
+        drawDynamicsAgainstSize(*charts[2], *charts[3], summaries);
 
     // The charts lay themselves out in response to posted events; let them run before drawing.
     QCoreApplication::processEvents();
@@ -158,19 +260,19 @@ Expected<void> QtExperimentPlotter::write(const std::vector<SizeSummary>& summar
     if (endsWith(path, ".svg")) {
         QSvgGenerator svg;
         svg.setOutputDevice(&buffer);
-        svg.setSize(QSize(PlotWidth, PlotHeight));
-        svg.setViewBox(QRect(0, 0, PlotWidth, PlotHeight));
-        svg.setTitle(upper->title());
+        svg.setSize(QSize(PlotWidth, plotHeight));
+        svg.setViewBox(QRect(0, 0, PlotWidth, plotHeight));
+        svg.setTitle(charts.front()->title());
         QPainter painter(&svg);
         painter.setRenderHint(QPainter::Antialiasing);
-        scene.render(&painter, QRectF(0, 0, PlotWidth, PlotHeight), scene.sceneRect());
+        scene.render(&painter, QRectF(0, 0, PlotWidth, plotHeight), scene.sceneRect());
     } else {
-        QImage image(PlotWidth, PlotHeight, QImage::Format_ARGB32);
+        QImage image(PlotWidth, plotHeight, QImage::Format_ARGB32);
         image.fill(Qt::white);
         {
             QPainter painter(&image);
             painter.setRenderHint(QPainter::Antialiasing);
-            scene.render(&painter, QRectF(0, 0, PlotWidth, PlotHeight), scene.sceneRect());
+            scene.render(&painter, QRectF(0, 0, PlotWidth, plotHeight), scene.sceneRect());
         }
         if (!image.save(&buffer, "PNG"))
             return fail("Cannot draw the plot for " + path + ": the PNG writer failed.");

@@ -13,6 +13,12 @@ namespace stablematch {
 //   instances whose swaps cycle and that end unstable.
 // - A sweep of models: the same shares and mean counts against the model's parameter, one
 //   line per n.
+// With --dynamics two more charts follow, against n (a sweep: against the parameter, a line per
+// method and n): the share of runs of each dynamics reaching a stable matching (in a
+// deterministic order also the share that cycled, dashed) beside the swap method's share of
+// instances ending stable; then the mean steps of the runs that reached one beside the swap
+// method's mean swaps. Each of these figures has its 95% interval shaded, as the summary
+// gives it.
 class QtExperimentPlotter final : public ExperimentPlotter {
 public:
     [[nodiscard]] Expected<void> checkPath(const std::string& path) const override;

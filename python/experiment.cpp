@@ -70,7 +70,8 @@ std::vector<int> sizesOf(py::handle sizes)
 
 py::object experiment(py::handle sizes, const py::int_& trials, const py::int_& maxSwaps, const py::int_& seed,
                       const std::string& model, bool lattice, const py::int_& cap, const py::int_& jobs, bool everySwap,
-                      py::handle dynamics, const py::int_& maxSteps, bool summary)
+                      py::handle dynamics, const py::int_& maxSteps, const std::string& start, const std::string& order,
+                      bool summary)
 {
     ExperimentPlan plan;
     plan.sizes = sizesOf(sizes);
@@ -92,6 +93,8 @@ py::object experiment(py::handle sizes, const py::int_& trials, const py::int_& 
         plan.dynamics = taken(readDynamicsList(text));
     }
     plan.maxSteps = wholeIn(maxSteps, MaxStepsSetting);
+    plan.dynamicsPlan.start = taken(readExperimentStart(start, pythonName));
+    plan.dynamicsPlan.order = taken(readExperimentOrder(order, pythonName));
     taken(checkPlan(plan, pythonName));
     taken(checkExperimentMemory(plan, memoryRoom()), PyExc_MemoryError);
 
@@ -142,7 +145,8 @@ void defineExperiment(py::module_& module)
                py::arg("max_swaps") = defaults.maxSwaps, py::arg("seed") = defaults.seed,
                py::arg("model") = modelsText(defaults.models), py::arg("lattice") = false, py::arg("cap") = defaults.cap,
                py::arg("jobs") = defaults.jobs, py::arg("every_swap") = false, py::arg("dynamics") = py::none(),
-               py::arg("max_steps") = defaults.maxSteps, py::arg("summary") = false,
+               py::arg("max_steps") = defaults.maxSteps, py::arg("start") = std::string(DynamicsStartSetting.defaultValue),
+               py::arg("order") = std::string(DynamicsOrderSetting.defaultValue), py::arg("summary") = false,
                ("experiment(sizes: list[int] | int | str = " + py::repr(py::cast(defaults.sizes)).cast<std::string>()
                 + ", trials: int = " + std::to_string(defaults.trials) + ", max_swaps: int = " + std::to_string(defaults.maxSwaps)
                 + ", seed: int = " + std::to_string(defaults.seed) + ", model: str = \"" + modelsText(defaults.models)
@@ -150,16 +154,21 @@ void defineExperiment(py::module_& module)
                 + ", jobs: int = " + std::to_string(defaults.jobs)
                 + ", every_swap: bool = False, dynamics: str | list[str] | None = None, "
                   "max_steps: int = "
-                + std::to_string(defaults.maxSteps) + R"(, summary: bool = False) -> list[dict] | dict
+                + std::to_string(defaults.maxSteps) + ", start: str = \"" + std::string(DynamicsStartSetting.defaultValue)
+                + "\", order: str = \"" + std::string(DynamicsOrderSetting.defaultValue)
+                + R"(", summary: bool = False) -> list[dict] | dict
 
 Runs `stablematch-cli experiment` with these options and returns its CSV's rows, one dict per
 instance in the CSV's order, keyed by the CSV's columns (model, n, trial, seed, swaps, ...,
-each dynamics' seven columns, seconds), numbers as numbers and columns that do not apply as
-None: pandas.DataFrame(rows) is the table pandas.read_csv gives of the CSV. sizes is a list
-of n or a text as --sizes takes it; model one model or a sweep as --model takes it
-("mallows:0.2,0.5"); lattice also counts each instance's stable matchings, up to cap; dynamics
-(a list of names or one text, as for analyse) also runs those from the swap method's first
-matching, each up to max_steps steps. With summary=True the result is a dict: "rows", those
+each dynamics' seven columns, ten with order="lowest", seconds), numbers as numbers and
+columns that do not apply as None: pandas.DataFrame(rows) is the table pandas.read_csv gives of
+the CSV. sizes is a list of n or a text as --sizes takes it; model one model or a sweep as
+--model takes it ("mallows:0.2,0.5"); lattice also counts each instance's stable matchings, up
+to cap; dynamics (a list of names or one text, as for analyse) also runs those from the swap
+method's first matching, each up to max_steps steps; start ("greedy", "men-optimal" or
+"women-optimal") and order ("random" or "lowest", where a run may cycle) as the experiment's
+--start and --order take them: a matching or a sequence of pairs belongs to one instance, and
+is analyse's. With summary=True the result is a dict: "rows", those
 rows, and "summary", what --summary-json writes (the command, and per model and size every
 figure with its 95% interval as {value, low, high}). The rows are the same for any jobs
 (threads). trials: )"

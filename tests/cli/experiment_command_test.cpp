@@ -179,7 +179,31 @@ INSTANTIATE_TEST_SUITE_P(
                       2,
                       "--max-steps must be a whole number of 1 or more, not '0'."},
         BadExperiment{
-            "StepLimitWithoutDynamics", {"--max-steps", "50"}, 2, "--max-steps limits the dynamics: give --dynamics too."}),
+            "StepLimitWithoutDynamics", {"--max-steps", "50"}, 2, "--max-steps limits the dynamics: give --dynamics too."},
+        // Knuth's 3 x 3 cycle starts from a matching of that one instance; an experiment draws others.
+        BadExperiment{"StartFromAMatchingFile",
+                      {"--sizes", "3", "--dynamics", "random-swap", "--order", "lowest", "--start",
+                       "tests/fixtures/knuth_start.txt"},
+                      2,
+                      "--start in an experiment is greedy, men-optimal or women-optimal, not 'tests/fixtures/knuth_start.txt': "
+                      "a matching file belongs to one instance, and an experiment draws a new one each time. To start one "
+                      "instance's dynamics from a file, give it to analyse's --start."},
+        BadExperiment{"OrderOfGivenPairs",
+                      {"--sizes", "3", "--dynamics", "random-swap", "--order", "2:1,3:1,3:2,2:2"},
+                      2,
+                      "--order in an experiment is random or lowest, not '2:1,3:1,3:2,2:2': a sequence of pairs belongs to "
+                      "one instance, whose blocking pairs it follows, and an experiment draws a new instance each time. To "
+                      "resolve one instance's pairs in a given order, give them to analyse's --order."},
+        BadExperiment{"OrderUnknown",
+                      {"--dynamics", "random-swap", "--order", "highest"},
+                      2,
+                      "--order in an experiment is random or lowest, not 'highest'."},
+        BadExperiment{"StartWithoutDynamics",
+                      {"--start", "women-optimal"},
+                      2,
+                      "--start and --order are the dynamics': give --dynamics too."},
+        BadExperiment{
+            "OrderWithoutDynamics", {"--order", "lowest"}, 2, "--start and --order are the dynamics': give --dynamics too."}),
     [](const ::testing::TestParamInfo<BadExperiment>& row) { return row.param.name; });
 
 TEST(ExperimentCommand, WithoutAPlotterRefusesToPlot)
@@ -193,7 +217,8 @@ TEST(ExperimentCommand, HelpStatesTheFileRulesAndTheExitStatuses)
 {
     const Console console = experiment({"--help"});
     EXPECT_EQ(console.status, 0);
-    for (const char* words : {"symbolic", "128 plus", "--max-swaps N", "--seed N", "--dynamics LIST", "--max-steps N"})
+    for (const char* words : {"symbolic", "128 plus", "--max-swaps N", "--seed N", "--dynamics LIST", "--max-steps N",
+                              "--start S", "--order O", "stable runs", "over those stable runs only"})
         EXPECT_NE(console.out.find(words), std::string::npos) << words;
 }
 

@@ -1,6 +1,7 @@
 // Each row of an experiment with --dynamics against `analyse --dynamics` of the same instance:
-// the row's seed, model and --max-steps given to analyse must give every figure the row holds,
-// for each dynamics, whether it reached a stable matching or stopped at the limit.
+// the row's seed, model and --max-steps (and --start and --order) given to analyse must give
+// every figure the row holds, for each dynamics, whether it reached a stable matching, stopped
+// at the limit or cycled.
 #include "support/console.h"
 #include "support/temp_folder.h"
 
@@ -22,7 +23,8 @@ const std::vector<std::string> Dynamics{"random-swap", "roth-vande-vate", "best-
 struct ModelRow {
     std::string name;
     std::string model;
-    bool someStopAtTheLimit = true; // the model's instances are hard enough for that at n = 14
+    bool someStopAtTheLimit = true;     // the model's instances are hard enough for that at n = 14
+    std::vector<std::string> options{}; // --start and --order, given to both commands
 };
 
 void PrintTo(const ModelRow& row, std::ostream* out) { *out << row.name; }
@@ -35,9 +37,25 @@ TEST_P(DynamicsRows, AreWhatAnalyseGivesForTheRowsSeedAndModel)
     const std::string csv = (folder.path() / "runs.csv").string();
     // A limit that some runs at n = 14 reach and others do not, so both kinds of row occur.
     const std::string maxSteps = "150";
-    const Console experiment = runConsole({"experiment", "--model", GetParam().model, "--sizes", "5,14", "--trials", "4",
-                                           "--seed", "21", "--jobs", "2", "--dynamics",
-                                           "random-swap,roth-vande-vate,best-response", "--max-steps", maxSteps, "--csv", csv});
+    std::vector<std::string> experimentArgs{"experiment",
+                                            "--model",
+                                            GetParam().model,
+                                            "--sizes",
+                                            "5,14",
+                                            "--trials",
+                                            "4",
+                                            "--seed",
+                                            "21",
+                                            "--jobs",
+                                            "2",
+                                            "--dynamics",
+                                            "random-swap,roth-vande-vate,best-response",
+                                            "--max-steps",
+                                            maxSteps,
+                                            "--csv",
+                                            csv};
+    experimentArgs.insert(experimentArgs.end(), GetParam().options.begin(), GetParam().options.end());
+    const Console experiment = runConsole(experimentArgs);
     ASSERT_EQ(experiment.status, 0) << experiment.err;
 
     std::istringstream lines(readWholeFile(csv));
@@ -52,6 +70,7 @@ TEST_P(DynamicsRows, AreWhatAnalyseGivesForTheRowsSeedAndModel)
             column[name] = at++;
     }
     std::map<std::string, int> reached; // per dynamics: rows that reached a stable matching
+    int cycled = 0;                     // runs that cycled, in the lowest order
     int rows = 0;
     while (std::getline(lines, line)) {
         std::vector<std::string> cells;
@@ -59,9 +78,14 @@ TEST_P(DynamicsRows, AreWhatAnalyseGivesForTheRowsSeedAndModel)
         for (std::string cell; std::getline(fields, cell, ',');)
             cells.push_back(cell);
         const auto cell = [&](const std::string& name) { return cells.at(column.at(name)); };
-        const Console analyse = runConsole({"analyse", "--json", "--n", cell("n"), "--seed", cell("seed"), "--model",
-                                            cell("model"), "--dynamics", "random-swap,roth-vande-vate,best-response",
-                                            "--max-steps", maxSteps});
+        std::vector<std::string> analyseArgs{"analyse",     "--json",
+                                             "--n",         cell("n"),
+                                             "--seed",      cell("seed"),
+                                             "--model",     cell("model"),
+                                             "--dynamics",  "random-swap,roth-vande-vate,best-response",
+                                             "--max-steps", maxSteps};
+        analyseArgs.insert(analyseArgs.end(), GetParam().options.begin(), GetParam().options.end());
+        const Console analyse = runConsole(analyseArgs);
         ASSERT_EQ(analyse.status, 0) << analyse.err;
         const nlohmann::json json = nlohmann::json::parse(analyse.out);
         for (const std::string& name : Dynamics) {
@@ -75,6 +99,15 @@ TEST_P(DynamicsRows, AreWhatAnalyseGivesForTheRowsSeedAndModel)
             const bool costed = !d["costs"].is_null();
             EXPECT_EQ(cell(name + "_cost_men"), costed ? std::to_string(d["costs"]["men"].get<int>()) : "") << where;
             EXPECT_EQ(cell(name + "_cost_women"), costed ? std::to_string(d["costs"]["women"].get<int>()) : "") << where;
+            if (column.contains(name + "_cycles")) {
+                const nlohmann::json& cycle = d["cycle"];
+                EXPECT_EQ(cell(name + "_cycles"), cycle.is_null() ? "0" : "1") << where;
+                EXPECT_EQ(cell(name + "_cycle_start"), cycle.is_null() ? "" : std::to_string(cycle["start"].get<long long>()))
+                    << where;
+                EXPECT_EQ(cell(name + "_cycle_period"), cycle.is_null() ? "" : std::to_string(cycle["period"].get<long long>()))
+                    << where;
+                cycled += cycle.is_null() ? 0 : 1;
+            }
             reached[name] += d["stable"].get<bool>() ? 1 : 0;
         }
         ++rows;
@@ -86,11 +119,19 @@ TEST_P(DynamicsRows, AreWhatAnalyseGivesForTheRowsSeedAndModel)
     if (GetParam().someStopAtTheLimit) {
         EXPECT_LT(stable, 3 * rows);
     }
+    if (GetParam().name == "UniformInTheLowestOrder") {
+        EXPECT_GT(cycled, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, DynamicsRows,
                          ::testing::Values(ModelRow{"Uniform", "uniform"}, ModelRow{"Mallows", "mallows:0.6"},
-                                           ModelRow{"MasterList", "masterlist:0.4"}, ModelRow{"Euclidean", "euclidean:2", false}),
+                                           ModelRow{"MasterList", "masterlist:0.4"}, ModelRow{"Euclidean", "euclidean:2", false},
+                                           ModelRow{"UniformInTheLowestOrder", "uniform", true, {"--order", "lowest"}},
+                                           ModelRow{"MallowsFromTheWomenOptimalMatching",
+                                                    "mallows:0.6",
+                                                    false,
+                                                    {"--start", "women-optimal", "--order", "lowest"}}),
                          [](const ::testing::TestParamInfo<ModelRow>& row) { return row.param.name; });
 
 } // namespace

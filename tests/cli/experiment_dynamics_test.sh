@@ -105,6 +105,30 @@ for signal in INT TERM; do
 done
 check "--resume after the stop: took the 4 rows" grep -q "Resuming stopped.csv: 4 of 8 instances were done." err.txt
 
+# --start and --order: in the first line, so that shards and resumed files of another start or
+# order are refused; in the lowest order each dynamics has its cycle's columns, and the
+# summary counts the runs that cycled.
+lowest=(experiment --sizes 6,9 --trials 12 --seed 5 --dynamics random-swap,roth-vande-vate --max-steps 400 --order lowest)
+"$cli" "${lowest[@]}" --start women-optimal --jobs 1 --shard 1/2 --csv lowest1.csv >/dev/null 2>err.txt
+check "--start women-optimal --order lowest: status 0" test $? -eq 0
+check "--start and --order in the first line" grep -q -- "--max-steps 400 --start women-optimal --order lowest --shard 1/2$" \
+  <(head -1 lowest1.csv)
+check "from the women-optimal matching no dynamics makes a step" test \
+  "$(tail -n +3 lowest1.csv | cut -d, -f38,48 | sort -u)" = "0,0"
+"$cli" "${lowest[@]}" --jobs 1 --shard 2/2 --csv lowest2.csv >/dev/null 2>&1
+"$cli" experiment merge lowest1.csv lowest2.csv --csv lowest-mixed.csv >/dev/null 2>err.txt
+check "shards of different starts do not merge" grep -q "belong to different experiments" err.txt
+"$cli" "${lowest[@]}" --jobs 1 --shard 2/2 --order random --resume lowest2.csv >/dev/null 2>err.txt
+check "--resume in another order: refused" grep -q "belongs to another experiment" err.txt
+"$cli" "${lowest[@]}" --jobs 2 --csv lowest.csv >out.txt 2>err.txt
+check "every row of the lowest order has 37 + 2 x 10 + 1 columns" \
+  test "$(tail -n +3 lowest.csv | awk -F, '{print NF}' | sort -u)" = 58
+cycled=$(tail -n +3 lowest.csv | awk -F, '$3 == 9 && $55 == 1' | wc -l)
+check "the summary's cycled runs are the CSV's ($cycled at n = 9)" grep -Eq "^roth-vande-vate +9 .* $cycled of 12\$" out.txt
+"$cli" experiment --sizes 3 --dynamics random-swap --start "$before/../knuth_start.txt" >/dev/null 2>err.txt
+check "a start from a matching file (Knuth's 3 x 3): status 2" test $? -eq 2
+check "a start from a matching file: said why and what to use" grep -q "belongs to one instance.*analyse's --start" err.txt
+
 "$cli" experiment --max-steps 50 >/dev/null 2>err.txt
 check "--max-steps without --dynamics: status 2" test $? -eq 2
 check "--max-steps without --dynamics: said so" grep -q -- "--max-steps limits the dynamics: give --dynamics too." err.txt

@@ -79,6 +79,14 @@ TEST(MatchingFile, ReadsAFileAndRefusesAMissingOne)
     const Expected<Matching> missing = loadMatchingFile((folder.path() / "none.txt").string(), 3);
     ASSERT_FALSE(missing);
     EXPECT_NE(missing.error().message.find("none.txt"), std::string::npos) << missing.error().message;
+    // A file far larger than any matching (an instance given by mistake, say) is refused as a
+    // matching file, before it is read.
+    const std::string large = folder.write("large.txt", std::string(1100000, '1'));
+    EXPECT_EQ(loadMatchingFile(large, 3).error().message,
+              "'" + large
+                  + "' holds 1100000 bytes, more than the 1048768 bytes a matching file for 3 men takes with room for "
+                    "comments: such a file holds the woman of each man, 0 for single.");
+    EXPECT_NE(loadMatchingFile(large, 1).error().message.find("for 1 man takes"), std::string::npos);
 }
 
 } // namespace

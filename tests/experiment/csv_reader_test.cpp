@@ -59,7 +59,19 @@ INSTANTIATE_TEST_SUITE_P(
                       + ": --dynamics: unknown dynamics 'gradient'; give one or more of random-swap, "
                         "roth-vande-vate, best-response, separated by commas"},
         FirstLine{"StepLimitZero", Start + " --dynamics random-swap --max-steps 0",
-                  NotOurs + ": --max-steps must be a whole number of 1 or more, not '0'"}),
+                  NotOurs + ": --max-steps must be a whole number of 1 or more, not '0'"},
+        FirstLine{"StartAndOrder", Start + " --dynamics random-swap --max-steps 50 --start women-optimal --order lowest", ""},
+        FirstLine{"StartAndOrderWithShard", Start + " --dynamics best-response --max-steps 5 --start men-optimal --shard 2/3",
+                  ""},
+        // The defaults are left out, so that files made before --start and --order keep their line.
+        FirstLine{"DefaultStartWritten", Start + " --dynamics random-swap --max-steps 50 --start greedy", NotOurs},
+        FirstLine{"DefaultOrderWritten", Start + " --dynamics random-swap --max-steps 50 --order random", NotOurs},
+        FirstLine{"OrderWithoutDynamics", Start + " --order lowest", NotOurs},
+        FirstLine{"StartFromAFile", Start + " --dynamics random-swap --max-steps 50 --start m.txt",
+                  NotOurs
+                      + ": --start in an experiment is greedy, men-optimal or women-optimal, not 'm.txt': a matching file "
+                        "belongs to one instance, and an experiment draws a new one each time. To start one instance's "
+                        "dynamics from a file, give it to analyse's --start"}),
     [](const ::testing::TestParamInfo<FirstLine>& row) { return std::string(row.param.name); });
 
 struct Junk {

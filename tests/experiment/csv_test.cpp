@@ -277,6 +277,24 @@ TrialResult withDynamics()
     return r;
 }
 
+// The same in the lowest-pair-first order, where the random swap's run cycled below the limit.
+ExperimentPlan planInLowestOrder()
+{
+    ExperimentPlan plan = planWithDynamics();
+    plan.dynamicsPlan.order = DynamicsOrder::First;
+    return plan;
+}
+
+TrialResult withACycle()
+{
+    TrialResult r = withDynamics();
+    for (TrialDynamics& d : r.dynamics)
+        d.deterministic = true;
+    r.dynamics[1].steps = 4200;
+    r.dynamics[1].cycle = DynamicsCycle{3000, 1200};
+    return r;
+}
+
 TEST(ExperimentCsv, PutsTheColumnsOfEachDynamicsBeforeTheSeconds)
 {
     const std::vector<std::string> plain = fieldsOf(csvHeader(planOfRow()));
@@ -298,6 +316,18 @@ TEST(ExperimentCsv, PutsTheColumnsOfEachDynamicsBeforeTheSeconds)
               (std::vector<std::string>{"4000",       "1",          "other", "0", "0",    "900",     "2500", "5000",
                                         "0",          "not stable", "17",    "0", "2000", "2100",    "5000", "0",
                                         "not stable", "3",          "2",     "",  "",     "0.015123"}));
+
+    // In a deterministic order each dynamics has its cycle's three columns too.
+    const std::vector<std::string> lowest = fieldsOf(csvHeader(planInLowestOrder()));
+    ASSERT_EQ(lowest.size(), plain.size() + 30);
+    EXPECT_EQ(std::vector<std::string>(lowest.begin() + 44, lowest.begin() + 47),
+              (std::vector<std::string>{"roth-vande-vate_cycles", "roth-vande-vate_cycle_start",
+                                        "roth-vande-vate_cycle_period"}));
+    const std::vector<std::string> cycled = fieldsOf(csvRow(withACycle()));
+    ASSERT_EQ(cycled.size(), lowest.size());
+    EXPECT_EQ(std::vector<std::string>(cycled.begin() + 47, cycled.begin() + 57),
+              (std::vector<std::string>{"4200", "0", "not stable", "17", "0", "2000", "2100", "1", "3000", "1200"}));
+    EXPECT_EQ(std::vector<std::string>(cycled.begin() + 64, cycled.begin() + 67), (std::vector<std::string>{"0", "", ""}));
 }
 
 TEST(ExperimentCsv, ReadsBackEveryRowWithDynamics)
@@ -338,6 +368,25 @@ TEST(ExperimentCsv, ReadsBackEveryRowWithDynamics)
     for (TrialDynamics& d : r.dynamics)
         d = TrialDynamics{d.kind, 0, true, StablePlace::Only, 0, 0, SideCosts{r.galeShapleyCosts.men, r.galeShapleyCosts.women}};
     readBack(r);
+
+    // In the lowest-pair-first order: a run that cycled, and one whose cycle was seen at the limit.
+    TrialResult cycled = withACycle();
+    readBack(cycled, planInLowestOrder());
+    cycled.dynamics[1].steps = 5000;
+    readBack(cycled, planInLowestOrder());
+    // From a stable optimum every dynamics ends there without a move.
+    ExperimentPlan fromTheOptimum = planWithDynamics();
+    fromTheOptimum.dynamicsPlan.start = DynamicsStartKind::MenOptimal;
+    TrialResult optimum = withDynamics();
+    for (TrialDynamics& d : optimum.dynamics)
+        d = TrialDynamics{d.kind,
+                          0,
+                          true,
+                          StablePlace::MenOptimal,
+                          0,
+                          0,
+                          SideCosts{optimum.galeShapleyCosts.men, optimum.galeShapleyCosts.women}};
+    readBack(optimum, fromTheOptimum);
 }
 
 struct BadDynamics {
@@ -347,15 +396,17 @@ struct BadDynamics {
     std::string message;
     std::string otherColumn{}; // a second field to set, when one alone would be refused first
     std::string otherValue{};
+    bool lowest = false; // the row of withACycle in planInLowestOrder
 };
 
 class ExperimentCsvDynamicsRefusal : public ::testing::TestWithParam<BadDynamics> {};
 
 TEST_P(ExperimentCsvDynamicsRefusal, NamesTheColumnAndTheValue)
 {
-    const std::vector<std::string> header = fieldsOf(csvHeader(planWithDynamics()));
-    std::vector<std::string> fields = fieldsOf(csvRow(withDynamics()));
     const BadDynamics& bad = GetParam();
+    const ExperimentPlan plan = bad.lowest ? planInLowestOrder() : planWithDynamics();
+    const std::vector<std::string> header = fieldsOf(csvHeader(plan));
+    std::vector<std::string> fields = fieldsOf(csvRow(bad.lowest ? withACycle() : withDynamics()));
     const auto set = [&](const std::string& column, const std::string& value) {
         const auto at = std::find(header.begin(), header.end(), column);
         ASSERT_NE(at, header.end()) << column;
@@ -367,7 +418,7 @@ TEST_P(ExperimentCsvDynamicsRefusal, NamesTheColumnAndTheValue)
     std::string row;
     for (const std::string& field : fields)
         row += (row.empty() ? "" : ",") + field;
-    const Expected<TrialResult> read = readCsvRow(row, planWithDynamics());
+    const Expected<TrialResult> read = readCsvRow(row, plan);
     ASSERT_FALSE(read);
     EXPECT_EQ(read.error().message, bad.message);
 }
@@ -423,7 +474,24 @@ INSTANTIATE_TEST_SUITE_P(
                     "column roth-vande-vate_place: expected only, since stable_matchings is 1, found 'other'", "stable_complete",
                     "1"},
         BadDynamics{"TimeStillChecked", "seconds", "soon",
-                    "column seconds: expected a time in seconds from 0 to 1000000000, found 'soon'"}),
+                    "column seconds: expected a time in seconds from 0 to 1000000000, found 'soon'"},
+        // In the lowest-pair-first order a cycle, and only a cycle, ends a run below the limit.
+        BadDynamics{"CycleWhileStable", "roth-vande-vate_cycles", "1",
+                    "column roth-vande-vate_cycles: expected 0, since roth-vande-vate_stable is 1, found '1'", "", "", true},
+        BadDynamics{"BelowTheLimitWithoutACycle", "random-swap_cycles", "0",
+                    "column random-swap_steps: expected 5000 (the step limit, since random-swap_stable is 0), found '4200'", "",
+                    "", true},
+        BadDynamics{"CyclesNotAFlag", "random-swap_cycles", "yes", "column random-swap_cycles: expected 0 or 1, found 'yes'", "",
+                    "", true},
+        BadDynamics{"CycleWithoutItsStart", "random-swap_cycle_start", "",
+                    "column random-swap_cycle_start: expected a value, since random-swap_cycles is 1, found ''", "", "", true},
+        BadDynamics{"CycleLongerThanTheSteps", "random-swap_cycle_period", "1201",
+                    "column random-swap_cycle_period: expected a whole number from 1 to 1200, found '1201'", "", "", true},
+        BadDynamics{"CycleStartAfterTheSteps", "random-swap_cycle_start", "4200",
+                    "column random-swap_cycle_start: expected a whole number from 0 to 4199, found '4200'", "", "", true},
+        BadDynamics{"CycleColumnsWithoutACycle", "best-response_cycle_start", "5",
+                    "column best-response_cycle_start: expected an empty field, since best-response_cycles is 0, found '5'", "",
+                    "", true}),
     [](const ::testing::TestParamInfo<BadDynamics>& row) { return std::string(row.param.name); });
 
 TEST(ExperimentCsv, RowsOfAnotherPlansDynamicsAreRefused)
@@ -436,6 +504,11 @@ TEST(ExperimentCsv, RowsOfAnotherPlansDynamicsAreRefused)
     const Expected<TrialResult> missing = readCsvRow(std::string_view(without).substr(0, without.size() - 1), planWithDynamics());
     ASSERT_FALSE(missing);
     EXPECT_EQ(missing.error().message, "expected 59 columns, found 38");
+    // A random order's plan and a deterministic order's rows: the cycle columns are not the plan's.
+    const std::string lowest = csvRow(withACycle());
+    const Expected<TrialResult> cycles = readCsvRow(std::string_view(lowest).substr(0, lowest.size() - 1), planWithDynamics());
+    ASSERT_FALSE(cycles);
+    EXPECT_EQ(cycles.error().message, "expected 59 columns, found 68");
 }
 
 // The columns are stated once: a result's typed fields give the header's names and the row's
@@ -499,9 +572,11 @@ TEST(ExperimentCsvColumns, TheManualListsEveryColumnInOrder)
         if (line.starts_with("| `"))
             listed.push_back(line.substr(3, line.find('`', 3) - 3));
     }
-    // One dynamics stands for each: its columns are listed as NAME_steps, ...
+    // One dynamics stands for each: its columns are listed as NAME_steps, ..., the cycle's
+    // columns of a deterministic order included.
     ExperimentPlan plan = planOfRow();
     plan.dynamics = {DynamicsKind::RandomSwap};
+    plan.dynamicsPlan.order = DynamicsOrder::First;
     std::vector<std::string> header = fieldsOf(csvHeader(plan));
     for (std::string& name : header) {
         if (name.starts_with("random-swap_"))
@@ -528,6 +603,10 @@ TEST(ExperimentCsv, FirstLineIsTheCommandOfTheExperiment)
     EXPECT_EQ(experimentLine(plan), "# stablematch-cli experiment --model mallows:0.2,1 --sizes 5,40 --trials 100 "
                                     "--max-swaps 32767 --seed 9 --lattice --cap 5000 --dynamics best-response,random-swap "
                                     "--max-steps 1000000 --shard 3/4\n");
+    plan.dynamicsPlan = {DynamicsStartKind::WomenOptimal, DynamicsOrder::First};
+    EXPECT_EQ(experimentLine(plan), "# stablematch-cli experiment --model mallows:0.2,1 --sizes 5,40 --trials 100 "
+                                    "--max-swaps 32767 --seed 9 --lattice --cap 5000 --dynamics best-response,random-swap "
+                                    "--max-steps 1000000 --start women-optimal --order lowest --shard 3/4\n");
 }
 
 } // namespace

@@ -1,12 +1,18 @@
 // The Qt Charts plotter, offscreen: a real image of both layouts, the file types it writes,
-// and the same file rules as every other file the program writes.
+// the charts of the dynamics drawn from a real experiment's CSV, and the same file rules as
+// every other file the program writes.
 #include "plot/experiment_plot.h"
 
+#include "experiment/csv.h"
+#include "experiment/csv_reader.h"
 #include "support/temp_folder.h"
 
 #include <QImage>
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
 
 namespace stablematch {
 namespace {
@@ -116,6 +122,102 @@ TEST(PlotFiles, MarkCappedCountsAndShowTheTheoryForUniformListsOnly)
     EXPECT_EQ(mallows.find("asymptotic"), std::string::npos);
     EXPECT_EQ(mallows.find("H(n)"), std::string::npos);
 }
+
+// A real experiment with the dynamics, written to its CSV and read back as merge and --resume
+// read it; the summaries of its rows.
+std::vector<SizeSummary> summariesOfACsv(const testing::TempFolder& folder, ExperimentPlan plan)
+{
+    std::ostringstream text;
+    text << experimentLine(plan) << csvHeader(plan);
+    const Expected<std::size_t> done = runExperiment(plan, std::atomic<bool>{false}, [&](const TrialResult& r) {
+        text << csvRow(r);
+        return true;
+    });
+    EXPECT_TRUE(done);
+    const auto csv = folder.path() / "runs.csv";
+    std::ofstream(csv) << text.str();
+    Expected<ExperimentCsvReader> reader = ExperimentCsvReader::open(std::make_unique<std::ifstream>(csv), csv.string());
+    EXPECT_TRUE(reader) << reader.error().message;
+    ExperimentStatistics statistics(reader->plan().maxSwaps);
+    for (;;) {
+        Expected<std::optional<ExperimentCsvReader::Row>> row = reader->next();
+        EXPECT_TRUE(row) << row.error().message;
+        if (!row || !*row)
+            break;
+        statistics.add((*row)->result);
+    }
+    return statistics.summaries();
+}
+
+struct DynamicsPlot {
+    const char* name;
+    std::vector<PreferenceModel> models;
+    DynamicsOrder order;
+    std::vector<std::string> legend; // each line's name, as the legend shows it
+};
+
+class DynamicsPlots : public ::testing::TestWithParam<DynamicsPlot> {};
+
+// The dynamics' charts go below the swap method's: the image grows by two charts, each
+// dynamics present in the CSV has its lines, the intervals' shading stays out of the legend,
+// and the titles are drawn whole.
+TEST_P(DynamicsPlots, ShowEachDynamicsBesideTheSwapMethod)
+{
+    testing::TempFolder folder;
+    ExperimentPlan plan;
+    plan.sizes = {4, 7, 10};
+    plan.trials = 25;
+    plan.models = GetParam().models;
+    plan.dynamics = {DynamicsKind::RandomSwap, DynamicsKind::RothVandeVate, DynamicsKind::BestResponse};
+    plan.maxSteps = 3000;
+    plan.dynamicsPlan.order = GetParam().order;
+    const std::vector<SizeSummary> all = summariesOfACsv(folder, plan);
+    ASSERT_EQ(all.size(), plan.models.size() * plan.sizes.size());
+
+    const QtExperimentPlotter plotter;
+    const auto svg = folder.path() / "dynamics.svg";
+    ASSERT_TRUE(plotter.write(all, svg.string()));
+    const std::string drawn = testing::readWholeFile(svg);
+    for (const std::string& name : GetParam().legend)
+        EXPECT_NE(drawn.find(">" + name + "<"), std::string::npos) << name;
+    for (const char* title : {">share of runs (%)<", ">mean steps or swaps<", ">share of instances (%)<", ">mean per instance<"})
+        EXPECT_NE(drawn.find(title), std::string::npos) << title;
+    EXPECT_NE(drawn.find("Dynamics beside the swap method: runs ending stable against "), std::string::npos);
+    EXPECT_NE(drawn.find("over the runs that reached one"), std::string::npos);
+    for (const char* band : {">swap method ", ">random-swap stable", ">best-response steps"})
+        EXPECT_EQ(drawn.find(band), std::string::npos) << "a band's name in the legend: " << band;
+    EXPECT_EQ(drawn.find("…"), std::string::npos) << "a text cut short";
+    EXPECT_EQ(drawn.find("..."), std::string::npos) << "a text cut short";
+    EXPECT_EQ(drawn.find("cycles (dashed)") != std::string::npos, GetParam().order == DynamicsOrder::First);
+
+    const auto png = folder.path() / "dynamics.png";
+    ASSERT_TRUE(plotter.write(all, png.string()));
+    const QImage image(QString::fromStdString(png.string()));
+    EXPECT_EQ(image.width(), 1100);
+    EXPECT_EQ(image.height(), 4 * 560);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Experiments, DynamicsPlots,
+    ::testing::Values(DynamicsPlot{"AgainstSizeInRandomOrder",
+                                   {{}},
+                                   DynamicsOrder::Random,
+                                   {"Swap method: ends stable", "random-swap: reaches a stable matching",
+                                    "roth-vande-vate: reaches a stable matching", "best-response: reaches a stable matching",
+                                    "Swap method: mean swaps (all instances)", "random-swap: mean steps (stable runs)",
+                                    "roth-vande-vate: mean steps (stable runs)", "best-response: mean steps (stable runs)"}},
+                      DynamicsPlot{"AgainstSizeInTheLowestOrder",
+                                   {{}},
+                                   DynamicsOrder::First,
+                                   {"random-swap: reaches a stable matching", "random-swap: cycles (dashed)",
+                                    "roth-vande-vate: cycles (dashed)", "best-response: mean steps (stable runs)"}},
+                      DynamicsPlot{"SweepInTheLowestOrder",
+                                   {{ModelKind::Mallows, 0.3}, {ModelKind::Mallows, 1}},
+                                   DynamicsOrder::First,
+                                   {"Swap method: ends stable, n = 4", "random-swap: reaches a stable matching, n = 10",
+                                    "roth-vande-vate: cycles (dashed), n = 7",
+                                    "best-response: mean steps (stable runs), n = 10"}}),
+    [](const ::testing::TestParamInfo<DynamicsPlot>& row) { return std::string(row.param.name); });
 
 TEST(PlotFiles, RefuseTargetsThatAreNotPlainFiles)
 {

@@ -30,6 +30,13 @@ def csv_rows(path):
                   "max_steps": 300},
                  ["--sizes", "7,9", "--trials", 3, "--lattice", "--dynamics", "random-swap,best-response",
                   "--max-steps", 300], id="dynamics"),
+    pytest.param({"sizes": [4, 6], "trials": 8, "dynamics": "random-swap,roth-vande-vate,best-response",
+                  "max_steps": 500, "order": "lowest"},
+                 ["--sizes", "4,6", "--trials", 8, "--dynamics", "random-swap,roth-vande-vate,best-response",
+                  "--max-steps", 500, "--order", "lowest"], id="lowest_order_with_its_cycle_columns"),
+    pytest.param({"sizes": [6], "trials": 3, "dynamics": ["random-swap"], "start": "women-optimal"},
+                 ["--sizes", 6, "--trials", 3, "--dynamics", "random-swap", "--start", "women-optimal"],
+                 id="women_optimal_start"),
 ])
 def test_rows_are_the_consoles_csv(cli, tmp_path, options, args):
     rows = stablematch.experiment(**options)
@@ -59,6 +66,11 @@ def test_rows_are_the_consoles_csv(cli, tmp_path, options, args):
     pytest.param({"dynamics": "random-swap", "max_steps": 0}, ["--dynamics", "random-swap", "--max-steps", 0],
                  id="no_steps"),
     pytest.param({"lattice": True, "cap": 0}, ["--lattice", "--cap", 0], id="cap_0"),
+    pytest.param({"dynamics": "random-swap", "start": "knuth_start.txt"},
+                 ["--dynamics", "random-swap", "--start", "knuth_start.txt"], id="start_from_a_file"),
+    pytest.param({"dynamics": "random-swap", "order": "2:1,3:1"}, ["--dynamics", "random-swap", "--order", "2:1,3:1"],
+                 id="order_of_given_pairs"),
+    pytest.param({"start": "men-optimal"}, ["--start", "men-optimal"], id="start_without_dynamics"),
 ])
 def test_experiment_refuses_what_the_console_refuses(cli, options, args):
     with pytest.raises(ValueError) as refused:
