@@ -1,6 +1,10 @@
 #include "ui/lattice_view.h"
 
+#include "ui/lattice_accessible.h"
+
+#include <QAccessible>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -22,8 +26,9 @@ constexpr int Margin = 28;
 
 LatticeView::LatticeView(QWidget* parent) : QWidget(parent)
 {
+    installLatticeAccessibility();
     setMouseTracking(true);
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Lattice of stable matchings"));
     setAccessibleDescription(
         tr("The stable matchings as a diagram, the men-optimal at the top; click a node to show its matching"));
@@ -45,7 +50,11 @@ void LatticeView::setDiagram(std::vector<Node> nodes, std::vector<Edge> edges)
     }
     m_highlighted = -1;
     m_selected = -1;
+    m_current = m_nodes.empty() ? -1 : 0;
     update();
+    QAccessibleEvent changed(this, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&changed);
+    announceCurrent();
 }
 
 void LatticeView::highlightLabel(int label)
@@ -57,7 +66,67 @@ void LatticeView::highlightLabel(int label)
 void LatticeView::select(int node)
 {
     m_selected = node;
+    if (node >= 0)
+        setCurrent(node);
     update();
+}
+
+void LatticeView::setCurrent(int node)
+{
+    if (node < 0 || node >= nodeCount() || node == m_current)
+        return;
+    m_current = node;
+    update();
+    emit currentChanged(node);
+    announceCurrent();
+}
+
+void LatticeView::announceCurrent()
+{
+    if (!hasFocus() || m_current < 0 || !QAccessible::isActive())
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(m_current);
+    QAccessible::updateAccessibility(&focus);
+}
+
+int LatticeView::neighbour(int node, Qt::Key key) const
+{
+    const LayeredPosition& from = m_nodes[static_cast<std::size_t>(node)].position;
+    int best = node;
+    double bestDistance = 0.0;
+    const auto consider = [&](int candidate, double distance) {
+        // Ties go to the node further left, so that a key always leads to the same node.
+        const double x = m_nodes[static_cast<std::size_t>(candidate)].position.x;
+        if (best == node || distance < bestDistance
+            || (distance == bestDistance && x < m_nodes[static_cast<std::size_t>(best)].position.x)) {
+            best = candidate;
+            bestDistance = distance;
+        }
+    };
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        for (const Edge& edge : m_edges) {
+            const int other = key == Qt::Key_Up ? (edge.lower == node ? edge.upper : -1)
+                                                : (edge.upper == node ? edge.lower : -1);
+            if (other >= 0)
+                consider(other, std::abs(m_nodes[static_cast<std::size_t>(other)].position.x - from.x));
+        }
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        for (int other = 0; other < nodeCount(); ++other) {
+            const LayeredPosition& at = m_nodes[static_cast<std::size_t>(other)].position;
+            const double step = key == Qt::Key_Left ? from.x - at.x : at.x - from.x;
+            if (other != node && at.layer == from.layer && step > 0)
+                consider(other, step);
+        }
+        break;
+    default:
+        break;
+    }
+    return best;
 }
 
 double LatticeView::radius() const
@@ -75,6 +144,13 @@ QPointF LatticeView::nodeCentre(int node) const
     const double x = span > 0 ? Margin + (at.x - m_minX) / span * (width() - 2.0 * Margin) : width() / 2.0;
     const double y = m_layers > 1 ? Margin + at.layer * (height() - 2.0 * Margin) / (m_layers - 1) : height() / 2.0;
     return {x, y};
+}
+
+QRectF LatticeView::nodeRect(int node) const
+{
+    const double r = radius();
+    const QPointF centre = nodeCentre(node);
+    return {centre.x() - r, centre.y() - r, 2 * r, 2 * r};
 }
 
 int LatticeView::nodeAt(QPointF point) const
@@ -127,6 +203,70 @@ void LatticeView::paintEvent(QPaintEvent*)
             painter.drawText(QPointF(centre.x() + r + 3, centre.y() - r / 2), shown.marks);
         }
     }
+    if (hasFocus() && m_current >= 0) {
+        // A square frame round the keyboard's node, in the palette's highlight with a dashed
+        // line of the text colour inside it: one of the two stands out on a light and on a
+        // dark background alike.
+        const QRectF frame = nodeRect(m_current).adjusted(-5, -5, 5, 5);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 3.0));
+        painter.drawRect(frame);
+        painter.setPen(QPen(palette().color(QPalette::Text), 1.0, Qt::DashLine));
+        painter.drawRect(frame.adjusted(2.5, 2.5, -2.5, -2.5));
+    }
+}
+
+void LatticeView::keyPressEvent(QKeyEvent* event)
+{
+    if (m_current < 0 || event->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const auto key = static_cast<Qt::Key>(event->key());
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        setCurrent(neighbour(m_current, key));
+        break;
+    case Qt::Key_Home:
+        setCurrent(0);
+        break;
+    case Qt::Key_End: {
+        // The bottom row's first node: the women-optimal matching in a lattice.
+        int last = 0;
+        for (int node = 1; node < nodeCount(); ++node) {
+            if (m_nodes[static_cast<std::size_t>(node)].position.layer > m_nodes[static_cast<std::size_t>(last)].position.layer)
+                last = node;
+        }
+        setCurrent(last);
+        break;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        select(m_current);
+        emit nodeClicked(m_current);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void LatticeView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+    announceCurrent();
+}
+
+void LatticeView::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void LatticeView::mousePressEvent(QMouseEvent* event)
