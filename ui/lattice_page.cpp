@@ -84,8 +84,6 @@ LatticePage::LatticePage(QWidget* parent) : QWidget(parent)
     m_caption->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_grid = new MatchingGrid(this);
     m_grid->setObjectName(QStringLiteral("LatticeGrid"));
-    m_grid->setAccessibleName(tr("The chosen stable matching"));
-    m_grid->setAccessibleDescription(tr("The stable matching chosen in the diagram, against the swap method's final matching"));
     m_rotations = new QListWidget(this);
     m_rotations->setObjectName(QStringLiteral("RotationList"));
     m_rotations->setAccessibleName(tr("Rotations"));
@@ -136,6 +134,7 @@ void LatticePage::clear()
     m_caption->clear();
     m_legend->clear();
     m_explanation->clear(); // the empty view says what will be drawn
+    m_grid->setAccessibleName(tr("The chosen stable matching"));
 }
 
 QString LatticePage::explanation() const { return m_explanation->text(); }
@@ -216,12 +215,14 @@ void LatticePage::drawLattice()
         if (!named.isEmpty())
             drawn.tooltip += QStringLiteral("<br>") + named.join(QStringLiteral(", ")).toHtmlEscaped();
         drawn.name = tr("Stable matching %1").arg(m_numbers[node]);
-        drawn.description = named.isEmpty() ? tr("%n rotation(s) eliminated; %1.", nullptr, stable.rotations)
-                                                  .arg(costsText(stable.costs))
-                                            : tr("%1. %n rotation(s) eliminated; %2.", nullptr, stable.rotations)
-                                                  .arg(named.join(QStringLiteral(", ")), costsText(stable.costs));
+        const QString eliminated =
+            stable.rotations == 1 ? tr("1 rotation eliminated") : tr("%1 rotations eliminated").arg(stable.rotations);
+        drawn.description = named.isEmpty() ? tr("%1; %2.").arg(eliminated, costsText(stable.costs))
+                                            : tr("%1. %2; %3.").arg(named.join(QStringLiteral(", ")), eliminated,
+                                                                    costsText(stable.costs));
     }
     m_view->setDiagram(std::move(nodes), std::move(edges));
+    m_grid->setAccessibleName(tr("The chosen stable matching"));
     m_view->setAccessibleDescription(tr("%1 stable matchings, the men-optimal on top. %2").arg(count).arg(keysText()));
     m_legend->setText(tr("GS: Gale–Shapley's (men-optimal) · E: egalitarian · R: minimum regret · S: sex-equal · "
                          "SW: the swap method's final matching · N: the stable matching nearest to it"));
@@ -254,6 +255,7 @@ QString LatticePage::keysText()
 
 void LatticePage::drawPoset(const QString& count)
 {
+    m_grid->setAccessibleName(tr("The chosen rotation's men, each with the woman he holds before it"));
     const RotationPoset& poset = m_lattice.poset;
     const int rotations = poset.size();
     if (rotations > MaxDrawnRotations) {

@@ -83,7 +83,7 @@ void LatticeView::setCurrent(int node)
 
 void LatticeView::announceCurrent()
 {
-    if (!hasFocus() || m_current < 0 || !QAccessible::isActive())
+    if (!hasFocus() || m_current < 0)
         return;
     QAccessibleEvent focus(this, QAccessible::Focus);
     focus.setChild(m_current);
