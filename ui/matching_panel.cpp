@@ -3,6 +3,7 @@
 #include "analysis/matching_costs.h"
 #include "ui/blocking_chart.h"
 #include "ui/matching_grid.h"
+#include "ui/reader_accessible.h"
 #include "window_model/run_session.h"
 #include "window_model/swap_trace.h"
 
@@ -76,14 +77,14 @@ MatchingPanel::MatchingPanel(QWidget* parent) : QWidget(parent)
     m_caption = new QLabel(this);
     m_caption->setObjectName(QStringLiteral("MatchingCaption"));
     m_caption->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_caption->setAccessibleName(tr("Matching shown"));
+    // The header and the why-line have no fixed accessible name: a screen reader reads what
+    // they say now, and Qt tells it when their text changes.
     m_caption->setAccessibleDescription(tr("Which matching the grid shows and how many pairs block it"));
     m_reason = new QLabel(this);
     m_reason->setObjectName(QStringLiteral("MatchingReason"));
     m_reason->setWordWrap(true);
     m_reason->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_reason->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_reason->setAccessibleName(tr("Why"));
     m_reason->setAccessibleDescription(tr("Why the matching shown came about, or what the run is doing"));
     // The header keeps one height whatever it says, so that the grid below never jumps.
     m_caption->setWordWrap(true);
@@ -281,12 +282,13 @@ void MatchingPanel::follow(const RunSession& session)
     if (!m_cycleShown && m_record && m_record->cycle) {
         m_cycleShown = true;
         m_chart->setCycle(m_record->cycle);
-        m_reason->setText(fromStd(cycleNotice(*m_record->cycle, m_record->input.maxSwaps)));
+        setReadText(*m_reason, fromStd(cycleNotice(*m_record->cycle, m_record->input.maxSwaps)));
     }
     if (!isVisible())
         return;
     m_grid->setMatching(trace.matching(), trace.blockingPairs());
-    m_caption->setText(
+    setReadText(
+        *m_caption,
         tr("Swap %1, running: %2").arg(trace.swapCount()).arg(blockingText(static_cast<std::size_t>(trace.blockingCount()))));
     if (!m_sinceChart.isValid() || m_sinceChart.elapsed() >= ChartIntervalMs) {
         m_trace = &trace;
@@ -372,9 +374,9 @@ void MatchingPanel::showFrame(int index)
     }
     }
     m_grid->setMatching(matching, std::move(blocking), std::move(swappedMen));
-    m_caption->setText(text);
+    setReadText(*m_caption, text);
     m_caption->setToolTip(text);
-    m_reason->setText(fromStd(m_replay->explanation(index)));
+    setReadText(*m_reason, fromStd(m_replay->explanation(index)));
     m_chart->setCurrentSwap(frame.kind == ReplayFrame::Kind::GaleShapley ? std::nullopt : std::optional<int>(frame.swap));
 }
 
