@@ -117,6 +117,7 @@ LatticePage::LatticePage(QWidget* parent) : QWidget(parent)
     layout->addLayout(leftLayout, 3);
     layout->addWidget(right, 2);
 
+    m_view->setToolTip(keysText());
     connect(m_view, &LatticeView::nodeClicked, this, &LatticePage::showNode);
     connect(m_rotations, &QListWidget::currentRowChanged, this, &LatticePage::rotationSelected);
     clear();
@@ -232,8 +233,7 @@ void LatticePage::drawLattice()
            "women-optimal at the bottom; each edge eliminates one rotation, moving its men down their lists and its "
            "women up. Hover over a node for its costs, click it to see its matching.")
             .arg(count)
-            .arg(rotations)
-        + QLatin1Char(' ') + keysText());
+            .arg(rotations));
 }
 
 QString LatticePage::countText(const RunEndAnalysis& end)
@@ -289,8 +289,7 @@ void LatticePage::drawPoset(const QString& count)
            "must be eliminated before it. Every set of rotations that holds each one's predecessors gives one stable "
            "matching. Click a rotation to see its pairs.")
             .arg(count)
-            .arg(rotations)
-        + QLatin1Char(' ') + keysText());
+            .arg(rotations));
 }
 
 void LatticePage::showNode(int node)

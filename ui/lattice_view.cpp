@@ -287,6 +287,8 @@ bool LatticeView::event(QEvent* event)
         const int node = nodeAt(help->pos());
         if (node >= 0)
             QToolTip::showText(help->globalPos(), m_nodes[static_cast<std::size_t>(node)].tooltip, this);
+        else if (!toolTip().isEmpty() && !m_nodes.empty())
+            QToolTip::showText(help->globalPos(), toolTip(), this); // away from the nodes: the keys
         else
             QToolTip::hideText();
         return true;

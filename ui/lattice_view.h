@@ -10,7 +10,8 @@ namespace stablematch {
 
 // A layered drawing of a partial order: nodes in rows, the first row on top, edges between
 // them, a few letters beside a node to mark it. Nodes are circles; hovering over one shows
-// its tooltip, a click selects it (nodeClicked), and edges of one label can be highlighted.
+// its tooltip (elsewhere the view's own), a click selects it (nodeClicked), and edges of one label
+// can be highlighted.
 //
 // By keyboard (Tab reaches it) one node is current, framed while the view has the focus: Up
 // and Down move along an edge to the row above or below (to the neighbour nearest across),

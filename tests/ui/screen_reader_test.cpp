@@ -12,6 +12,7 @@
 #include "ui/matching_grid.h"
 #include "ui/matching_panel.h"
 #include "ui/transcript_view.h"
+#include "ui/translation.h"
 #include "ui/window_support.h"
 
 #include "datafile/instance_file_writer.h"
@@ -324,19 +325,48 @@ private slots:
     }
 
     // With STABLEMATCH_READER_DUMP naming a file, writes what a screen reader finds on the
-    // Lattice page after Knuth's 4 × 4 and a step Down in the diagram: a tool to look with.
+    // Lattice page after Knuth's 4 × 4 and a step Down in the diagram, and a picture of the
+    // window beside it (.png): a tool to look with. STABLEMATCH_READER_LOOK=dark-de looks in a
+    // dark palette and in German, with the window maximised.
     void dumpTheLatticePage()
     {
         const QString path = qEnvironmentVariable("STABLEMATCH_READER_DUMP");
         if (path.isEmpty())
             QSKIP("STABLEMATCH_READER_DUMP names no file");
+        if (qEnvironmentVariable("STABLEMATCH_READER_LOOK") == QLatin1String("dark-de")) {
+            window.close();
+            QApplication::setStyle(QStringLiteral("Fusion"));
+            QPalette dark;
+            dark.setColor(QPalette::Window, QColor(45, 45, 45));
+            dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+            dark.setColor(QPalette::Base, QColor(30, 30, 30));
+            dark.setColor(QPalette::AlternateBase, QColor(50, 50, 50));
+            dark.setColor(QPalette::Text, QColor(230, 230, 230));
+            dark.setColor(QPalette::Button, QColor(55, 55, 55));
+            dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+            dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+            dark.setColor(QPalette::HighlightedText, Qt::black);
+            dark.setColor(QPalette::ToolTipBase, QColor(60, 60, 60));
+            dark.setColor(QPalette::ToolTipText, QColor(230, 230, 230));
+            QApplication::setPalette(dark);
+            QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+            QVERIFY(stablematch::installTranslations(*QCoreApplication::instance(), QLocale()));
+            QVERIFY(window.open());
+            form().showMaximized();
+            QTest::qWait(200);
+        }
+        form().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form()));
         run(knuthInstance());
         tabToTheDiagram();
         QTest::keyClick(&view(), Qt::Key_Down);
+        QTest::keyClick(&view(), Qt::Key_Right);
+        QTest::qWait(100);
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Text));
         QTextStream out(&file);
         dumpTree(reader(&lattice()), 0, out);
+        QVERIFY(form().grab().save(path + QStringLiteral(".png")));
     }
 };
 
