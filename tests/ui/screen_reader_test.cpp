@@ -16,6 +16,7 @@
 #include "ui/window_support.h"
 
 #include "datafile/instance_file_writer.h"
+#include "datafile/instance_names.h"
 #include "support/analysis_instances.h"
 
 #include <QAccessible>
@@ -249,6 +250,23 @@ private slots:
             QVERIFY2(described.contains(QStringLiteral("man %1 with woman %2").arg(man).arg(woman)), qPrintable(described));
     }
 
+    // A rotation is written as each man's move, by the names the file gives, in the list and to
+    // a screen reader; a person without a name is written by number.
+    void rotationsAreTheMensMovesByName()
+    {
+        const std::filesystem::path file = window.folder->path() / "named.txt";
+        const stablematch::PeopleNames names{{"Adam", "Bob", "Carl", ""}, {"Ann", "Bea", "Cleo", "Dora"}};
+        QVERIFY(
+            stablematch::writeNamedInstanceFile(file, {knuthInstance(), names}, stablematch::InstanceFormat::Ranks).has_value());
+        stablematch::testing::typeInto(form(), "Text3", QString::fromStdString(file.string()));
+        stablematch::testing::click(form(), "Command1");
+        QCOMPARE(lattice().rotationList().item(0)->text(),
+                 QStringLiteral("ρ1: Adam: Ann → Bea; Bob: Bea → Ann; men +2, women -2"));
+        QCOMPARE(lattice().rotationList().item(1)->text(),
+                 QStringLiteral("ρ2: Carl: Cleo → Dora; m4: Dora → Cleo; men +2, women -2"));
+        QVERIFY(lattice().rotationList().wordWrap());
+    }
+
     // The Matching page's header and why-line are read as they say it now, and the chart's value
     // is the count at the swap shown; each change is told to the screen reader.
     void matchingPageIsReadAsTheReplayMoves()
@@ -327,7 +345,8 @@ private slots:
     // With STABLEMATCH_READER_DUMP naming a file, writes what a screen reader finds on the
     // Lattice page after Knuth's 4 × 4 and a step Down in the diagram, and a picture of the
     // window beside it (.png): a tool to look with. STABLEMATCH_READER_LOOK=dark-de looks in a
-    // dark palette and in German, with the window maximised.
+    // dark palette and in German, with the window maximised; STABLEMATCH_READER_POSET=1 runs
+    // 2^8 stable matchings instead, drawn as the rotation poset.
     void dumpTheLatticePage()
     {
         const QString path = qEnvironmentVariable("STABLEMATCH_READER_DUMP");
@@ -357,10 +376,11 @@ private slots:
         }
         form().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form()));
-        run(knuthInstance());
+        run(qEnvironmentVariableIsSet("STABLEMATCH_READER_POSET") ? stablematch::testing::blockInstance(8) : knuthInstance());
         tabToTheDiagram();
         QTest::keyClick(&view(), Qt::Key_Down);
         QTest::keyClick(&view(), Qt::Key_Right);
+        QTest::keyClick(&view(), Qt::Key_Return);
         QTest::qWait(100);
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Text));
