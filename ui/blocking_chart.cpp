@@ -254,10 +254,7 @@ void BlockingChart::setCurrentSwap(std::optional<int> swap)
     QAccessible::updateAccessibility(&description);
 }
 
-QString BlockingChart::readerValue() const
-{
-    return m_currentSwap ? describeSwap(*m_currentSwap) : QString();
-}
+QString BlockingChart::readerValue() const { return m_currentSwap ? describeSwap(*m_currentSwap) : QString(); }
 
 // Every change of range redraws the whole chart, so each axis is set once. There are as
 // many numbers on an axis as fit whole, so none is cut short.

@@ -21,10 +21,7 @@ public:
 
     [[nodiscard]] bool isValid() const override { return m_view != nullptr && m_node < m_view->nodeCount(); }
     [[nodiscard]] QObject* object() const override { return nullptr; }
-    [[nodiscard]] QWindow* window() const override
-    {
-        return m_view != nullptr ? m_view->window()->windowHandle() : nullptr;
-    }
+    [[nodiscard]] QWindow* window() const override { return m_view != nullptr ? m_view->window()->windowHandle() : nullptr; }
     [[nodiscard]] QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_view); }
     [[nodiscard]] QAccessibleInterface* child(int) const override { return nullptr; }
     [[nodiscard]] int childCount() const override { return 0; }

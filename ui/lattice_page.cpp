@@ -50,8 +50,7 @@ QStringList rotationMoves(const Rotation& rotation, const PeopleNames& names)
         const auto& [man, woman] = rotation.pairs[at];
         const int next = rotation.pairs[(at + 1) % count][1];
         moves << LatticePage::tr("%1: %2 → %3")
-                     .arg(person(names.men, man, true), person(names.women, woman, false),
-                          person(names.women, next, false));
+                     .arg(person(names.men, man, true), person(names.women, woman, false), person(names.women, next, false));
     }
     return moves;
 }
@@ -156,8 +155,7 @@ void LatticePage::showRunEnd(const RunSession& session)
     m_grid->setInstance(instance);
     const QSignalBlocker blocker(m_rotations);
     for (int rotation = 0; rotation < m_lattice.poset.size(); ++rotation)
-        m_rotations->addItem(
-            rotationText(m_lattice.poset.rotations[static_cast<std::size_t>(rotation)], rotation + 1, m_names));
+        m_rotations->addItem(rotationText(m_lattice.poset.rotations[static_cast<std::size_t>(rotation)], rotation + 1, m_names));
     if (m_lattice.complete) {
         m_marks = end.marks;
         drawLattice();
@@ -216,11 +214,11 @@ void LatticePage::drawLattice()
         if (!named.isEmpty())
             drawn.tooltip += QStringLiteral("<br>") + named.join(QStringLiteral(", ")).toHtmlEscaped();
         drawn.name = tr("Stable matching %1").arg(m_numbers[node]);
-        const QString eliminated =
-            stable.rotations == 1 ? tr("1 rotation eliminated") : tr("%1 rotations eliminated").arg(stable.rotations);
-        drawn.description = named.isEmpty() ? tr("%1; %2.").arg(eliminated, costsText(stable.costs))
-                                            : tr("%1. %2; %3.").arg(named.join(QStringLiteral(", ")), eliminated,
-                                                                    costsText(stable.costs));
+        const QString eliminated = stable.rotations == 1 ? tr("1 rotation eliminated")
+                                                         : tr("%1 rotations eliminated").arg(stable.rotations);
+        drawn.description = named.isEmpty()
+                                ? tr("%1; %2.").arg(eliminated, costsText(stable.costs))
+                                : tr("%1. %2; %3.").arg(named.join(QStringLiteral(", ")), eliminated, costsText(stable.costs));
     }
     m_view->setDiagram(std::move(nodes), std::move(edges));
     m_grid->setAccessibleName(tr("The chosen stable matching"));

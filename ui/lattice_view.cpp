@@ -108,8 +108,7 @@ int LatticeView::neighbour(int node, Qt::Key key) const
     case Qt::Key_Up:
     case Qt::Key_Down:
         for (const Edge& edge : m_edges) {
-            const int other = key == Qt::Key_Up ? (edge.lower == node ? edge.upper : -1)
-                                                : (edge.upper == node ? edge.lower : -1);
+            const int other = key == Qt::Key_Up ? (edge.lower == node ? edge.upper : -1) : (edge.upper == node ? edge.lower : -1);
             if (other >= 0)
                 consider(other, std::abs(m_nodes[static_cast<std::size_t>(other)].position.x - from.x));
         }

@@ -33,8 +33,8 @@ public:
         QString text;  // written in the node when it is large enough
         QString marks; // written beside it
         QString tooltip;
-        QString name;        // what a screen reader calls the node: "Stable matching 3"
-        QString description; // and what it adds: its marks and costs, in plain text
+        QString name;            // what a screen reader calls the node: "Stable matching 3"
+        QString description;     // and what it adds: its marks and costs, in plain text
         bool emphasised = false; // drawn filled
     };
 

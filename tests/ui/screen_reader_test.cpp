@@ -104,10 +104,7 @@ class ScreenReaderTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        QVERIFY(window.open());
-    }
+    void init() { QVERIFY(window.open()); }
 
     void cleanup() { window.close(); }
 

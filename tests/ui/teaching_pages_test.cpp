@@ -185,8 +185,7 @@ private slots:
         QTest::newRow("blocks: 2^7") << stablematch::testing::blockInstance(7) << 128 << 7 << 0ULL;
         QTest::newRow("blocks: 2^8, past the cap") << stablematch::testing::blockInstance(8) << 0 << 8 << 256ULL;
         // More than the analysis enumerates: the count is still exact.
-        QTest::newRow("blocks: 2^20, past the enumeration") << stablematch::testing::blockInstance(20) << 0 << 20
-                                                            << 1048576ULL;
+        QTest::newRow("blocks: 2^20, past the enumeration") << stablematch::testing::blockInstance(20) << 0 << 20 << 1048576ULL;
         QTest::newRow("cycling 119 x 119") << fixture("cycling_119.txt") << -1 << -1 << 0ULL;
     }
 

@@ -12,10 +12,7 @@ namespace {
 
 using testing::NamedInstance;
 
-RotationPoset posetOf(const Instance& instance)
-{
-    return rotationPoset(instance, galeShapleyOn(instance).matching);
-}
+RotationPoset posetOf(const Instance& instance) { return rotationPoset(instance, galeShapleyOn(instance).matching); }
 
 // The count agrees with the enumeration the console's analyse reports, on instances small
 // enough to enumerate: random ones, and built ones with many rotations and orders between them.
@@ -68,8 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // 40 rotations none of which precedes another: every subset is closed.
         BeyondCase{"FortyIndependentRotations", testing::blockInstance(40), StableCountSteps, {std::uint64_t{1} << 40U, true}},
-        BeyondCase{"SixtyThreeIndependentRotations", testing::blockInstance(63), StableCountSteps,
-                   {std::uint64_t{1} << 63U, true}},
+        BeyondCase{
+            "SixtyThreeIndependentRotations", testing::blockInstance(63), StableCountSteps, {std::uint64_t{1} << 63U, true}},
         // 2^64 does not fit: the count says it is not exact rather than wrapping round.
         BeyondCase{"SixtyFourIndependentRotationsOverflow", testing::blockInstance(64), StableCountSteps, {0, false}},
         BeyondCase{"OneStableMatching", Instance{2, {1, 2, 2, 1}, {1, 2, 2, 1}}, StableCountSteps, {1, true}},
