@@ -3,7 +3,6 @@
 #include "analysis/matching_costs.h"
 #include "ui/blocking_chart.h"
 #include "ui/matching_grid.h"
-#include "ui/reader_accessible.h"
 #include "window_model/run_session.h"
 #include "window_model/swap_trace.h"
 
@@ -78,7 +77,7 @@ MatchingPanel::MatchingPanel(QWidget* parent) : QWidget(parent)
     m_caption->setObjectName(QStringLiteral("MatchingCaption"));
     m_caption->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // The header and the why-line have no fixed accessible name: a screen reader reads what
-    // they say now, and Qt tells it when their text changes.
+    // they say now, and QLabel::setText tells it of each change.
     m_caption->setAccessibleDescription(tr("Which matching the grid shows and how many pairs block it"));
     m_reason = new QLabel(this);
     m_reason->setObjectName(QStringLiteral("MatchingReason"));
@@ -282,13 +281,12 @@ void MatchingPanel::follow(const RunSession& session)
     if (!m_cycleShown && m_record && m_record->cycle) {
         m_cycleShown = true;
         m_chart->setCycle(m_record->cycle);
-        setReadText(*m_reason, fromStd(cycleNotice(*m_record->cycle, m_record->input.maxSwaps)));
+        m_reason->setText(fromStd(cycleNotice(*m_record->cycle, m_record->input.maxSwaps)));
     }
     if (!isVisible())
         return;
     m_grid->setMatching(trace.matching(), trace.blockingPairs());
-    setReadText(
-        *m_caption,
+    m_caption->setText(
         tr("Swap %1, running: %2").arg(trace.swapCount()).arg(blockingText(static_cast<std::size_t>(trace.blockingCount()))));
     if (!m_sinceChart.isValid() || m_sinceChart.elapsed() >= ChartIntervalMs) {
         m_trace = &trace;
@@ -374,9 +372,9 @@ void MatchingPanel::showFrame(int index)
     }
     }
     m_grid->setMatching(matching, std::move(blocking), std::move(swappedMen));
-    setReadText(*m_caption, text);
+    m_caption->setText(text);
     m_caption->setToolTip(text);
-    setReadText(*m_reason, fromStd(m_replay->explanation(index)));
+    m_reason->setText(fromStd(m_replay->explanation(index)));
     m_chart->setCurrentSwap(frame.kind == ReplayFrame::Kind::GaleShapley ? std::nullopt : std::optional<int>(frame.swap));
 }
 

@@ -5,7 +5,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QLabel>
 #include <QSplitter>
 #include <QSplitterHandle>
 
@@ -120,15 +119,6 @@ QAccessibleInterface* readerAccessibleFactory(const QString& className, QObject*
 }
 
 } // namespace
-
-void setReadText(QLabel& label, const QString& text)
-{
-    if (label.text() == text)
-        return;
-    label.setText(text);
-    QAccessibleEvent changed(&label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
-}
 
 void installReaderAccessibility()
 {

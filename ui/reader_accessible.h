@@ -1,13 +1,6 @@
 #pragma once
 
-class QLabel;
-class QString;
-
 namespace stablematch {
-
-// Sets a label's text and tells a screen reader that its name, which is that text (the label
-// has no accessible name of its own), changed: Qt tells it only while one is known to listen.
-void setReadText(QLabel& label, const QString& text);
 
 // What a screen reader reads in the window's own views, beyond their names and descriptions:
 // - the results (TranscriptView) are read-only text whose text is the lines in sight, with an
