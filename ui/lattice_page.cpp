@@ -55,6 +55,13 @@ QStringList rotationMoves(const Rotation& rotation, const PeopleNames& names)
     return moves;
 }
 
+// "1 rotation eliminated", "3 rotations eliminated".
+QString eliminatedText(int rotations)
+{
+    return rotations == 1 ? LatticePage::tr("1 rotation eliminated")
+                          : LatticePage::tr("%1 rotations eliminated").arg(rotations);
+}
+
 QString rotationText(const Rotation& rotation, int number, const PeopleNames& names)
 {
     return LatticePage::tr("ρ%1: %2; men +%3, women %4")
@@ -207,15 +214,13 @@ void LatticePage::drawLattice()
         }
         drawn.marks = letters.join(QLatin1Char(' '));
         drawn.emphasised = !letters.isEmpty();
-        drawn.tooltip = tr("<b>Stable matching %1</b> (%2 rotations eliminated)<br>%3")
+        const QString eliminated = eliminatedText(stable.rotations);
+        drawn.tooltip = tr("<b>Stable matching %1</b> (%2)<br>%3")
                             .arg(m_numbers[node])
-                            .arg(stable.rotations)
-                            .arg(costsText(stable.costs));
+                            .arg(eliminated, costsText(stable.costs));
         if (!named.isEmpty())
             drawn.tooltip += QStringLiteral("<br>") + named.join(QStringLiteral(", ")).toHtmlEscaped();
         drawn.name = tr("Stable matching %1").arg(m_numbers[node]);
-        const QString eliminated = stable.rotations == 1 ? tr("1 rotation eliminated")
-                                                         : tr("%1 rotations eliminated").arg(stable.rotations);
         drawn.description = named.isEmpty()
                                 ? tr("%1; %2.").arg(eliminated, costsText(stable.costs))
                                 : tr("%1. %2; %3.").arg(named.join(QStringLiteral(", ")), eliminated, costsText(stable.costs));
@@ -328,10 +333,9 @@ void LatticePage::showNode(int node)
                      "pairs are framed red.")
                       .arg(changed.size())
                       .arg(m_swapBlocking.size());
-    m_caption->setText(tr("<b>Stable matching %1</b> (%2 rotations eliminated): %3<br>%4")
+    m_caption->setText(tr("<b>Stable matching %1</b> (%2): %3<br>%4")
                            .arg(m_numbers[static_cast<std::size_t>(node)])
-                           .arg(stable.rotations)
-                           .arg(costsText(stable.costs), against));
+                           .arg(eliminatedText(stable.rotations), costsText(stable.costs), against));
 }
 
 void LatticePage::rotationSelected(int rotation)

@@ -3,6 +3,7 @@
 #include "ui/lattice_accessible.h"
 
 #include <QAccessible>
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -48,6 +49,10 @@ void LatticeView::setDiagram(std::vector<Node> nodes, std::vector<Edge> edges)
         m_minX = std::min(m_minX, node.position.x);
         m_maxX = std::max(m_maxX, node.position.x);
     }
+    m_marksWidth = 0;
+    const QFontMetrics metrics(marksFont());
+    for (const Node& node : m_nodes)
+        m_marksWidth = std::max(m_marksWidth, metrics.horizontalAdvance(node.marks));
     m_highlighted = -1;
     m_selected = -1;
     m_current = m_nodes.empty() ? -1 : 0;
@@ -128,10 +133,17 @@ int LatticeView::neighbour(int node, Qt::Key key) const
     return best;
 }
 
+QFont LatticeView::marksFont() const
+{
+    QFont small = font();
+    small.setPointSizeF(std::max(6.0, small.pointSizeF() * 0.85));
+    return small;
+}
+
 double LatticeView::radius() const
 {
     const double columns = m_maxX - m_minX + 1.0;
-    const double across = (width() - 2.0 * Margin) / columns;
+    const double across = (width() - 2.0 * Margin - m_marksWidth) / columns;
     const double down = (height() - 2.0 * Margin) / m_layers;
     return std::clamp(std::min(across, down) * 0.3, 3.0, 16.0);
 }
@@ -140,7 +152,9 @@ QPointF LatticeView::nodeCentre(int node) const
 {
     const LayeredPosition& at = m_nodes[static_cast<std::size_t>(node)].position;
     const double span = m_maxX - m_minX;
-    const double x = span > 0 ? Margin + (at.x - m_minX) / span * (width() - 2.0 * Margin) : width() / 2.0;
+    // The marks are written right of a node: the rightmost ones keep their room.
+    const double across = width() - 2.0 * Margin - m_marksWidth;
+    const double x = span > 0 ? Margin + (at.x - m_minX) / span * across : width() / 2.0;
     const double y = m_layers > 1 ? Margin + at.layer * (height() - 2.0 * Margin) / (m_layers - 1) : height() / 2.0;
     return {x, y};
 }
@@ -183,9 +197,7 @@ void LatticeView::paintEvent(QPaintEvent*)
         painter.setPen(QPen(highlighted ? HighlightColour : EdgeColour, highlighted ? 3.0 : 1.0));
         painter.drawLine(nodeCentre(edge.upper), nodeCentre(edge.lower));
     }
-    QFont small = font();
-    small.setPointSizeF(std::max(6.0, small.pointSizeF() * 0.85));
-    painter.setFont(small);
+    painter.setFont(marksFont());
     for (int node = 0; node < nodeCount(); ++node) {
         const Node& shown = m_nodes[static_cast<std::size_t>(node)];
         const QPointF centre = nodeCentre(node);

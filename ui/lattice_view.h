@@ -78,6 +78,8 @@ protected:
 
 private:
     [[nodiscard]] double radius() const;
+    // The smaller font of the marks and the numbers in the nodes.
+    [[nodiscard]] QFont marksFont() const;
     // Tells a screen reader which node has the focus.
     void announceCurrent();
 
@@ -89,6 +91,7 @@ private:
     int m_highlighted = -1;
     int m_selected = -1;
     int m_current = -1;
+    int m_marksWidth = 0; // the widest marks, kept free right of the nodes
 };
 
 } // namespace stablematch
