@@ -58,8 +58,7 @@ QStringList rotationMoves(const Rotation& rotation, const PeopleNames& names)
 // "1 rotation eliminated", "3 rotations eliminated".
 QString eliminatedText(int rotations)
 {
-    return rotations == 1 ? LatticePage::tr("1 rotation eliminated")
-                          : LatticePage::tr("%1 rotations eliminated").arg(rotations);
+    return rotations == 1 ? LatticePage::tr("1 rotation eliminated") : LatticePage::tr("%1 rotations eliminated").arg(rotations);
 }
 
 QString rotationText(const Rotation& rotation, int number, const PeopleNames& names)
@@ -215,9 +214,7 @@ void LatticePage::drawLattice()
         drawn.marks = letters.join(QLatin1Char(' '));
         drawn.emphasised = !letters.isEmpty();
         const QString eliminated = eliminatedText(stable.rotations);
-        drawn.tooltip = tr("<b>Stable matching %1</b> (%2)<br>%3")
-                            .arg(m_numbers[node])
-                            .arg(eliminated, costsText(stable.costs));
+        drawn.tooltip = tr("<b>Stable matching %1</b> (%2)<br>%3").arg(m_numbers[node]).arg(eliminated, costsText(stable.costs));
         if (!named.isEmpty())
             drawn.tooltip += QStringLiteral("<br>") + named.join(QStringLiteral(", ")).toHtmlEscaped();
         drawn.name = tr("Stable matching %1").arg(m_numbers[node]);

@@ -1441,10 +1441,6 @@
         <translation>Jede Rotation rückt ihre Männer auf ihren Listen eine Stufe nach unten, jeden zur Frau des nächsten Mannes. Wählen Sie eine, um hervorzuheben, wo sie eliminiert wird.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Stable matching %1&lt;/b&gt; (%2 rotations eliminated)&lt;br&gt;%3</source>
-        <translation>&lt;b&gt;Stabiles Matching %1&lt;/b&gt; (eliminierte Rotationen: %2)&lt;br&gt;%3</translation>
-    </message>
-    <message>
         <source>GS: Gale–Shapley&apos;s (men-optimal) · E: egalitarian · R: minimum regret · S: sex-equal · SW: the swap method&apos;s final matching · N: the stable matching nearest to it</source>
         <translation>GS: das von Gale–Shapley (männeroptimal) · E: egalitär · R: minimales Bedauern · S: geschlechtergerecht · SW: das Endmatching des Tauschverfahrens · N: das ihm nächste stabile Matching</translation>
     </message>
@@ -1467,10 +1463,6 @@
     <message>
         <source>The swap method&apos;s final matching gives %1 of the men another partner (outlined); its %2 blocking pairs are framed red.</source>
         <translation>Das Endmatching des Tauschverfahrens gibt %1 der Männer eine andere Partnerin (umrandet); seine blockierenden Paare (%2) sind rot gerahmt.</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Stable matching %1&lt;/b&gt; (%2 rotations eliminated): %3&lt;br&gt;%4</source>
-        <translation>&lt;b&gt;Stabiles Matching %1&lt;/b&gt; (eliminierte Rotationen: %2): %3&lt;br&gt;%4</translation>
     </message>
     <message>
         <source>m%1</source>
@@ -1543,6 +1535,14 @@
     <message>
         <source>%1: too many to draw as a lattice, so the %2 rotations are drawn instead, each below the rotations that must be eliminated before it. Every set of rotations that holds each one&apos;s predecessors gives one stable matching. Click a rotation to see its pairs.</source>
         <translation>%1: zu viele, um sie als Verband zu zeichnen, daher werden stattdessen die %2 Rotationen gezeichnet, jede unter den Rotationen, die vor ihr eliminiert werden müssen. Jede Menge von Rotationen, die mit jeder Rotation auch deren Vorgänger enthält, ergibt ein stabiles Matching. Klicken Sie eine Rotation an, um ihre Paare zu sehen.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Stable matching %1&lt;/b&gt; (%2)&lt;br&gt;%3</source>
+        <translation>&lt;b&gt;Stabiles Matching %1&lt;/b&gt; (%2)&lt;br&gt;%3</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Stable matching %1&lt;/b&gt; (%2): %3&lt;br&gt;%4</source>
+        <translation>&lt;b&gt;Stabiles Matching %1&lt;/b&gt; (%2): %3&lt;br&gt;%4</translation>
     </message>
 </context>
 <context>
