@@ -197,6 +197,17 @@ void LatticeView::paintEvent(QPaintEvent*)
         painter.setPen(QPen(highlighted ? HighlightColour : EdgeColour, highlighted ? 3.0 : 1.0));
         painter.drawLine(nodeCentre(edge.upper), nodeCentre(edge.lower));
     }
+    if (hasFocus() && m_current >= 0) {
+        // A square frame round the keyboard's node, under the nodes and their marks, in the
+        // palette's highlight with a dashed line of the text colour inside it: one of the two
+        // stands out on a light and on a dark background alike.
+        const QRectF frame = nodeRect(m_current).adjusted(-5, -5, 5, 5);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 3.0));
+        painter.drawRect(frame);
+        painter.setPen(QPen(palette().color(QPalette::Text), 1.0, Qt::DashLine));
+        painter.drawRect(frame.adjusted(2.5, 2.5, -2.5, -2.5));
+    }
     painter.setFont(marksFont());
     for (int node = 0; node < nodeCount(); ++node) {
         const Node& shown = m_nodes[static_cast<std::size_t>(node)];
@@ -213,17 +224,6 @@ void LatticeView::paintEvent(QPaintEvent*)
             painter.setPen(palette().color(QPalette::Text));
             painter.drawText(QPointF(centre.x() + r + 3, centre.y() - r / 2), shown.marks);
         }
-    }
-    if (hasFocus() && m_current >= 0) {
-        // A square frame round the keyboard's node, in the palette's highlight with a dashed
-        // line of the text colour inside it: one of the two stands out on a light and on a
-        // dark background alike.
-        const QRectF frame = nodeRect(m_current).adjusted(-5, -5, 5, 5);
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 3.0));
-        painter.drawRect(frame);
-        painter.setPen(QPen(palette().color(QPalette::Text), 1.0, Qt::DashLine));
-        painter.drawRect(frame.adjusted(2.5, 2.5, -2.5, -2.5));
     }
 }
 
