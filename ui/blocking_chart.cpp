@@ -2,7 +2,9 @@
 
 #include "text/nice_step.h"
 #include "ui/picture_file.h"
+#include "ui/reader_accessible.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QChart>
 #include <QHelpEvent>
@@ -96,6 +98,7 @@ BlockingChart::BlockingChart(QWidget* parent) : QChartView(new QChart, parent)
     setRenderHint(QPainter::Antialiasing, false);
     setFocusPolicy(Qt::NoFocus);
     setMinimumHeight(200);
+    installReaderAccessibility();
     setAccessibleName(tr("Blocking pairs after each swap"));
     setAccessibleDescription(tr("A chart of the number of blocking pairs after each swap of the swap method, with "
                                 "Gale–Shapley's 0 and the start of the swaps' cycle. Click a swap to see its matching."));
@@ -245,7 +248,13 @@ void BlockingChart::setCurrentSwap(std::optional<int> swap)
         return;
     m_currentSwap = swap;
     updateMarks();
+    QAccessibleValueChangeEvent value(this, readerValue());
+    QAccessible::updateAccessibility(&value);
+    QAccessibleEvent description(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&description);
 }
+
+QString BlockingChart::readerValue() const { return m_currentSwap ? describeSwap(*m_currentSwap) : QString(); }
 
 // Every change of range redraws the whole chart, so each axis is set once. There are as
 // many numbers on an axis as fit whole, so none is cut short.

@@ -52,6 +52,9 @@ public:
     [[nodiscard]] std::optional<int> swapAt(QPoint point) const;
     // What the tooltip says at a swap: its number and its count, as the chart draws them.
     [[nodiscard]] QString describeSwap(int swap) const;
+    // What a screen reader hears of the swap the grid shows ("Swap 12: 3 blocking pairs"), or
+    // nothing when none is shown (see reader_accessible.h).
+    [[nodiscard]] QString readerValue() const;
     // How a number is written on the axes and in the tooltip: with the locale's separators.
     [[nodiscard]] QString number(double value) const;
 

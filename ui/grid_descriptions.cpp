@@ -33,10 +33,18 @@ QString describeGrid(const GridCells& cells, const PeopleNames& names)
     QString text = MatchingGrid::tr("%1 men in rows, %1 women in columns.").arg(n);
     const Matching& matching = cells.matching();
     if (!matching.empty()) {
+        // Men without a partner (0) are not shown matched: only the pairs marked are named,
+        // and a grid that marks only some pairs shows no matching whose stability to state.
         QStringList pairs;
-        for (std::size_t man = 0; man < matching.size(); ++man)
-            pairs += MatchingGrid::tr("man %1 with woman %2")
-                         .arg(personText(names.men, static_cast<int>(man) + 1), personText(names.women, matching[man]));
+        for (std::size_t man = 0; man < matching.size(); ++man) {
+            if (matching[man] != 0)
+                pairs += MatchingGrid::tr("man %1 with woman %2")
+                             .arg(personText(names.men, static_cast<int>(man) + 1), personText(names.women, matching[man]));
+        }
+        if (pairs.size() < static_cast<qsizetype>(matching.size())) {
+            text += QLatin1Char(' ') + MatchingGrid::tr("Marked: %1.").arg(pairs.join(QStringLiteral(", ")));
+            return text;
+        }
         text += QLatin1Char(' ') + MatchingGrid::tr("Matched: %1.").arg(pairs.join(QStringLiteral(", ")));
         const auto blocking = static_cast<int>(cells.blockingPairs().size());
         text += QLatin1Char(' ')

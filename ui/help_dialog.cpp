@@ -112,6 +112,8 @@ HelpDialog::HelpDialog(QWidget* parent) : QDialog(parent)
     setWindowTitle(tr("Stable Matching Help"));
     m_page = new QTextBrowser(this);
     m_page->setHtml(helpPage());
+    m_page->setAccessibleName(tr("Help text"));
+    m_page->setAccessibleDescription(tr("How to use the window, page by page, and what its words mean"));
     // Links within the page still scroll to their place; the one to the Examples chooser opens it.
     m_page->setOpenLinks(false);
     connect(m_page, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {

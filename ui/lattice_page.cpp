@@ -2,10 +2,12 @@
 
 #include "ui/lattice_view.h"
 #include "ui/matching_grid.h"
+#include "ui/plain_text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -29,14 +31,41 @@ QString costsText(const MatchingCosts& costs)
         .arg(costs.regret);
 }
 
-QString rotationText(const Rotation& rotation, int number)
+// A person as the lattice writes them: the name when they have one, else "m3" or "w3".
+QString person(const std::vector<std::string>& names, int number, bool man)
 {
-    QStringList pairs;
-    for (const auto& [man, woman] : rotation.pairs)
-        pairs << QStringLiteral("(m%1, w%2)").arg(man).arg(woman);
+    const auto at = static_cast<std::size_t>(number - 1);
+    if (number >= 1 && at < names.size() && !names[at].empty())
+        return inSentence(QString::fromStdString(names[at]));
+    return (man ? LatticePage::tr("m%1") : LatticePage::tr("w%1")).arg(number);
+}
+
+// Each man's move, "Adam: Ann → Bea", in the rotation's order: each man gets the woman of the
+// man after him, the last one the first one's.
+QStringList rotationMoves(const Rotation& rotation, const PeopleNames& names)
+{
+    QStringList moves;
+    const std::size_t count = rotation.pairs.size();
+    for (std::size_t at = 0; at < count; ++at) {
+        const auto& [man, woman] = rotation.pairs[at];
+        const int next = rotation.pairs[(at + 1) % count][1];
+        moves << LatticePage::tr("%1: %2 → %3")
+                     .arg(person(names.men, man, true), person(names.women, woman, false), person(names.women, next, false));
+    }
+    return moves;
+}
+
+// "1 rotation eliminated", "3 rotations eliminated".
+QString eliminatedText(int rotations)
+{
+    return rotations == 1 ? LatticePage::tr("1 rotation eliminated") : LatticePage::tr("%1 rotations eliminated").arg(rotations);
+}
+
+QString rotationText(const Rotation& rotation, int number, const PeopleNames& names)
+{
     return LatticePage::tr("ρ%1: %2; men +%3, women %4")
         .arg(number)
-        .arg(pairs.join(QLatin1Char(' ')))
+        .arg(rotationMoves(rotation, names).join(QStringLiteral("; ")))
         .arg(rotation.menChange)
         .arg(rotation.womenChange);
 }
@@ -60,12 +89,14 @@ LatticePage::LatticePage(QWidget* parent) : QWidget(parent)
     m_caption->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_grid = new MatchingGrid(this);
     m_grid->setObjectName(QStringLiteral("LatticeGrid"));
-    m_grid->setAccessibleName(tr("The chosen stable matching"));
-    m_grid->setAccessibleDescription(tr("The stable matching chosen in the diagram, against the swap method's final matching"));
     m_rotations = new QListWidget(this);
     m_rotations->setObjectName(QStringLiteral("RotationList"));
     m_rotations->setAccessibleName(tr("Rotations"));
     m_rotations->setAccessibleDescription(tr("The instance's rotations; the one selected is highlighted in the diagram"));
+    m_rotations->setWordWrap(true);
+    m_rotations->setTextElideMode(Qt::ElideNone);
+    m_rotations->setResizeMode(QListView::Adjust);
+    m_rotations->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_rotations->setToolTip(tr("Each rotation moves its men one step down their lists, each to the next man's woman. "
                                "Select one to highlight where it is eliminated."));
 
@@ -91,6 +122,7 @@ LatticePage::LatticePage(QWidget* parent) : QWidget(parent)
     layout->addLayout(leftLayout, 3);
     layout->addWidget(right, 2);
 
+    m_view->setToolTip(keysText());
     connect(m_view, &LatticeView::nodeClicked, this, &LatticePage::showNode);
     connect(m_rotations, &QListWidget::currentRowChanged, this, &LatticePage::rotationSelected);
     clear();
@@ -99,6 +131,7 @@ LatticePage::LatticePage(QWidget* parent) : QWidget(parent)
 void LatticePage::clear()
 {
     m_instance = Instance{};
+    m_names = PeopleNames{};
     m_lattice = StableLattice{};
     m_marks.clear();
     m_view->clear();
@@ -107,6 +140,7 @@ void LatticePage::clear()
     m_caption->clear();
     m_legend->clear();
     m_explanation->clear(); // the empty view says what will be drawn
+    m_grid->setAccessibleName(tr("The chosen stable matching"));
 }
 
 QString LatticePage::explanation() const { return m_explanation->text(); }
@@ -122,17 +156,18 @@ void LatticePage::showRunEnd(const RunSession& session)
     m_swapFinal = end.analysis.swapMethod.run.matching;
     m_swapBlocking = end.analysis.swapMethod.blockingPairs;
     m_lattice = end.lattice;
+    m_names = session.names();
     m_grid->setNames(session.names());
     m_grid->setInstance(instance);
     const QSignalBlocker blocker(m_rotations);
     for (int rotation = 0; rotation < m_lattice.poset.size(); ++rotation)
-        m_rotations->addItem(rotationText(m_lattice.poset.rotations[static_cast<std::size_t>(rotation)], rotation + 1));
+        m_rotations->addItem(rotationText(m_lattice.poset.rotations[static_cast<std::size_t>(rotation)], rotation + 1, m_names));
     if (m_lattice.complete) {
         m_marks = end.marks;
         drawLattice();
         showNode(0);
     } else {
-        drawPoset();
+        drawPoset(countText(end));
     }
 }
 
@@ -178,15 +213,18 @@ void LatticePage::drawLattice()
         }
         drawn.marks = letters.join(QLatin1Char(' '));
         drawn.emphasised = !letters.isEmpty();
-        drawn.tooltip = tr("<b>Stable matching %1</b> (%2 rotations eliminated)<br>%3")
-                            .arg(m_numbers[node])
-                            .arg(stable.rotations)
-                            .arg(costsText(stable.costs));
+        const QString eliminated = eliminatedText(stable.rotations);
+        drawn.tooltip = tr("<b>Stable matching %1</b> (%2)<br>%3").arg(m_numbers[node]).arg(eliminated, costsText(stable.costs));
         if (!named.isEmpty())
             drawn.tooltip += QStringLiteral("<br>") + named.join(QStringLiteral(", ")).toHtmlEscaped();
+        drawn.name = tr("Stable matching %1").arg(m_numbers[node]);
+        drawn.description = named.isEmpty()
+                                ? tr("%1; %2.").arg(eliminated, costsText(stable.costs))
+                                : tr("%1. %2; %3.").arg(named.join(QStringLiteral(", ")), eliminated, costsText(stable.costs));
     }
     m_view->setDiagram(std::move(nodes), std::move(edges));
-    m_view->setAccessibleDescription(tr("%1 stable matchings, the men-optimal on top").arg(count));
+    m_grid->setAccessibleName(tr("The chosen stable matching"));
+    m_view->setAccessibleDescription(tr("%1 stable matchings, the men-optimal on top. %2").arg(count).arg(keysText()));
     m_legend->setText(tr("GS: Gale–Shapley's (men-optimal) · E: egalitarian · R: minimum regret · S: sex-equal · "
                          "SW: the swap method's final matching · N: the stable matching nearest to it"));
     const int rotations = m_lattice.poset.size();
@@ -198,38 +236,60 @@ void LatticePage::drawLattice()
             .arg(rotations));
 }
 
-void LatticePage::drawPoset()
+QString LatticePage::countText(const RunEndAnalysis& end)
 {
+    const StableMatchingsAnalysis& enumerated = end.analysis.stableMatchings;
+    if (end.stableCount.exact)
+        return tr("%1 stable matchings").arg(QLocale().toString(static_cast<qulonglong>(end.stableCount.count)));
+    if (enumerated.complete)
+        return tr("%1 stable matchings").arg(QLocale().toString(static_cast<qulonglong>(enumerated.count)));
+    // Neither the count nor the enumeration came to an end: all that is known is a bound.
+    return tr("More than %1 stable matchings").arg(QLocale().toString(static_cast<qulonglong>(enumerated.count)));
+}
+
+QString LatticePage::keysText()
+{
+    return tr("By keyboard: Tab to the diagram, Up and Down follow an edge, Left and Right move along a row, Enter shows "
+              "the node.");
+}
+
+void LatticePage::drawPoset(const QString& count)
+{
+    m_grid->setAccessibleName(tr("The chosen rotation's men, each with the woman he holds before it"));
     const RotationPoset& poset = m_lattice.poset;
-    const int count = poset.size();
-    if (count > MaxDrawnRotations) {
-        m_explanation->setText(tr("More than %1 stable matchings and %2 rotations: too many to draw. The rotations are "
-                                  "listed below the grid.")
-                                   .arg(MaxNodes)
-                                   .arg(count));
+    const int rotations = poset.size();
+    if (rotations > MaxDrawnRotations) {
+        m_explanation->setText(
+            tr("%1 and %2 rotations: too many to draw. The rotations are listed below the grid.").arg(count).arg(rotations));
         return;
     }
     const std::vector<std::array<int, 2>> covers = rotationCovers(poset);
     const std::vector<LayeredPosition> positions = layeredLayout(rotationLayers(poset), covers);
-    std::vector<LatticeView::Node> nodes(static_cast<std::size_t>(count));
-    for (int rotation = 0; rotation < count; ++rotation) {
+    std::vector<LatticeView::Node> nodes(static_cast<std::size_t>(rotations));
+    for (int rotation = 0; rotation < rotations; ++rotation) {
         const Rotation& shown = poset.rotations[static_cast<std::size_t>(rotation)];
         LatticeView::Node& drawn = nodes[static_cast<std::size_t>(rotation)];
         drawn.position = positions[static_cast<std::size_t>(rotation)];
         drawn.text = QString::number(rotation + 1);
-        drawn.tooltip = rotationText(shown, rotation + 1).toHtmlEscaped();
+        drawn.tooltip = rotationText(shown, rotation + 1, m_names).toHtmlEscaped();
+        drawn.name = tr("Rotation %1").arg(rotation + 1);
+        drawn.description = tr("%1; men +%2, women %3.")
+                                .arg(rotationMoves(shown, m_names).join(QStringLiteral("; ")))
+                                .arg(shown.menChange)
+                                .arg(shown.womenChange);
     }
     std::vector<LatticeView::Edge> edges;
     for (const auto& [earlier, later] : covers)
         edges.push_back({earlier, later, -1});
     m_view->setDiagram(std::move(nodes), std::move(edges));
-    m_view->setAccessibleDescription(tr("The rotation poset: %1 rotations, each below the ones it must follow").arg(count));
+    m_view->setAccessibleDescription(
+        tr("The rotation poset: %1 rotations, each below the ones it must follow. %2").arg(rotations).arg(keysText()));
     m_explanation->setText(
-        tr("More than %1 stable matchings: too many to draw as a lattice, so the %2 rotations are drawn instead, each "
-           "below the rotations that must be eliminated before it. Every set of rotations that holds each one's "
-           "predecessors gives one stable matching. Click a rotation to see its pairs.")
-            .arg(MaxNodes)
-            .arg(count));
+        tr("%1: too many to draw as a lattice, so the %2 rotations are drawn instead, each below the rotations that "
+           "must be eliminated before it. Every set of rotations that holds each one's predecessors gives one stable "
+           "matching. Click a rotation to see its pairs.")
+            .arg(count)
+            .arg(rotations));
 }
 
 void LatticePage::showNode(int node)
@@ -249,7 +309,7 @@ void LatticePage::showNode(int node)
         }
         m_grid->setMatching(moved, {}, men);
         m_caption->setText(tr("%1<br>Its men are outlined, each with the woman he holds before it.")
-                               .arg(rotationText(rotation, node + 1).toHtmlEscaped()));
+                               .arg(rotationText(rotation, node + 1, m_names).toHtmlEscaped()));
         return;
     }
     const LatticeNode& stable = m_lattice.nodes[static_cast<std::size_t>(node)];
@@ -270,10 +330,9 @@ void LatticePage::showNode(int node)
                      "pairs are framed red.")
                       .arg(changed.size())
                       .arg(m_swapBlocking.size());
-    m_caption->setText(tr("<b>Stable matching %1</b> (%2 rotations eliminated): %3<br>%4")
+    m_caption->setText(tr("<b>Stable matching %1</b> (%2): %3<br>%4")
                            .arg(m_numbers[static_cast<std::size_t>(node)])
-                           .arg(stable.rotations)
-                           .arg(costsText(stable.costs), against));
+                           .arg(eliminatedText(stable.rotations), costsText(stable.costs), against));
 }
 
 void LatticePage::rotationSelected(int rotation)

@@ -20,8 +20,10 @@ class MatchingGrid;
 // the egalitarian, minimum-regret and sex-equal matchings are marked, and the swap method's
 // final matching or the stable matching nearest to it. A node's tooltip gives its costs; a
 // click shows its matching in the grid beside, against the swap method's final matching. The
-// rotations are listed, and selecting one highlights its edges. Past MaxNodes stable
-// matchings the rotation poset is drawn instead.
+// rotations are listed, each as its men's moves ("Adam: Ann → Bea"), and selecting one
+// highlights its edges. Past MaxNodes stable matchings the rotation poset is drawn instead,
+// under the exact number of stable matchings. The diagram is reachable by keyboard and read
+// node by node by a screen reader (see LatticeView).
 class LatticePage final : public QWidget {
     Q_OBJECT
 
@@ -48,10 +50,15 @@ public:
 
 private:
     void drawLattice();
-    void drawPoset();
+    // count: how many stable matchings there are, in words (countText).
+    void drawPoset(const QString& count);
+    [[nodiscard]] static QString countText(const RunEndAnalysis& end);
+    // Which keys move in the diagram.
+    [[nodiscard]] static QString keysText();
     void rotationSelected(int rotation);
 
     Instance m_instance;
+    PeopleNames m_names;
     Matching m_swapFinal;
     std::vector<BlockingPair> m_swapBlocking;
     StableLattice m_lattice;

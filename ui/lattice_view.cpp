@@ -1,6 +1,11 @@
 #include "ui/lattice_view.h"
 
+#include "ui/lattice_accessible.h"
+
+#include <QAccessible>
+#include <QFontMetrics>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -22,8 +27,9 @@ constexpr int Margin = 28;
 
 LatticeView::LatticeView(QWidget* parent) : QWidget(parent)
 {
+    installLatticeAccessibility();
     setMouseTracking(true);
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Lattice of stable matchings"));
     setAccessibleDescription(
         tr("The stable matchings as a diagram, the men-optimal at the top; click a node to show its matching"));
@@ -43,9 +49,17 @@ void LatticeView::setDiagram(std::vector<Node> nodes, std::vector<Edge> edges)
         m_minX = std::min(m_minX, node.position.x);
         m_maxX = std::max(m_maxX, node.position.x);
     }
+    m_marksWidth = 0;
+    const QFontMetrics metrics(marksFont());
+    for (const Node& node : m_nodes)
+        m_marksWidth = std::max(m_marksWidth, metrics.horizontalAdvance(node.marks));
     m_highlighted = -1;
     m_selected = -1;
+    m_current = m_nodes.empty() ? -1 : 0;
     update();
+    QAccessibleEvent changed(this, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&changed);
+    announceCurrent();
 }
 
 void LatticeView::highlightLabel(int label)
@@ -57,13 +71,79 @@ void LatticeView::highlightLabel(int label)
 void LatticeView::select(int node)
 {
     m_selected = node;
+    if (node >= 0)
+        setCurrent(node);
     update();
+}
+
+void LatticeView::setCurrent(int node)
+{
+    if (node < 0 || node >= nodeCount() || node == m_current)
+        return;
+    m_current = node;
+    update();
+    emit currentChanged(node);
+    announceCurrent();
+}
+
+void LatticeView::announceCurrent()
+{
+    if (!hasFocus() || m_current < 0)
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(m_current);
+    QAccessible::updateAccessibility(&focus);
+}
+
+int LatticeView::neighbour(int node, Qt::Key key) const
+{
+    const LayeredPosition& from = m_nodes[static_cast<std::size_t>(node)].position;
+    int best = node;
+    double bestDistance = 0.0;
+    const auto consider = [&](int candidate, double distance) {
+        // Ties go to the node further left, so that a key always leads to the same node.
+        const double x = m_nodes[static_cast<std::size_t>(candidate)].position.x;
+        if (best == node || distance < bestDistance
+            || (distance == bestDistance && x < m_nodes[static_cast<std::size_t>(best)].position.x)) {
+            best = candidate;
+            bestDistance = distance;
+        }
+    };
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        for (const Edge& edge : m_edges) {
+            const int other = key == Qt::Key_Up ? (edge.lower == node ? edge.upper : -1) : (edge.upper == node ? edge.lower : -1);
+            if (other >= 0)
+                consider(other, std::abs(m_nodes[static_cast<std::size_t>(other)].position.x - from.x));
+        }
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        for (int other = 0; other < nodeCount(); ++other) {
+            const LayeredPosition& at = m_nodes[static_cast<std::size_t>(other)].position;
+            const double step = key == Qt::Key_Left ? from.x - at.x : at.x - from.x;
+            if (other != node && at.layer == from.layer && step > 0)
+                consider(other, step);
+        }
+        break;
+    default:
+        break;
+    }
+    return best;
+}
+
+QFont LatticeView::marksFont() const
+{
+    QFont small = font();
+    small.setPointSizeF(std::max(6.0, small.pointSizeF() * 0.85));
+    return small;
 }
 
 double LatticeView::radius() const
 {
     const double columns = m_maxX - m_minX + 1.0;
-    const double across = (width() - 2.0 * Margin) / columns;
+    const double across = (width() - 2.0 * Margin - m_marksWidth) / columns;
     const double down = (height() - 2.0 * Margin) / m_layers;
     return std::clamp(std::min(across, down) * 0.3, 3.0, 16.0);
 }
@@ -72,9 +152,18 @@ QPointF LatticeView::nodeCentre(int node) const
 {
     const LayeredPosition& at = m_nodes[static_cast<std::size_t>(node)].position;
     const double span = m_maxX - m_minX;
-    const double x = span > 0 ? Margin + (at.x - m_minX) / span * (width() - 2.0 * Margin) : width() / 2.0;
+    // The marks are written right of a node: the rightmost ones keep their room.
+    const double across = width() - 2.0 * Margin - m_marksWidth;
+    const double x = span > 0 ? Margin + (at.x - m_minX) / span * across : width() / 2.0;
     const double y = m_layers > 1 ? Margin + at.layer * (height() - 2.0 * Margin) / (m_layers - 1) : height() / 2.0;
     return {x, y};
+}
+
+QRectF LatticeView::nodeRect(int node) const
+{
+    const double r = radius();
+    const QPointF centre = nodeCentre(node);
+    return {centre.x() - r, centre.y() - r, 2 * r, 2 * r};
 }
 
 int LatticeView::nodeAt(QPointF point) const
@@ -108,9 +197,18 @@ void LatticeView::paintEvent(QPaintEvent*)
         painter.setPen(QPen(highlighted ? HighlightColour : EdgeColour, highlighted ? 3.0 : 1.0));
         painter.drawLine(nodeCentre(edge.upper), nodeCentre(edge.lower));
     }
-    QFont small = font();
-    small.setPointSizeF(std::max(6.0, small.pointSizeF() * 0.85));
-    painter.setFont(small);
+    if (hasFocus() && m_current >= 0) {
+        // A square frame round the keyboard's node, under the nodes and their marks, in the
+        // palette's highlight with a dashed line of the text colour inside it: one of the two
+        // stands out on a light and on a dark background alike.
+        const QRectF frame = nodeRect(m_current).adjusted(-5, -5, 5, 5);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 3.0));
+        painter.drawRect(frame);
+        painter.setPen(QPen(palette().color(QPalette::Text), 1.0, Qt::DashLine));
+        painter.drawRect(frame.adjusted(2.5, 2.5, -2.5, -2.5));
+    }
+    painter.setFont(marksFont());
     for (int node = 0; node < nodeCount(); ++node) {
         const Node& shown = m_nodes[static_cast<std::size_t>(node)];
         const QPointF centre = nodeCentre(node);
@@ -127,6 +225,59 @@ void LatticeView::paintEvent(QPaintEvent*)
             painter.drawText(QPointF(centre.x() + r + 3, centre.y() - r / 2), shown.marks);
         }
     }
+}
+
+void LatticeView::keyPressEvent(QKeyEvent* event)
+{
+    if (m_current < 0 || event->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const auto key = static_cast<Qt::Key>(event->key());
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        setCurrent(neighbour(m_current, key));
+        break;
+    case Qt::Key_Home:
+        setCurrent(0);
+        break;
+    case Qt::Key_End: {
+        // The bottom row's first node: the women-optimal matching in a lattice.
+        int last = 0;
+        for (int node = 1; node < nodeCount(); ++node) {
+            if (m_nodes[static_cast<std::size_t>(node)].position.layer > m_nodes[static_cast<std::size_t>(last)].position.layer)
+                last = node;
+        }
+        setCurrent(last);
+        break;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        select(m_current);
+        emit nodeClicked(m_current);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void LatticeView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+    announceCurrent();
+}
+
+void LatticeView::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void LatticeView::mousePressEvent(QMouseEvent* event)
@@ -147,6 +298,8 @@ bool LatticeView::event(QEvent* event)
         const int node = nodeAt(help->pos());
         if (node >= 0)
             QToolTip::showText(help->globalPos(), m_nodes[static_cast<std::size_t>(node)].tooltip, this);
+        else if (!toolTip().isEmpty() && !m_nodes.empty())
+            QToolTip::showText(help->globalPos(), toolTip(), this); // away from the nodes: the keys
         else
             QToolTip::hideText();
         return true;

@@ -92,14 +92,14 @@ MatchingPanel::MatchingPanel(QWidget* parent) : QWidget(parent)
     m_caption = new QLabel(this);
     m_caption->setObjectName(QStringLiteral("MatchingCaption"));
     m_caption->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_caption->setAccessibleName(tr("Matching shown"));
+    // The header and the why-line have no fixed accessible name: a screen reader reads what
+    // they say now, and QLabel::setText tells it of each change.
     m_caption->setAccessibleDescription(tr("Which matching the grid shows and how many pairs block it"));
     m_reason = new QLabel(this);
     m_reason->setObjectName(QStringLiteral("MatchingReason"));
     m_reason->setWordWrap(true);
     m_reason->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_reason->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_reason->setAccessibleName(tr("Why"));
     m_reason->setAccessibleDescription(tr("Why the matching shown came about, or what the run is doing"));
     // The header keeps one height whatever it says, so that the grid below never jumps.
     m_caption->setWordWrap(true);

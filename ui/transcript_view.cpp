@@ -2,7 +2,9 @@
 
 #include "datafile/safe_file.h"
 #include "run/transcript.h"
+#include "ui/reader_accessible.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -25,6 +27,7 @@ TranscriptView::TranscriptView(const Transcript& transcript, QWidget* parent)
     : QAbstractScrollArea(parent), m_transcript(transcript), m_generation(transcript.generation()), m_clears(transcript.clears()),
       m_knownDropped(transcript.droppedLines())
 {
+    installReaderAccessibility();
     setFocusPolicy(Qt::ClickFocus);
     viewport()->setCursor(Qt::IBeamCursor);
     viewport()->setBackgroundRole(QPalette::Base);
@@ -36,6 +39,7 @@ TranscriptView::TranscriptView(const Transcript& transcript, QWidget* parent)
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
         if (!m_adjusting)
             m_following = value >= verticalScrollBar()->maximum();
+        announceText();
     });
     refresh();
 }
@@ -124,6 +128,26 @@ void TranscriptView::refresh()
     m_knownLines = lines;
     updateScrollBars();
     viewport()->update();
+    announceText();
+}
+
+QString TranscriptView::textInSight() const
+{
+    const qsizetype first = verticalScrollBar()->value();
+    const qsizetype last = std::min(shownLines(), first + std::max(1, viewport()->height() / lineHeight()));
+    QStringList lines;
+    for (qsizetype line = first; line < last; ++line)
+        lines << lineText(line);
+    return lines.join(QLatin1Char('\n'));
+}
+
+void TranscriptView::announceText()
+{
+    // Made only while a screen reader listens: a run refreshes the view many times a second.
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleValueChangeEvent changed(this, textInSight());
+    QAccessible::updateAccessibility(&changed);
 }
 
 void TranscriptView::updateScrollBars()

@@ -29,6 +29,10 @@ public:
     void refresh();
     [[nodiscard]] bool isFollowing() const { return m_following; }
 
+    // The lines in sight, one a line, as a screen reader reads the view (see
+    // reader_accessible.h); empty before the first line.
+    [[nodiscard]] QString textInSight() const;
+
     void selectAll();
     [[nodiscard]] QString selectedText() const;
     [[nodiscard]] bool hasSelection() const { return m_anchor != m_cursor; }
@@ -76,6 +80,8 @@ private:
     [[nodiscard]] qsizetype lineAfterDrop(qsizetype line, std::size_t newlyDropped, bool hadGap) const;
     void takeInDrop();
     void updateScrollBars();
+    // Tells a screen reader that the lines in sight changed.
+    void announceText();
 
     const Transcript& m_transcript;
     std::string m_saveHeader;

@@ -12,15 +12,36 @@ std::vector<MarkedNode> latticeMarks(const StableLattice& lattice, const Instanc
         if (node >= 0)
             marks.push_back({mark, node, distance});
     };
+    // An optimum is a cost, not a matching: every node that reaches it carries the mark, in
+    // node order.
+    const auto addEvery = [&](LatticeMark mark, const auto& reaches) {
+        for (std::size_t node = 0; node < lattice.nodes.size(); ++node) {
+            if (reaches(lattice.nodes[node]))
+                marks.push_back({mark, static_cast<int>(node), 0});
+        }
+    };
+    const StableMatchingsAnalysis& stable = analysis.stableMatchings;
     add(LatticeMark::GaleShapley, analysis.galeShapley.matching, 0);
-    add(LatticeMark::Egalitarian, analysis.stableMatchings.egalitarian.matching, 0);
-    add(LatticeMark::MinimumRegret, analysis.stableMatchings.minimumRegret.matching, 0);
-    add(LatticeMark::SexEqual, analysis.stableMatchings.sexEqual.matching, 0);
+    addEvery(LatticeMark::Egalitarian,
+             [&](const LatticeNode& node) { return node.costs.egalitarian == stable.egalitarian.costs.egalitarian; });
+    addEvery(LatticeMark::MinimumRegret,
+             [&](const LatticeNode& node) { return node.costs.regret == stable.minimumRegret.costs.regret; });
+    addEvery(LatticeMark::SexEqual,
+             [&](const LatticeNode& node) { return node.costs.sexEquality == stable.sexEqual.costs.sexEquality; });
     const SwapMethodAnalysis& swap = analysis.swapMethod;
-    if (swap.stable)
+    if (swap.stable) {
         add(LatticeMark::SwapMethod, swap.run.matching, 0);
-    else if (swap.nearestStable)
-        add(LatticeMark::NearestToSwapMethod, swap.nearestStable->matching, swap.nearestStableDistance);
+    } else if (swap.nearestStable) {
+        const Matching& final = swap.run.matching;
+        for (std::size_t node = 0; node < lattice.nodes.size(); ++node) {
+            const Matching& matching = lattice.nodes[node].matching;
+            int differ = 0;
+            for (std::size_t man = 0; man < matching.size() && man < final.size(); ++man)
+                differ += matching[man] != final[man] ? 1 : 0;
+            if (differ == swap.nearestStableDistance)
+                marks.push_back({LatticeMark::NearestToSwapMethod, static_cast<int>(node), differ});
+        }
+    }
     return marks;
 }
 

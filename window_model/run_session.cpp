@@ -24,6 +24,8 @@ RunEndAnalysis analyseRunEnd(const RunRecord& record, const StableAnalysis& stab
     end.lattice = stableLattice(record.instance, RunSession::LatticeNodes);
     if (end.lattice.complete)
         end.marks = latticeMarks(end.lattice, end.analysis);
+    else
+        end.stableCount = countStableMatchings(end.lattice.poset);
     end.galeShapley = {recordGaleShapley(record.instance, ProposingSide::Men),
                        recordGaleShapley(record.instance, ProposingSide::Women)};
     end.galeShapleyRounds = {galeShapleyRounds(record.instance, ProposingSide::Men),

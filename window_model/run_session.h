@@ -10,6 +10,7 @@
 #include "window_model/gale_shapley_replay.h"
 #include "window_model/gale_shapley_rounds.h"
 #include "window_model/lattice_marks.h"
+#include "window_model/stable_count.h"
 #include "window_model/swap_trace.h"
 
 #include <array>
@@ -29,6 +30,8 @@ struct RunEndAnalysis {
     // otherwise the rotation poset alone (lattice.complete says which); marks only with a lattice.
     StableLattice lattice;
     std::vector<MarkedNode> marks;
+    // Without a lattice: how many stable matchings there are, counted from the rotation poset.
+    StableCount stableCount;
     // Gale–Shapley proposal by proposal, index 0 the men proposing (the run's), 1 the women.
     std::array<GaleShapleyReplay, 2> galeShapley;
     // The same by rounds, as it is taught, in the same order.

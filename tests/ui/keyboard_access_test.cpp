@@ -95,7 +95,7 @@ private slots:
         QTest::newRow("Analysis page") << 2 << QStringList{"AnalysisSummary", "CostsTable", "CopyAnalysisButton"};
         QTest::newRow("Gale-Shapley page") << 3 << QStringList{"ProposingSide",     "ProposalStep",   "ProposalView",
                                                                "ProposalListsArea", "ProposalSlider", "ProposalPlay"};
-        QTest::newRow("Lattice page") << 4 << QStringList{"RotationList"};
+        QTest::newRow("Lattice page") << 4 << QStringList{"LatticeView", "RotationList"};
     }
 
     // After the seven designed stops come the added controls in reading order: the buttons at

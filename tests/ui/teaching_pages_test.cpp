@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QSlider>
 #include <QStackedWidget>
@@ -360,12 +361,17 @@ private slots:
         QTest::addColumn<Instance>("instance");
         QTest::addColumn<int>("nodes");     // 0: past the cap, the rotation poset is drawn
         QTest::addColumn<int>("rotations"); // -1 in either: as the analysis core counts
-        QTest::newRow("first 4 x 4") << fixture("first_4x4.txt") << -1 << -1;
-        QTest::newRow("Knuth 4 x 4") << knuthInstance() << 10 << -1;
-        QTest::newRow("blocks: 2^4") << stablematch::testing::blockInstance(4) << 16 << 4;
-        QTest::newRow("blocks: 2^7") << stablematch::testing::blockInstance(7) << 128 << 7;
-        QTest::newRow("blocks: 2^8, past the cap") << stablematch::testing::blockInstance(8) << 0 << 8;
-        QTest::newRow("cycling 119 x 119") << fixture("cycling_119.txt") << -1 << -1;
+        // With the poset drawn: the number of stable matchings the explanation gives; 0 as
+        // the analysis core counts.
+        QTest::addColumn<qulonglong>("stable");
+        QTest::newRow("first 4 x 4") << fixture("first_4x4.txt") << -1 << -1 << 0ULL;
+        QTest::newRow("Knuth 4 x 4") << knuthInstance() << 10 << -1 << 0ULL;
+        QTest::newRow("blocks: 2^4") << stablematch::testing::blockInstance(4) << 16 << 4 << 0ULL;
+        QTest::newRow("blocks: 2^7") << stablematch::testing::blockInstance(7) << 128 << 7 << 0ULL;
+        QTest::newRow("blocks: 2^8, past the cap") << stablematch::testing::blockInstance(8) << 0 << 8 << 256ULL;
+        // More than the analysis enumerates: the count is still exact.
+        QTest::newRow("blocks: 2^20, past the enumeration") << stablematch::testing::blockInstance(20) << 0 << 20 << 1048576ULL;
+        QTest::newRow("cycling 119 x 119") << fixture("cycling_119.txt") << -1 << -1 << 0ULL;
     }
 
     // The node count and rotations are the instance's (known where the row gives them, the
@@ -375,6 +381,7 @@ private slots:
         QFETCH(Instance, instance);
         QFETCH(int, nodes);
         QFETCH(int, rotations);
+        QFETCH(qulonglong, stable);
         run(instance);
         form->resultTabs().setCurrentWidget(&lattice());
         const stablematch::InstanceAnalysis analysis = stablematch::analyseInstance(instance, 200);
@@ -387,7 +394,9 @@ private slots:
         QCOMPARE(lattice().rotationList().count(), rotations);
         if (nodes == 0) {
             QCOMPARE(lattice().view().nodeCount(), rotations);
-            QVERIFY2(lattice().explanation().contains(QStringLiteral("More than 200 stable matchings")),
+            if (stable == 0)
+                stable = analysis.stableMatchings.count;
+            QVERIFY2(lattice().explanation().startsWith(QStringLiteral("%1 stable matchings: ").arg(QLocale().toString(stable))),
                      qPrintable(lattice().explanation()));
             return;
         }

@@ -829,6 +829,22 @@
         <source>%1 blocking pairs</source>
         <translation>%1 blockierende Paare</translation>
     </message>
+    <message>
+        <source>%1 Shown: %2.</source>
+        <translation>%1 Gezeigt: %2.</translation>
+    </message>
+    <message>
+        <source>Splitter handle</source>
+        <translation>Teilungsgriff</translation>
+    </message>
+    <message>
+        <source>Drag up or down to share the height between the parts above and below</source>
+        <translation>Nach oben oder unten ziehen, um die Höhe zwischen den Teilen darüber und darunter aufzuteilen</translation>
+    </message>
+    <message>
+        <source>Drag left or right to share the width between the parts beside it</source>
+        <translation>Nach links oder rechts ziehen, um die Breite zwischen den Teilen daneben aufzuteilen</translation>
+    </message>
 </context>
 <context>
     <name>stablematch::ExamplesDialog</name>
@@ -1341,6 +1357,14 @@
         <source>About Stable Matching</source>
         <translation>Über Stable Matching</translation>
     </message>
+    <message>
+        <source>Help text</source>
+        <translation>Hilfetext</translation>
+    </message>
+    <message>
+        <source>How to use the window, page by page, and what its words mean</source>
+        <translation>Wie das Fenster zu bedienen ist, Seite für Seite, und was seine Begriffe bedeuten</translation>
+    </message>
 </context>
 <context>
     <name>stablematch::InstanceEditor</name>
@@ -1588,10 +1612,6 @@
         <translation>Das gewählte stabile Matching</translation>
     </message>
     <message>
-        <source>The stable matching chosen in the diagram, against the swap method&apos;s final matching</source>
-        <translation>Das im Diagramm gewählte stabile Matching, verglichen mit dem Endmatching des Tauschverfahrens</translation>
-    </message>
-    <message>
         <source>Rotations</source>
         <translation>Rotationen</translation>
     </message>
@@ -1604,32 +1624,12 @@
         <translation>Jede Rotation rückt ihre Männer auf ihren Listen eine Stufe nach unten, jeden zur Frau des nächsten Mannes. Wählen Sie eine, um hervorzuheben, wo sie eliminiert wird.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Stable matching %1&lt;/b&gt; (%2 rotations eliminated)&lt;br&gt;%3</source>
-        <translation>&lt;b&gt;Stabiles Matching %1&lt;/b&gt; (eliminierte Rotationen: %2)&lt;br&gt;%3</translation>
-    </message>
-    <message>
-        <source>%1 stable matchings, the men-optimal on top</source>
-        <translation>%1 stabile Matchings, das männeroptimale oben</translation>
-    </message>
-    <message>
         <source>GS: Gale–Shapley&apos;s (men-optimal) · E: egalitarian · R: minimum regret · S: sex-equal · SW: the swap method&apos;s final matching · N: the stable matching nearest to it</source>
         <translation>GS: das von Gale–Shapley (männeroptimal) · E: egalitär · R: minimales Bedauern · S: geschlechtergerecht · SW: das Endmatching des Tauschverfahrens · N: das ihm nächste stabile Matching</translation>
     </message>
     <message>
         <source>%1 stable matchings and %2 rotations. The men-optimal matching (Gale–Shapley&apos;s) is on top, the women-optimal at the bottom; each edge eliminates one rotation, moving its men down their lists and its women up. Hover over a node for its costs, click it to see its matching.</source>
         <translation>%1 stabile Matchings und %2 Rotationen. Das männeroptimale Matching (das von Gale–Shapley) steht oben, das frauenoptimale unten; jede Kante eliminiert eine Rotation, die ihre Männer auf ihren Listen nach unten und ihre Frauen nach oben rückt. Zeigen Sie auf einen Knoten, um seine Kosten zu sehen, und klicken Sie ihn an, um sein Matching zu sehen.</translation>
-    </message>
-    <message>
-        <source>More than %1 stable matchings and %2 rotations: too many to draw. The rotations are listed below the grid.</source>
-        <translation>Mehr als %1 stabile Matchings und %2 Rotationen: zu viele zum Zeichnen. Die Rotationen stehen unter dem Gitter.</translation>
-    </message>
-    <message>
-        <source>The rotation poset: %1 rotations, each below the ones it must follow</source>
-        <translation>Die Halbordnung der Rotationen: %1 Rotationen, jede unter denen, auf die sie folgen muss</translation>
-    </message>
-    <message>
-        <source>More than %1 stable matchings: too many to draw as a lattice, so the %2 rotations are drawn instead, each below the rotations that must be eliminated before it. Every set of rotations that holds each one&apos;s predecessors gives one stable matching. Click a rotation to see its pairs.</source>
-        <translation>Mehr als %1 stabile Matchings: zu viele, um sie als Verband zu zeichnen, deshalb werden stattdessen die %2 Rotationen gezeichnet, jede unter den Rotationen, die vor ihr eliminiert werden müssen. Jede Menge von Rotationen, die mit jeder Rotation auch deren Vorgänger enthält, ergibt ein stabiles Matching. Klicken Sie eine Rotation an, um ihre Paare zu sehen.</translation>
     </message>
     <message>
         <source>%1&lt;br&gt;Its men are outlined, each with the woman he holds before it.</source>
@@ -1648,8 +1648,84 @@
         <translation>Das Endmatching des Tauschverfahrens gibt %1 der Männer eine andere Partnerin (umrandet); seine blockierenden Paare (%2) sind rot gerahmt.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Stable matching %1&lt;/b&gt; (%2 rotations eliminated): %3&lt;br&gt;%4</source>
-        <translation>&lt;b&gt;Stabiles Matching %1&lt;/b&gt; (eliminierte Rotationen: %2): %3&lt;br&gt;%4</translation>
+        <source>m%1</source>
+        <translation>m%1</translation>
+    </message>
+    <message>
+        <source>w%1</source>
+        <translation>f%1</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>Stable matching %1</source>
+        <translation>Stabiles Matching %1</translation>
+    </message>
+    <message>
+        <source>1 rotation eliminated</source>
+        <translation>1 Rotation eliminiert</translation>
+    </message>
+    <message>
+        <source>%1 rotations eliminated</source>
+        <translation>%1 Rotationen eliminiert</translation>
+    </message>
+    <message>
+        <source>%1; %2.</source>
+        <translation>%1; %2.</translation>
+    </message>
+    <message>
+        <source>%1. %2; %3.</source>
+        <translation>%1. %2; %3.</translation>
+    </message>
+    <message>
+        <source>%1 stable matchings, the men-optimal on top. %2</source>
+        <translation>%1 stabile Matchings, das männeroptimale oben. %2</translation>
+    </message>
+    <message>
+        <source>%1 stable matchings</source>
+        <translation>%1 stabile Matchings</translation>
+    </message>
+    <message>
+        <source>More than %1 stable matchings</source>
+        <translation>Mehr als %1 stabile Matchings</translation>
+    </message>
+    <message>
+        <source>By keyboard: Tab to the diagram, Up and Down follow an edge, Left and Right move along a row, Enter shows the node.</source>
+        <translation>Mit der Tastatur: Tab führt zum Diagramm, Auf und Ab folgen einer Kante, Links und Rechts gehen entlang einer Reihe, Enter zeigt den Knoten.</translation>
+    </message>
+    <message>
+        <source>The chosen rotation&apos;s men, each with the woman he holds before it</source>
+        <translation>Die Männer der gewählten Rotation, jeder mit der Frau, die er vor ihr hat</translation>
+    </message>
+    <message>
+        <source>%1 and %2 rotations: too many to draw. The rotations are listed below the grid.</source>
+        <translation>%1 und %2 Rotationen: zu viele zum Zeichnen. Die Rotationen stehen unter dem Gitter.</translation>
+    </message>
+    <message>
+        <source>Rotation %1</source>
+        <translation>Rotation %1</translation>
+    </message>
+    <message>
+        <source>%1; men +%2, women %3.</source>
+        <translation>%1; Männer +%2, Frauen %3.</translation>
+    </message>
+    <message>
+        <source>The rotation poset: %1 rotations, each below the ones it must follow. %2</source>
+        <translation>Die Halbordnung der Rotationen: %1 Rotationen, jede unter denen, auf die sie folgen muss. %2</translation>
+    </message>
+    <message>
+        <source>%1: too many to draw as a lattice, so the %2 rotations are drawn instead, each below the rotations that must be eliminated before it. Every set of rotations that holds each one&apos;s predecessors gives one stable matching. Click a rotation to see its pairs.</source>
+        <translation>%1: zu viele, um sie als Verband zu zeichnen, daher werden stattdessen die %2 Rotationen gezeichnet, jede unter den Rotationen, die vor ihr eliminiert werden müssen. Jede Menge von Rotationen, die mit jeder Rotation auch deren Vorgänger enthält, ergibt ein stabiles Matching. Klicken Sie eine Rotation an, um ihre Paare zu sehen.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Stable matching %1&lt;/b&gt; (%2)&lt;br&gt;%3</source>
+        <translation>&lt;b&gt;Stabiles Matching %1&lt;/b&gt; (%2)&lt;br&gt;%3</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Stable matching %1&lt;/b&gt; (%2): %3&lt;br&gt;%4</source>
+        <translation>&lt;b&gt;Stabiles Matching %1&lt;/b&gt; (%2): %3&lt;br&gt;%4</translation>
     </message>
 </context>
 <context>
@@ -1794,6 +1870,10 @@ Ein blockierendes Paar: Beide ziehen einander ihrem Partner vor.</translation>
         <source>Man %1</source>
         <translation>Mann %1</translation>
     </message>
+    <message>
+        <source>Marked: %1.</source>
+        <translation>Markiert: %1.</translation>
+    </message>
 </context>
 <context>
     <name>stablematch::MatchingPanel</name>
@@ -1834,16 +1914,8 @@ Ein blockierendes Paar: Beide ziehen einander ihrem Partner vor.</translation>
         <translation>Wie die Zellen des Gitters schattiert werden: nach beiden Rängen, nach dem des Mannes, dem der Frau oder danach, wer wen seinem Partner vorzieht</translation>
     </message>
     <message>
-        <source>Matching shown</source>
-        <translation>Gezeigtes Matching</translation>
-    </message>
-    <message>
         <source>Which matching the grid shows and how many pairs block it</source>
         <translation>Welches Matching das Gitter zeigt und wie viele Paare es blockieren</translation>
-    </message>
-    <message>
-        <source>Why</source>
-        <translation>Warum</translation>
     </message>
     <message>
         <source>Why the matching shown came about, or what the run is doing</source>
