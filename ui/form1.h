@@ -57,7 +57,7 @@ public:
     void handlePendingEvents() override;
     [[nodiscard]] bool isPaused() const override { return m_paused; }
     void clearPaused() override { m_paused = false; }
-    [[nodiscard]] Answer askOkCancel(const std::string& prompt, const std::string& title) override;
+    [[nodiscard]] Answer askOkCancel(const std::string& prompt, const std::string& title, Answer onEscape) override;
     void showMessage(const std::string& prompt, const std::string& title) override;
     void reportProblem(const std::string& message) override;
     void endProgram() override;
