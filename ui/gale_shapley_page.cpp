@@ -2,12 +2,12 @@
 
 #include "analysis/matching_costs.h"
 #include "ui/matching_grid.h"
+#include "ui/space_plays.h"
 #include "window_model/run_session.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -63,7 +63,6 @@ GaleShapleyPage::GaleShapleyPage(QWidget* parent) : QWidget(parent)
                             "Page Up/Down, Home and End; Space plays and stops."));
     m_grid->setFocusPolicy(Qt::ClickFocus);
     m_grid->setFocusProxy(m_slider);
-    m_slider->installEventFilter(this);
     m_play = new QPushButton(tr("Play"), this);
     m_play->setObjectName(QStringLiteral("ProposalPlay"));
     m_play->setAccessibleName(tr("Play proposals"));
@@ -114,6 +113,7 @@ GaleShapleyPage::GaleShapleyPage(QWidget* parent) : QWidget(parent)
             [this](int index) { setSide(index == 0 ? ProposingSide::Men : ProposingSide::Women); });
     connect(m_slider, &QSlider::valueChanged, this, &GaleShapleyPage::showFrame);
     connect(m_play, &QPushButton::clicked, this, &GaleShapleyPage::togglePlay);
+    makeSpacePlay(*this, *m_play);
     connect(m_timer, &QTimer::timeout, this, [this] {
         if (m_slider->value() >= m_slider->maximum())
             stopPlaying();
@@ -234,15 +234,6 @@ void GaleShapleyPage::stopPlaying()
 {
     m_timer->stop();
     m_play->setText(tr("Play"));
-}
-
-bool GaleShapleyPage::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_slider && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
-        togglePlay();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace stablematch

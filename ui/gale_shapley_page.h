@@ -45,9 +45,6 @@ public:
     [[nodiscard]] MatchingGrid& finalGrid(ProposingSide side) const;
     [[nodiscard]] QString finalCaption(ProposingSide side) const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void showFrame(int made);
     void togglePlay();

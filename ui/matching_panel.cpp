@@ -3,6 +3,7 @@
 #include "analysis/matching_costs.h"
 #include "ui/blocking_chart.h"
 #include "ui/matching_grid.h"
+#include "ui/space_plays.h"
 #include "window_model/run_session.h"
 #include "window_model/swap_trace.h"
 
@@ -179,6 +180,7 @@ MatchingPanel::MatchingPanel(QWidget* parent) : QWidget(parent)
         m_slider->setValue(std::clamp(swap, 0, m_replay->lastSwapFrame()));
     });
     connect(m_play, &QPushButton::clicked, this, &MatchingPanel::togglePlay);
+    makeSpacePlay(*this, *m_play);
     connect(m_playTimer, &QTimer::timeout, this, &MatchingPanel::playStep);
     connect(m_speed, &QComboBox::currentIndexChanged, this,
             [this] { m_playTimer->setInterval(1000 / std::max(1, m_speed->currentData().toInt())); });
