@@ -409,6 +409,24 @@ private slots:
         QVERIFY(window.form->matchingPanel().grid().describeCell(2, 1).startsWith(QStringLiteral("Man 2 and woman 1\n")));
     }
 
+    // After Run the results are in view: the editor is minimised and the window is in front;
+    // Edit… brings the editor back with its edits.
+    void afterRunTheEditorStepsAside()
+    {
+        typeIntoCell(editor->menTable(), 2, 4, QStringLiteral("1"));
+        const NamedInstance edited = editor->instance();
+        QVERIFY(QTest::qWaitForWindowActive(editor));
+        QTest::mouseClick(&editor->runButton(), Qt::LeftButton);
+        QCOMPARE(window.form->record()->instance, edited.instance);
+        QVERIFY(editor->isMinimized());
+        QTRY_COMPARE(QApplication::activeWindow(), window.form.get());
+
+        QTest::mouseClick(control<QPushButton>(*window.form, "EditInstanceButton"), Qt::LeftButton);
+        QVERIFY(!editor->isMinimized());
+        QVERIFY(editor->isVisible());
+        QCOMPARE(editor->instance(), edited);
+    }
+
     // A data file that carries names gives them to its run through the file box too; names
     // that cannot be used are told in the status line, and the run goes on without them.
     void aNamedFileRunFromTheFileBoxNamesItsPeople_data()
