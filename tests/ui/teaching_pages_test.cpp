@@ -7,6 +7,7 @@
 #include "ui/lattice_page.h"
 #include "ui/lattice_view.h"
 #include "ui/matching_grid.h"
+#include "ui/window_support.h"
 
 #include "analysis/instance_analysis.h"
 #include "datafile/example_files.h"
@@ -285,11 +286,13 @@ private slots:
     }
 
     // The Examples button opens the chooser; Run it fills the file and limit boxes and runs
-    // the example's instance, whose lattice the Lattice page then draws.
+    // the example's instance, whose lattice the Lattice page then draws. The dialog and then
+    // the status line say that the example's own limit replaced the user's.
     void eachExampleRuns()
     {
         QFETCH(int, row);
         const stablematch::ExampleFile& example = stablematch::exampleFiles()[static_cast<std::size_t>(row)];
+        stablematch::testing::typeInto(*form, "Text2", QStringLiteral("7"));
         QString description;
         QTimer::singleShot(0, this, [&] {
             auto* dialog = form->findChild<stablematch::ExamplesDialog*>(QStringLiteral("ExamplesDialog"));
@@ -300,6 +303,13 @@ private slots:
         });
         QTest::mouseClick(control<QPushButton>(*form, "ExamplesButton"), Qt::LeftButton);
         QVERIFY(description.contains(QString::fromStdString(example.shows).toHtmlEscaped()));
+        QVERIFY2(description.contains(
+                     QStringLiteral("Run it uses the example's own swap limit, %1, in place of the 7 in the limit box.")
+                         .arg(example.maxSwaps)),
+                 qPrintable(description));
+        const QString status = control<QLabel>(*form, "StatusLine")->text();
+        QVERIFY2(status.contains(QStringLiteral("with its own swap limit %1 (the limit box held 7)").arg(example.maxSwaps)),
+                 qPrintable(status));
         const QString file = control<QLineEdit>(*form, "Text3")->text();
         QVERIFY2(file.endsWith(QString::fromStdString(example.file)), qPrintable(file));
         QCOMPARE(control<QLineEdit>(*form, "Text2")->text(), QString::number(example.maxSwaps));
