@@ -128,10 +128,19 @@ void LatticePage::showRunEnd(const RunSession& session)
     for (int rotation = 0; rotation < m_lattice.poset.size(); ++rotation)
         m_rotations->addItem(rotationText(m_lattice.poset.rotations[static_cast<std::size_t>(rotation)], rotation + 1));
     if (m_lattice.complete) {
+        GridMarkWords words;
+        words.blocking = tr("blocking pair of the swap method's final matching");
+        words.outline = tr("a man whose partner differs from the swap method's final matching");
+        m_grid->setMarkWords(words);
         m_marks = end.marks;
         drawLattice();
         showNode(0);
     } else {
+        GridMarkWords words;
+        words.matched = tr("the rotation's pairs, before it is eliminated");
+        words.showsBlocking = false;
+        words.outline = tr("the rotation's men");
+        m_grid->setMarkWords(words);
         drawPoset();
     }
 }

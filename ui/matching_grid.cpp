@@ -83,6 +83,14 @@ void MatchingGrid::setShading(Shading shading)
     update();
 }
 
+void MatchingGrid::setMarkWords(GridMarkWords words)
+{
+    m_markWords = std::move(words);
+    m_legend.forget();
+    updateGeometry();
+    update();
+}
+
 QString MatchingGrid::readerDescription() const { return describeGrid(m_cells, m_names); }
 
 QString MatchingGrid::describeCell(int man, int woman) const { return describeGridCell(m_cells, m_names, man, woman); }
@@ -95,7 +103,7 @@ GridTextSize MatchingGrid::textSize() const
 
 GridLayout MatchingGrid::layout() const
 {
-    return gridLayout(m_cells.n(), width(), height(), textSize(), m_legend.lineCount(fontMetrics(), m_shading, width()));
+    return gridLayout(m_cells.n(), width(), height(), textSize(), m_legend.lineCount(fontMetrics(), m_shading, m_markWords, width()));
 }
 
 QRect MatchingGrid::cellRect(int man, int woman) const
@@ -209,7 +217,7 @@ void MatchingGrid::paintEvent(QPaintEvent* /*event*/)
     paintMarks(painter, scene);
     const bool zoomed = m_zoom.factor() > 1;
     paintNumbers(painter, scene, zoomed ? visibleRegion().boundingRect() : rect(), zoomed);
-    GridLegend::paint(painter, metrics, palette(), m_shading, width(), grid.legendTop);
+    GridLegend::paint(painter, metrics, palette(), m_shading, m_markWords, width(), grid.legendTop);
     // The keyboard's focus (held by the replay slider for the grid): a frame round the grid.
     if (hasFocus())
         paintFocusFrame(painter, scene);

@@ -54,6 +54,12 @@ public:
     // pairs, and the men whose partners the last swap exchanged (outlined), if any.
     void setMatching(const Matching& matching, std::vector<BlockingPair> blocking, std::vector<int> swappedMen = {});
     void setShading(Shading shading);
+    // What the marks mean on the grid's page, as its legend says: each page that outlines
+    // rows or frames cells says what for.
+    void setMarkWords(GridMarkWords words);
+    [[nodiscard]] const GridMarkWords& markWords() const { return m_markWords; }
+    // The legend's entries as drawn under the grid now.
+    [[nodiscard]] std::vector<GridLegend::Item> legendItems() const { return GridLegend::items(m_shading, m_markWords); }
 
     [[nodiscard]] const Instance& instance() const { return m_cells.instance(); }
     [[nodiscard]] const Matching& matching() const { return m_cells.matching(); }
@@ -104,6 +110,7 @@ private:
     GridCells m_cells;
     PeopleNames m_names;
     Shading m_shading = Shading::BothRanks;
+    GridMarkWords m_markWords;
     GridShadedImage m_shadedImage;
     // The legend's number of lines is asked for by layout(), often.
     mutable GridLegend m_legend;

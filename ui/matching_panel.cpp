@@ -97,6 +97,9 @@ MatchingPanel::MatchingPanel(QWidget* parent) : QWidget(parent)
     m_grid = new MatchingGrid(this);
     m_grid->setObjectName(QStringLiteral("MatchingGrid"));
     m_grid->setFocusPolicy(Qt::StrongFocus);
+    GridMarkWords words;
+    words.outline = tr("the two men of the swap shown");
+    m_grid->setMarkWords(words);
     m_grid->setAccessibleName(tr("Matching grid"));
     m_grid->setAccessibleDescription(tr("Men in rows, women in columns: the matched pairs, the blocking pairs and the "
                                         "pair just swapped. Right and Page Down replay forward, Left and Page Up back, "

@@ -278,6 +278,42 @@ private slots:
         QCOMPARE(lattice().rotationList().currentItem()->text().left(3), QStringLiteral("ρ3:"));
     }
 
+    // Each page's legend names what its marks mean there: the outline is the swap's two men on
+    // the Matching page, the men who differ from the swap method's matching on the lattice,
+    // the rotation's men on the poset; no page lists a mark it never draws.
+    void eachPagesLegendSaysWhatItsMarksMean_data()
+    {
+        QTest::addColumn<Instance>("instance");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QStringList>("marks"); // the entries before the shading's
+        QTest::newRow("Matching page") << fixture("cycling_8.txt") << "MatchingGrid"
+                                       << QStringList{"matched", "blocking pair", "the two men of the swap shown"};
+        QTest::newRow("Lattice page, lattice")
+            << fixture("cycling_8.txt") << "LatticeGrid"
+            << QStringList{"matched", "blocking pair of the swap method's final matching",
+                           "a man whose partner differs from the swap method's final matching"};
+        QTest::newRow("Lattice page, rotation poset")
+            << stablematch::testing::blockInstance(8) << "LatticeGrid"
+            << QStringList{"the rotation's pairs, before it is eliminated", "the rotation's men"};
+    }
+
+    void eachPagesLegendSaysWhatItsMarksMean()
+    {
+        QFETCH(Instance, instance);
+        QFETCH(QString, grid);
+        QFETCH(QStringList, marks);
+        run(instance);
+        const auto* shown = form->findChild<stablematch::MatchingGrid*>(grid);
+        QVERIFY(shown != nullptr);
+        QStringList texts;
+        for (const stablematch::GridLegend::Item& item : shown->legendItems()) {
+            const stablematch::GridColour black = stablematch::grid_colour::Matched;
+            if (item.outline || item.colour == QColor(black.red, black.green, black.blue))
+                texts << item.text;
+        }
+        QCOMPARE(texts, marks);
+    }
+
     void eachExampleRuns_data()
     {
         QTest::addColumn<int>("row");
