@@ -2,6 +2,7 @@
 
 #include "analysis/matching_costs.h"
 #include "ui/blocking_chart.h"
+#include "ui/elided_label.h"
 #include "ui/matching_grid.h"
 #include "ui/space_plays.h"
 #include "window_model/run_session.h"
@@ -74,7 +75,10 @@ MatchingPanel::MatchingPanel(QWidget* parent) : QWidget(parent)
     m_shading->setAccessibleName(tr("Shading"));
     m_shading->setAccessibleDescription(tr("How the cells of the grid are shaded: by both ranks, the man's, the woman's, "
                                            "or by who prefers whom to their partner"));
-    m_caption = new QLabel(this);
+    // The header keeps two lines whatever it says, so that the grid below never jumps; a
+    // longer text (German, a long swap number, a narrow window) ends in "…" with the whole in
+    // its tooltip.
+    m_caption = new ElidedLabel(2, this);
     m_caption->setObjectName(QStringLiteral("MatchingCaption"));
     m_caption->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_caption->setAccessibleName(tr("Matching shown"));
@@ -86,13 +90,8 @@ MatchingPanel::MatchingPanel(QWidget* parent) : QWidget(parent)
     m_reason->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_reason->setAccessibleName(tr("Why"));
     m_reason->setAccessibleDescription(tr("Why the matching shown came about, or what the run is doing"));
-    // The header keeps one height whatever it says, so that the grid below never jumps.
-    m_caption->setWordWrap(true);
-    m_caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_caption->setFixedHeight(2 * m_caption->fontMetrics().lineSpacing() + 4);
     m_reason->setFixedHeight(3 * m_reason->fontMetrics().lineSpacing() + 4);
     m_reason->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    m_caption->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
     m_grid = new MatchingGrid(this);
     m_grid->setObjectName(QStringLiteral("MatchingGrid"));
@@ -137,9 +136,11 @@ MatchingPanel::MatchingPanel(QWidget* parent) : QWidget(parent)
     m_speed->setAccessibleDescription(tr("Matchings shown per second while playing"));
     m_playTimer = new QTimer(this);
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(m_shading);
-    top->addWidget(m_caption, 1);
+    // The header sits beside the shading chooser where the page has room for both, and under
+    // it in a narrow window (see resizeEvent).
+    m_top = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_top->addWidget(m_shading);
+    m_top->addWidget(m_caption, 1);
     auto* splitter = new QSplitter(Qt::Vertical, this);
     // The grid fits the view until it is zoomed, then scrolls; the focus frame stays around
     // the visible part.
@@ -163,7 +164,7 @@ MatchingPanel::MatchingPanel(QWidget* parent) : QWidget(parent)
     bottom->addWidget(m_speed);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addLayout(top);
+    layout->addLayout(m_top);
     layout->addWidget(m_reason);
     layout->addWidget(splitter, 1);
     layout->addLayout(bottom);
@@ -190,7 +191,7 @@ MatchingPanel::MatchingPanel(QWidget* parent) : QWidget(parent)
     m_playTimer->setInterval(1000 / m_speed->currentData().toInt());
 }
 
-QString MatchingPanel::caption() const { return m_caption->text(); }
+QString MatchingPanel::caption() const { return m_caption->fullText(); }
 
 QString MatchingPanel::explanation() const { return m_reason->text(); }
 
@@ -268,7 +269,7 @@ void MatchingPanel::runStarted(const RunSession& session)
     m_trace = nullptr;
     m_chart->clear();
     m_chart->setCycle(std::nullopt);
-    m_caption->clear();
+    m_caption->setFullText({});
     m_reason->clear();
     m_sinceChart.invalidate();
 }
@@ -291,7 +292,7 @@ void MatchingPanel::follow(const RunSession& session)
     if (!isVisible())
         return;
     m_grid->setMatching(trace.matching(), trace.blockingPairs());
-    m_caption->setText(
+    m_caption->setFullText(
         tr("Swap %1, running: %2").arg(trace.swapCount()).arg(blockingText(static_cast<std::size_t>(trace.blockingCount()))));
     if (!m_sinceChart.isValid() || m_sinceChart.elapsed() >= ChartIntervalMs) {
         m_trace = &trace;
@@ -305,6 +306,18 @@ void MatchingPanel::updateChart()
     m_chartStale = !isVisible();
     if (!m_chartStale && m_trace != nullptr)
         m_chart->setSeries(m_trace->series(), m_trace->stride());
+}
+
+void MatchingPanel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int headerRoom = width() - m_shading->sizeHint().width() - 16;
+    const bool beside = headerRoom >= 30 * m_caption->fontMetrics().averageCharWidth();
+    const auto direction = beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (m_top->direction() != direction) {
+        m_top->setDirection(direction);
+        m_top->setAlignment(m_shading, beside ? Qt::Alignment() : Qt::AlignLeft);
+    }
 }
 
 void MatchingPanel::showEvent(QShowEvent* event)
@@ -377,8 +390,7 @@ void MatchingPanel::showFrame(int index)
     }
     }
     m_grid->setMatching(matching, std::move(blocking), std::move(swappedMen));
-    m_caption->setText(text);
-    m_caption->setToolTip(text);
+    m_caption->setFullText(text);
     m_reason->setText(fromStd(m_replay->explanation(index)));
     m_chart->setCurrentSwap(frame.kind == ReplayFrame::Kind::GaleShapley ? std::nullopt : std::optional<int>(frame.swap));
 }

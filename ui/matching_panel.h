@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+class QBoxLayout;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -19,6 +20,7 @@ class QTimer;
 namespace stablematch {
 
 class BlockingChart;
+class ElidedLabel;
 class MatchingGrid;
 class RunSession;
 class SwapTrace;
@@ -60,6 +62,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -72,7 +75,8 @@ private:
     void stopPlaying();
 
     QComboBox* m_shading;
-    QLabel* m_caption;
+    QBoxLayout* m_top;
+    ElidedLabel* m_caption;
     QLabel* m_reason;
     MatchingGrid* m_grid;
     QFrame* m_gridFrame;

@@ -4,10 +4,14 @@
 #include "window_support.h"
 
 #include "ui/analysis_panel.h"
+#include "ui/elided_label.h"
+#include "ui/matching_panel.h"
 #include "ui/help_dialog.h"
 #include "ui/translation.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
 #include <QLocale>
 #include <QMessageBox>
 #include <QTabWidget>
@@ -156,6 +160,41 @@ private slots:
         QVERIFY(costs != nullptr);
         QCOMPARE(costs->horizontalHeaderItem(0)->text(), QStringLiteral("Männer"));
         QCOMPARE(costs->verticalHeaderItem(0)->text(), QStringLiteral("Tauschverfahren"));
+    }
+
+    // The header above the grid is never cut, in German, after swap 32767, in a window of the
+    // form's width and in the narrowest one: it wraps, and what two lines cannot hold ends in
+    // "…" with the whole header in the tooltip.
+    void matchingHeaderIsNeverCut_data()
+    {
+        QTest::addColumn<bool>("narrowest");
+        QTest::newRow("the form's width") << false;
+        QTest::newRow("the narrowest window") << true;
+    }
+
+    void matchingHeaderIsNeverCut()
+    {
+        QFETCH(bool, narrowest);
+        Form1& form = *window.form;
+        if (narrowest)
+            form.resize(form.minimumWidth(), form.height());
+        form.resultTabs().setCurrentWidget(&form.matchingPanel());
+        control<QLineEdit>(form, "Text2")->setText(QStringLiteral("32767"));
+        control<QLineEdit>(form, "Text3")->setText(QStringLiteral(STABLEMATCH_FIXTURES "/cycling_8.txt"));
+        click(form, "Command1");
+        const auto& header = *control<stablematch::ElidedLabel>(form, "MatchingCaption");
+        for (const int frame : {form.matchingPanel().slider().maximum() - 1, 0}) {
+            form.matchingPanel().slider().setValue(frame);
+            QVERIFY(header.fullText().startsWith(frame == 0 ? QStringLiteral("Das Greedy-Matching") : QStringLiteral("Nach Tausch 32767 von 32767")));
+            QVERIFY2(header.heightForWidth(header.width()) <= header.height(), qPrintable(header.text()));
+            QCOMPARE(header.toolTip(), header.fullText());
+            if (header.isElided()) {
+                QVERIFY2(header.text().endsWith(QChar(0x2026)), qPrintable(header.text()));
+                QVERIFY(header.fullText().startsWith(header.text().chopped(1).trimmed().left(20)));
+            }
+        }
+        // Beside the shading chooser, or under it when the page is too narrow for both.
+        QVERIFY(header.width() > form.matchingPanel().width() / 2);
     }
 
     // The help page: its sections and the glossary, which comes from the plain layer, in German.
