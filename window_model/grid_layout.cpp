@@ -122,8 +122,8 @@ GridLayout gridLayout(int n, int width, int height, GridTextSize text, int legen
     const int legend = legendLines * text.lineHeight + 6;
     const int across = std::max(grid.n, width - grid.left - GridMargin);
     const int down = std::max(grid.n, height - grid.top - legend - GridMargin);
-    grid.width = std::min(across, 3 * down);
-    grid.height = std::min(down, 2 * across);
+    grid.width = std::min(across, 3 * down / 2);
+    grid.height = std::min(down, 5 * across / 4);
     grid.rowStep = numberStep(grid.height / grid.n, text.lineHeight);
     grid.columnStep = numberStep(grid.width / grid.n, text.numberWidth + 4);
     grid.legendTop = grid.rowEdge(grid.n) + 4;
