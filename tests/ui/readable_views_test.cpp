@@ -22,6 +22,9 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QFile>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -307,11 +310,13 @@ private slots:
         if (name.endsWith(".png")) {
             const QImage image(path);
             QVERIFY(!image.isNull());
-            QCOMPARE(image.size(), widget.size() * 2);
+            // The chart is saved large enough for its titles to fit whole.
+            QCOMPARE(image.size(), (view == "grid" ? widget.size() : widget.size().expandedTo(QSize(800, 450))) * 2);
         } else {
             QSvgRenderer drawing(path);
             QVERIFY(drawing.isValid());
-            QCOMPARE(drawing.viewBox(), widget.rect());
+            QCOMPARE(drawing.viewBox().size(),
+                     view == "grid" ? widget.size() : widget.size().expandedTo(QSize(800, 450)));
         }
         // Only the picture is left in the folder: the safe writer's temporary file is gone.
         QCOMPARE(std::distance(std::filesystem::directory_iterator(folder->path()), std::filesystem::directory_iterator()), 1);
@@ -323,6 +328,41 @@ private slots:
         QVERIFY(!refused.has_value());
         QVERIFY(std::filesystem::is_directory(taken));
         QVERIFY(grid().actions().size() >= 4 && !chart().actions().isEmpty()); // zoom and save in the context menus
+    }
+
+    // A saved chart stands on its own: a title naming the instance, its axis titles whole, and
+    // a red cycle entry in the legend only when there is a cycle. The chart on screen is left
+    // as it was.
+    void savedChartNamesItsInstanceAndItsAxes_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("cycle");
+        QTest::newRow("a cycle") << "cycling_8.txt"
+                                 << "Cycle from swap";
+        QTest::newRow("no cycle") << "first_4x4.txt" << QString();
+    }
+
+    void savedChartNamesItsInstanceAndItsAxes()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, cycle);
+        run(*form, Fixtures + file, "100");
+        const QSize shown = chart().size();
+        const QString path = QString::fromStdString((folder->path() / "chart.svg").string());
+        QVERIFY(chart().saveImage(path).has_value());
+        QFile svg(path);
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        const QString drawing = QString::fromUtf8(svg.readAll());
+        const int n = form->record()->instance.n;
+        for (const QString& text : {QStringLiteral("Blocking pairs after each swap: %1, n = %2, max swaps 100").arg(file).arg(n),
+                                    QStringLiteral(">blocking pairs<"), QStringLiteral(">swaps<")})
+            QVERIFY2(drawing.contains(text), qPrintable(text));
+        QVERIFY(!drawing.contains("No cycle"));
+        QCOMPARE(cycle.isEmpty(), !drawing.contains("Cycle from swap"));
+        for (const QLegendMarker* marker : chart().chart()->legend()->markers(chart().cycleSeries()))
+            QCOMPARE(marker->isVisible(), !cycle.isEmpty());
+        QCOMPARE(chart().size(), shown);
+        QVERIFY(chart().chart()->title().isEmpty());
     }
 
     // The chart names its axes, says the swap and its count under the mouse, and a click on
