@@ -2,6 +2,7 @@
 
 #include "ui/lattice_view.h"
 #include "ui/matching_grid.h"
+#include "ui/plain_text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,6 +28,16 @@ QString costsText(const MatchingCosts& costs)
         .arg(costs.egalitarian)
         .arg(costs.sexEquality)
         .arg(costs.regret);
+}
+
+QString stableMatchingsText(long long count)
+{
+    return countedText(count, LatticePage::tr("%1 stable matching"), LatticePage::tr("%1 stable matchings"));
+}
+
+QString rotationsText(long long count)
+{
+    return countedText(count, LatticePage::tr("%1 rotation"), LatticePage::tr("%1 rotations"));
 }
 
 QString rotationText(const Rotation& rotation, int number)
@@ -187,24 +198,22 @@ void LatticePage::drawLattice()
         }
         drawn.marks = letters.join(QLatin1Char(' '));
         drawn.emphasised = !letters.isEmpty();
-        drawn.tooltip = tr("<b>Stable matching %1</b> (%2 rotations eliminated)<br>%3")
+        drawn.tooltip = tr("<b>Stable matching %1</b> (%2 eliminated)<br>%3")
                             .arg(m_numbers[node])
-                            .arg(stable.rotations)
-                            .arg(costsText(stable.costs));
+                            .arg(rotationsText(stable.rotations), costsText(stable.costs));
         if (!named.isEmpty())
             drawn.tooltip += QStringLiteral("<br>") + named.join(QStringLiteral(", ")).toHtmlEscaped();
     }
     m_view->setDiagram(std::move(nodes), std::move(edges));
-    m_view->setAccessibleDescription(tr("%1 stable matchings, the men-optimal on top").arg(count));
+    m_view->setAccessibleDescription(tr("%1, the men-optimal on top").arg(stableMatchingsText(static_cast<long long>(count))));
     m_legend->setText(tr("GS: Gale–Shapley's (men-optimal) · E: egalitarian · R: minimum regret · S: sex-equal · "
                          "SW: the swap method's final matching · N: the stable matching nearest to it"));
     const int rotations = m_lattice.poset.size();
     m_explanation->setText(
-        tr("%1 stable matchings and %2 rotations. The men-optimal matching (Gale–Shapley's) is on top, the "
+        tr("%1 and %2. The men-optimal matching (Gale–Shapley's) is on top, the "
            "women-optimal at the bottom; each edge eliminates one rotation, moving its men down their lists and its "
            "women up. Hover over a node for its costs, click it to see its matching.")
-            .arg(count)
-            .arg(rotations));
+            .arg(stableMatchingsText(static_cast<long long>(count)), rotationsText(rotations)));
 }
 
 void LatticePage::drawPoset()
@@ -232,7 +241,8 @@ void LatticePage::drawPoset()
     for (const auto& [earlier, later] : covers)
         edges.push_back({earlier, later, -1});
     m_view->setDiagram(std::move(nodes), std::move(edges));
-    m_view->setAccessibleDescription(tr("The rotation poset: %1 rotations, each below the ones it must follow").arg(count));
+    m_view->setAccessibleDescription(
+        tr("The rotation poset: %1, each below the ones it must follow").arg(rotationsText(count)));
     m_explanation->setText(
         tr("More than %1 stable matchings: too many to draw as a lattice, so the %2 rotations are drawn instead, each "
            "below the rotations that must be eliminated before it. Every set of rotations that holds each one's "
@@ -275,14 +285,14 @@ void LatticePage::showNode(int node)
         against = tr("The swap method's final matching, stable too, gives %1 of the men another partner (outlined).")
                       .arg(changed.size());
     else
-        against = tr("The swap method's final matching gives %1 of the men another partner (outlined); its %2 blocking "
-                     "pairs are framed red.")
+        against = tr("The swap method's final matching gives %1 of the men another partner (outlined); its %2 "
+                     "framed red.")
                       .arg(changed.size())
-                      .arg(m_swapBlocking.size());
-    m_caption->setText(tr("<b>Stable matching %1</b> (%2 rotations eliminated): %3<br>%4")
+                      .arg(countedText(static_cast<long long>(m_swapBlocking.size()), tr("%1 blocking pair is"),
+                                       tr("%1 blocking pairs are")));
+    m_caption->setText(tr("<b>Stable matching %1</b> (%2 eliminated): %3<br>%4")
                            .arg(m_numbers[static_cast<std::size_t>(node)])
-                           .arg(stable.rotations)
-                           .arg(costsText(stable.costs), against));
+                           .arg(rotationsText(stable.rotations), costsText(stable.costs), against));
 }
 
 void LatticePage::rotationSelected(int rotation)
