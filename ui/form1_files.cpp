@@ -159,7 +159,7 @@ void Form1::browseForDataFile()
     const QString typed = Text3->text().trimmed();
     const QFileInfo current(typed);
     const QString start = typed.isEmpty() ? QDir::currentPath() : current.absolutePath();
-    QFileDialog dialog(this, tr("Choose a data file"), start,
+    QFileDialog dialog(this, tr("Choose a Data File"), start,
                        tr("Text files (*.txt);;Preference lists (*.lists);;JSON instances (*.json);;All files (*)"));
     dialog.setObjectName(QStringLiteral("DataFileDialog"));
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -175,7 +175,7 @@ void Form1::saveInstance()
 {
     if (m_running || m_ending || m_session.record() == nullptr)
         return;
-    QFileDialog dialog(this, tr("Save instance"), QDir::current().filePath(QStringLiteral("instance.txt")),
+    QFileDialog dialog(this, tr("Save Instance"), QDir::current().filePath(QStringLiteral("instance.txt")),
                        tr("Text files (*.txt);;Preference lists (*.lists);;JSON instances (*.json);;All files (*)"));
     dialog.setObjectName(QStringLiteral("SaveInstanceDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -206,7 +206,7 @@ private slots:
         QCOMPARE(editor->instance(), edited);
         QVERIFY(!editor->isModified());
         // The title names the file as it is called.
-        QCOMPARE(editor->windowHandle()->title(), QStringLiteral("Instance editor: n = 5, %1").arg(file));
+        QCOMPARE(editor->windowHandle()->title(), QStringLiteral("Instance Editor: n = 5, %1").arg(file));
     }
 
     // A name that the ranks and lists formats would not read back as it is (names from a json

@@ -1001,7 +1001,7 @@
         <translation>sample.txt geschrieben in</translation>
     </message>
     <message>
-        <source>Choose a data file</source>
+        <source>Choose a Data File</source>
         <translation>Datendatei auswählen</translation>
     </message>
     <message>
@@ -1055,6 +1055,10 @@
     <message>
         <source>nothing</source>
         <translation>nichts</translation>
+    </message>
+    <message>
+        <source>Save Instance</source>
+        <translation>Instanz speichern</translation>
     </message>
 </context>
 <context>
@@ -1386,7 +1390,7 @@
         <translation>Ausführen</translation>
     </message>
     <message>
-        <source>Instance editor: n = %1, %2[*]</source>
+        <source>Instance Editor: n = %1, %2[*]</source>
         <translation>Instanzeditor: n = %1, %2[*]</translation>
     </message>
     <message>
@@ -1410,7 +1414,7 @@
         <translation>Frau %1</translation>
     </message>
     <message>
-        <source>Instance editor</source>
+        <source>Instance Editor</source>
         <translation>Instanzeditor</translation>
     </message>
     <message>
@@ -1442,7 +1446,7 @@
         <translation>Eine neue Instanz mit %1 Männern und %1 Frauen.</translation>
     </message>
     <message>
-        <source>Open an instance</source>
+        <source>Open an Instance</source>
         <translation>Instanz öffnen</translation>
     </message>
     <message>
@@ -1462,7 +1466,7 @@
         <translation>Alle Dateien</translation>
     </message>
     <message>
-        <source>Save the instance</source>
+        <source>Save the Instance</source>
         <translation>Instanz speichern</translation>
     </message>
     <message>
