@@ -44,6 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LayoutCase{"RoomyView", 10, 600, 400, 1, {10, 22, 22, 528, 352, 1, 1, 378}},
                       // Cells of 15 pixels are too low for a line of 16: every second row numbered.
                       LayoutCase{"WideViewCellsHalfAgainAsWideAsHigh", 10, 1400, 200, 1, {10, 22, 22, 228, 152, 2, 1, 178}},
+                      // 20 high, 42 wide: what two ranks and the matched mark need on a line.
+                      LayoutCase{"WideViewCellsAsWideAsTwoRanksNeed", 10, 1400, 252, 1, {10, 22, 22, 420, 204, 1, 1, 230}},
                       LayoutCase{"TallViewCellsAQuarterHigherThanWide", 10, 200, 900, 1, {10, 22, 22, 174, 217, 1, 2, 243}},
                       // The Matching page maximised at 1366 × 768 and display scale 2, in logical
                       // pixels: cells of 60 × 40, not 113 × 40.
