@@ -377,6 +377,10 @@ void BlockingChart::mouseReleaseEvent(QMouseEvent* event)
 void BlockingChart::resizeEvent(QResizeEvent* event)
 {
     QChartView::resizeEvent(event);
+    // The numbers on the swap axis are chosen for the plot's new width, which the chart's
+    // layout gives only once it has run: with the old one a chart made narrower wrote its
+    // logarithmic axis's numbers over each other.
+    chart()->layout()->activate();
     updateRanges();
 }
 

@@ -126,7 +126,7 @@ private slots:
         // The cell under the mouse stays near it.
         const QPoint stayed = grid().cellRect(60, 60).center() + grid().pos();
         QVERIFY2((stayed - (middle)).manhattanLength() < 3 * grid().cellRect(1, 1).width() + 8,
-                 qPrintable(QStringLiteral("%1,%2").arg(stayed.x()).arg(stayed.y())));
+                 qPrintable(QStringLiteral("%1,%2 from %3,%4").arg(stayed.x()).arg(stayed.y()).arg(middle.x()).arg(middle.y())));
 
         // Without Ctrl the wheel is left to the scroll area.
         const double zoom = grid().zoom();
@@ -414,6 +414,43 @@ private slots:
         chart().setCycle(std::nullopt);
         chart().setSeries(counts, 50);
         QVERIFY(!chart().logarithmic());
+    }
+
+    // On its logarithmic axis the chart writes no number over another, however narrow it is
+    // made and whichever way it was resized.
+    void logarithmicAxisLabelsNeverOverlap_data()
+    {
+        QTest::addColumn<int>("stride"); // 200,000 counts: swaps up to 200,000 × stride
+        for (const int width : {1200, 700, 420, 300, 220})
+            for (const int stride : {1, 50})
+                QTest::addRow("%d pixels, %d swaps", width, 200000 * stride) << stride;
+    }
+
+    void logarithmicAxisLabelsNeverOverlap()
+    {
+        QFETCH(int, stride);
+        const int width = QString::fromLatin1(QTest::currentDataTag()).section(' ', 0, 0).toInt();
+        form->resultTabs().setCurrentWidget(&panel());
+        std::vector<int> counts(200000, 3);
+        chart().setCycle(stablematch::SwapCycle{262, 100, 3000});
+        chart().setSeries(counts, stride);
+        QVERIFY(chart().logarithmic());
+        chart().resize(1400, chart().height()); // wide first, then narrow: the labels follow
+        QCoreApplication::processEvents();
+        chart().resize(width, chart().height());
+        QCoreApplication::processEvents();
+        auto& axis = static_cast<QLogValueAxis&>(chart().swapAxis());
+        const QFontMetrics metrics(axis.labelsFont());
+        double lastRight = -1e9;
+        int labels = 0;
+        for (double value = 1; value <= axis.max(); value *= axis.base()) {
+            const double x = chart().chart()->mapToPosition(QPointF(value, 0), chart().countSeries()).x();
+            const int half = metrics.horizontalAdvance(chart().number(value)) / 2;
+            QVERIFY2(x - half > lastRight, qPrintable(QStringLiteral("%1 at %2").arg(chart().number(value)).arg(x)));
+            lastRight = x + half;
+            ++labels;
+        }
+        QVERIFY(labels >= 2);
     }
 
     // A dark palette gives a dark chart, not a white box.
