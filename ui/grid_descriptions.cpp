@@ -41,9 +41,9 @@ QString describeGrid(const GridCells& cells, const PeopleNames& names)
         text += QLatin1Char(' ') + MatchingGrid::tr("Matched: %1.").arg(pairs.join(QStringLiteral(", ")));
         const auto blocking = static_cast<int>(cells.blockingPairs().size());
         text += QLatin1Char(' ')
-                + (blocking == 0 ? MatchingGrid::tr("Stable, no blocking pair.")
-                                 : countedText(blocking, MatchingGrid::tr("%1 blocking pair."),
-                                               MatchingGrid::tr("%1 blocking pairs.")));
+                + (blocking == 0
+                       ? MatchingGrid::tr("Stable, no blocking pair.")
+                       : countedText(blocking, MatchingGrid::tr("%1 blocking pair."), MatchingGrid::tr("%1 blocking pairs.")));
     }
     return text;
 }

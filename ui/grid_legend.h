@@ -16,10 +16,10 @@ namespace stablematch {
 // What the grid's marks stand for on the page that shows it: the black cells, the red frames
 // and the outlined rows mean different things on different pages.
 struct GridMarkWords {
-    QString matched;             // the black cells; empty: "matched"
-    QString blocking;            // the red frames; empty: "blocking pair"
-    bool showsBlocking = true;   // whether the page frames any cell red at all
-    QString outline;             // an outlined man's row; empty: the page outlines none
+    QString matched;           // the black cells; empty: "matched"
+    QString blocking;          // the red frames; empty: "blocking pair"
+    bool showsBlocking = true; // whether the page frames any cell red at all
+    QString outline;           // an outlined man's row; empty: the page outlines none
 };
 
 // The legend under the matching grid: what its marks and shades mean under a shading, in

@@ -241,8 +241,7 @@ void LatticePage::drawPoset()
     for (const auto& [earlier, later] : covers)
         edges.push_back({earlier, later, -1});
     m_view->setDiagram(std::move(nodes), std::move(edges));
-    m_view->setAccessibleDescription(
-        tr("The rotation poset: %1, each below the ones it must follow").arg(rotationsText(count)));
+    m_view->setAccessibleDescription(tr("The rotation poset: %1, each below the ones it must follow").arg(rotationsText(count)));
     m_explanation->setText(
         tr("More than %1 stable matchings: too many to draw as a lattice, so the %2 rotations are drawn instead, each "
            "below the rotations that must be eliminated before it. Every set of rotations that holds each one's "

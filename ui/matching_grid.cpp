@@ -103,7 +103,8 @@ GridTextSize MatchingGrid::textSize() const
 
 GridLayout MatchingGrid::layout() const
 {
-    return gridLayout(m_cells.n(), width(), height(), textSize(), m_legend.lineCount(fontMetrics(), m_shading, m_markWords, width()));
+    return gridLayout(m_cells.n(), width(), height(), textSize(),
+                      m_legend.lineCount(fontMetrics(), m_shading, m_markWords, width()));
 }
 
 QRect MatchingGrid::cellRect(int man, int woman) const

@@ -259,13 +259,9 @@ void MatchingPanel::runStarted(const RunSession& session)
     m_grid->setNames(session.names());
     if (m_record) {
         const QString file = QString::fromStdString(std::filesystem::path(m_record->input.fileName).filename().string());
-        m_chart->setInstanceTitle(file.isEmpty() ? tr("a random instance, n = %1, max swaps %2")
-                                                       .arg(m_record->instance.n)
-                                                       .arg(m_record->input.maxSwaps)
-                                                 : tr("%1, n = %2, max swaps %3")
-                                                       .arg(file)
-                                                       .arg(m_record->instance.n)
-                                                       .arg(m_record->input.maxSwaps));
+        m_chart->setInstanceTitle(
+            file.isEmpty() ? tr("a random instance, n = %1, max swaps %2").arg(m_record->instance.n).arg(m_record->input.maxSwaps)
+                           : tr("%1, n = %2, max swaps %3").arg(file).arg(m_record->instance.n).arg(m_record->input.maxSwaps));
     }
     m_replay.reset();
     {

@@ -173,8 +173,8 @@ void TranscriptView::paintEvent(QPaintEvent* /*event*/)
     const QPalette& colors = palette();
     if (shownLines() == 0 && !m_placeholder.isEmpty()) {
         painter.setPen(colors.color(QPalette::PlaceholderText));
-        painter.drawText(viewport()->rect().adjusted(Margin, Margin, -Margin, -Margin), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                         m_placeholder);
+        painter.drawText(viewport()->rect().adjusted(Margin, Margin, -Margin, -Margin),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_placeholder);
         return;
     }
 

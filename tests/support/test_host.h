@@ -27,8 +27,8 @@ public:
     std::vector<std::string> messages;               // "title|prompt" of each OK box
     std::vector<std::string> questions;
     std::vector<Answer> escapeAnswers; // what Escape would have answered each question
-    std::deque<Answer> answers;       // for the continue question; Cancel when it runs out
-    std::function<void()> onQuestion; // what a test looks at while a question is open
+    std::deque<Answer> answers;        // for the continue question; Cancel when it runs out
+    std::function<void()> onQuestion;  // what a test looks at while a question is open
     bool paused = false;
     bool ending = false;
     int eventPasses = 0;

@@ -22,10 +22,9 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLegend>
 #include <QLegendMarker>
-#include <QLineSeries>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QLogValueAxis>
@@ -315,8 +314,7 @@ private slots:
         } else {
             QSvgRenderer drawing(path);
             QVERIFY(drawing.isValid());
-            QCOMPARE(drawing.viewBox().size(),
-                     view == "grid" ? widget.size() : widget.size().expandedTo(QSize(800, 450)));
+            QCOMPARE(drawing.viewBox().size(), view == "grid" ? widget.size() : widget.size().expandedTo(QSize(800, 450)));
         }
         // Only the picture is left in the folder: the safe writer's temporary file is gone.
         QCOMPARE(std::distance(std::filesystem::directory_iterator(folder->path()), std::filesystem::directory_iterator()), 1);

@@ -209,12 +209,11 @@ private slots:
         }
         QCOMPARE(lattice().view().nodeCount(), nodes);
         QCOMPARE(static_cast<int>(analysis.stableMatchings.count), nodes);
-        QVERIFY(lattice().explanation().startsWith(
-            QStringLiteral("%1 stable matching%2 and %3 rotation%4.")
-                .arg(nodes)
-                .arg(nodes == 1 ? "" : "s")
-                .arg(rotations)
-                .arg(rotations == 1 ? "" : "s")));
+        QVERIFY(lattice().explanation().startsWith(QStringLiteral("%1 stable matching%2 and %3 rotation%4.")
+                                                       .arg(nodes)
+                                                       .arg(nodes == 1 ? "" : "s")
+                                                       .arg(rotations)
+                                                       .arg(rotations == 1 ? "" : "s")));
 
         const auto marked = [&](stablematch::LatticeMark mark) {
             for (const stablematch::MarkedNode& found : lattice().marks()) {

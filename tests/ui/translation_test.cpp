@@ -5,23 +5,23 @@
 
 #include "ui/analysis_panel.h"
 #include "ui/elided_label.h"
+#include "ui/help_dialog.h"
 #include "ui/lattice_page.h"
 #include "ui/matching_grid.h"
 #include "ui/matching_panel.h"
-#include "ui/help_dialog.h"
 #include "ui/translation.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QTranslator>
-#include <QSlider>
 #include <QLocale>
 #include <QMessageBox>
+#include <QSlider>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <QTranslator>
 
 using stablematch::Form1;
 using stablematch::testing::click;
@@ -218,11 +218,12 @@ private slots:
         }
         Form1& form = *window.form;
         form.resultTabs().setCurrentWidget(where == "lattice" || where == "node" ? static_cast<QWidget*>(&form.latticePage())
-                                                                                  : &form.matchingPanel());
+                                                                                 : &form.matchingPanel());
         control<QLineEdit>(form, "Text2")->setText(QStringLiteral("100"));
         control<QLineEdit>(form, "Text3")
             ->setText(file != "sample" ? file
-                                       : QString::fromStdString(window.folder->write("sample.txt", "3\n2 3 1\n1 2 3\n3 2 1\n1 3 2\n2 3 1\n1 2 3\n")));
+                                       : QString::fromStdString(
+                                           window.folder->write("sample.txt", "3\n2 3 1\n1 2 3\n3 2 1\n1 3 2\n2 3 1\n1 2 3\n")));
         click(form, "Command1");
         QVERIFY(form.record() != nullptr);
         QString shown;
@@ -266,7 +267,8 @@ private slots:
         const auto& header = *control<stablematch::ElidedLabel>(form, "MatchingCaption");
         for (const int frame : {form.matchingPanel().slider().maximum() - 1, 0}) {
             form.matchingPanel().slider().setValue(frame);
-            QVERIFY(header.fullText().startsWith(frame == 0 ? QStringLiteral("Das Greedy-Matching") : QStringLiteral("Nach Tausch 32767 von 32767")));
+            QVERIFY(header.fullText().startsWith(frame == 0 ? QStringLiteral("Das Greedy-Matching")
+                                                            : QStringLiteral("Nach Tausch 32767 von 32767")));
             QVERIFY2(header.heightForWidth(header.width()) <= header.height(), qPrintable(header.text()));
             QCOMPARE(header.toolTip(), header.fullText());
             if (header.isElided()) {
