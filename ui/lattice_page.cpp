@@ -141,7 +141,7 @@ void LatticePage::showRunEnd(const RunSession& session)
     if (m_lattice.complete) {
         GridMarkWords words;
         words.blocking = tr("blocking pair of the swap method's final matching");
-        words.outline = tr("a man whose partner differs from the swap method's final matching");
+        words.outline = tr("another partner than in the swap method's");
         m_grid->setMarkWords(words);
         m_marks = end.marks;
         drawLattice();

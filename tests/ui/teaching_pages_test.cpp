@@ -294,7 +294,7 @@ private slots:
         QTest::newRow("Lattice page, lattice")
             << fixture("cycling_8.txt") << "LatticeGrid"
             << QStringList{"matched", "blocking pair of the swap method's final matching",
-                           "a man whose partner differs from the swap method's final matching"};
+                           "another partner than in the swap method's"};
         QTest::newRow("Lattice page, rotation poset")
             << stablematch::testing::blockInstance(8) << "LatticeGrid"
             << QStringList{"the rotation's pairs, before it is eliminated", "the rotation's men"};

@@ -1561,8 +1561,8 @@
         <translation>blockierendes Paar des Endmatchings des Tauschverfahrens</translation>
     </message>
     <message>
-        <source>a man whose partner differs from the swap method&apos;s final matching</source>
-        <translation>ein Mann, dessen Partnerin von der im Endmatching des Tauschverfahrens abweicht</translation>
+        <source>another partner than in the swap method&apos;s</source>
+        <translation>andere Partnerin als im Tauschverfahren</translation>
     </message>
     <message>
         <source>the rotation&apos;s pairs, before it is eliminated</source>
