@@ -291,10 +291,9 @@ private slots:
         QTest::addColumn<QStringList>("marks"); // the entries before the shading's
         QTest::newRow("Matching page") << fixture("cycling_8.txt") << "MatchingGrid"
                                        << QStringList{"matched", "blocking pair", "the two men of the swap shown"};
-        QTest::newRow("Lattice page, lattice")
-            << fixture("cycling_8.txt") << "LatticeGrid"
-            << QStringList{"matched", "blocking pair of the swap method's final matching",
-                           "another partner than in the swap method's"};
+        QTest::newRow("Lattice page, lattice") << fixture("cycling_8.txt") << "LatticeGrid"
+                                               << QStringList{"matched", "blocking pair of the swap method's final matching",
+                                                              "another partner than in the swap method's"};
         QTest::newRow("Lattice page, rotation poset")
             << stablematch::testing::blockInstance(8) << "LatticeGrid"
             << QStringList{"the rotation's pairs, before it is eliminated", "the rotation's men"};
