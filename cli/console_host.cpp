@@ -32,7 +32,7 @@ void ConsoleHost::showCount(CountLabel label, int count)
     (label == CountLabel::OurAlgorithm ? m_ourCount : m_galeShapleyCount) = count;
 }
 
-Answer ConsoleHost::askOkCancel(const std::string& prompt, const std::string& /*title*/)
+Answer ConsoleHost::askOkCancel(const std::string& prompt, const std::string& /*title*/, Answer /*onEscape*/)
 {
     m_messages << prompt << " (no one can answer on the console: Cancel)\n";
     return Answer::Cancel;

@@ -26,7 +26,7 @@ public:
     void handlePendingEvents() override {}
     [[nodiscard]] bool isPaused() const override { return false; }
     void clearPaused() override {}
-    [[nodiscard]] Answer askOkCancel(const std::string& prompt, const std::string& title) override;
+    [[nodiscard]] Answer askOkCancel(const std::string& prompt, const std::string& title, Answer onEscape) override;
     void showMessage(const std::string& prompt, const std::string& title) override;
     void reportProblem(const std::string& message) override;
     void endProgram() override { m_ending = true; }

@@ -43,8 +43,9 @@ public:
     virtual void handlePendingEvents() = 0;
     [[nodiscard]] virtual bool isPaused() const = 0;
     virtual void clearPaused() = 0;
-    // A modal question with OK and Cancel; closing it any other way counts as Cancel.
-    [[nodiscard]] virtual Answer askOkCancel(const std::string& prompt, const std::string& title) = 0;
+    // A modal question with OK and Cancel. Escape gives onEscape, the answer that does no
+    // harm (going on with a run, keeping a file); closing it any other way counts as Cancel.
+    [[nodiscard]] virtual Answer askOkCancel(const std::string& prompt, const std::string& title, Answer onEscape) = 0;
     // A modal message with a single OK button; returns when it is closed.
     virtual void showMessage(const std::string& prompt, const std::string& title) = 0;
     // Input the run cannot use, or a file that cannot be written, in words a user can act on.

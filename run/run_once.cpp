@@ -48,7 +48,7 @@ public:
         if (m_host.isEnding())
             return Verdict::EndProgram;
         if (m_host.isPaused()) {
-            if (m_host.askOkCancel("Do you want to Continue the Game?", "") != Answer::Ok) {
+            if (m_host.askOkCancel("Do you want to Continue the Game?", "", Answer::Ok) != Answer::Ok) {
                 m_host.endProgram();
                 return Verdict::EndProgram;
             }

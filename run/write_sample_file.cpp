@@ -22,7 +22,7 @@ bool writeSampleFile(RunHost& host, const std::filesystem::path& folder, OtherSa
     if (other == OtherSampleFile::Ask && sampleFileContent(path) == SampleFileContent::Other) {
         if (host.askOkCancel(std::string(SampleFileName) + " in " + folderNameOf(path)
                                  + " holds other data. Replace it with the sample?",
-                             "Replace sample.txt?")
+                             "Replace sample.txt?", Answer::Cancel)
             != Answer::Ok)
             return false;
     }

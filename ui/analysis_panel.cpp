@@ -2,6 +2,7 @@
 
 #include "analysis/instance_analysis.h"
 #include "run/run_record.h"
+#include "ui/plain_text.h"
 #include "ui/translation.h"
 #include "window_model/analysis_text.h"
 #include "window_model/glossary.h"
@@ -189,9 +190,9 @@ void AnalysisPanel::showRunning(const RunSession& session)
     m_summary->clear();
     SummaryWriter summary(*m_summary);
     summary.heading(tr("The swap method"));
-    summary.sentence((record.swapCount == 1
-                          ? tr("Running: 1 swap so far, in %1 steps.").arg(record.steps)
-                          : tr("Running: %1 swaps so far, in %2 steps.").arg(record.swapCount).arg(record.steps))
+    summary.sentence(tr("Running: %1 so far, in %2.")
+                         .arg(countedText(record.swapCount, tr("%1 swap"), tr("%1 swaps")),
+                              countedText(record.steps, tr("%1 step"), tr("%1 steps")))
                          .toStdString(),
                      termsTip({"step", "swap"}));
     if (record.cycle)

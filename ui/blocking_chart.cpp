@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QChart>
+#include <QGraphicsLayout>
 #include <QHelpEvent>
 #include <QLegend>
 #include <QLegendMarker>
@@ -37,6 +38,12 @@ constexpr int LogarithmicRatio = 50;
 const QColor CountColour(37, 99, 200);
 const QColor GaleShapleyColour(0, 150, 70);
 const QColor CycleColour(215, 25, 32);
+
+// A saved picture is drawn at least this large, so that its titles fit whole on one line.
+constexpr int SavedWidth = 800;
+constexpr int SavedHeight = 450;
+
+QString liveCountTitle() { return BlockingChart::tr("blocking<br>pairs"); }
 
 QLineSeries* addLine(QChart& chart, const QString& name, const QColor& colour, Qt::PenStyle style, qreal width)
 {
@@ -73,7 +80,7 @@ BlockingChart::BlockingChart(QWidget* parent) : QChartView(new QChart, parent)
     chart->setMargins(QMargins(4, 4, 4, 4));
     m_counts = addLine(*chart, tr("Swap method"), CountColour, Qt::SolidLine, 1.5);
     m_galeShapley = addLine(*chart, tr("Gale–Shapley: 0"), GaleShapleyColour, Qt::DashLine, 1.5);
-    m_cycle = addLine(*chart, tr("No cycle"), CycleColour, Qt::DashLine, 1.5);
+    m_cycle = addLine(*chart, QString(), CycleColour, Qt::DashLine, 1.5); // named when the swaps cycle
     m_current = addLine(*chart, tr("In the grid"), QColor(60, 60, 60), Qt::DotLine, 1.0);
     m_x = new QValueAxis;
     m_x->setTitleText(tr("swaps"));
@@ -82,7 +89,7 @@ BlockingChart::BlockingChart(QWidget* parent) : QChartView(new QChart, parent)
     m_logX->setBase(10);
     m_logX->setLabelFormat(QStringLiteral("%.0f"));
     m_y = new QValueAxis;
-    m_y->setTitleText(tr("blocking<br>pairs")); // two short lines fit a low chart
+    m_y->setTitleText(liveCountTitle()); // two short lines fit a low chart
     for (QValueAxis* axis : {m_x, m_y}) {
         // Localised numbers take only the floating-point formats; they carry the separators.
         axis->setLabelFormat(QStringLiteral("%.0f"));
@@ -104,13 +111,14 @@ BlockingChart::BlockingChart(QWidget* parent) : QChartView(new QChart, parent)
                                 "Gale–Shapley's 0 and the start of the swaps' cycle. Click a swap to see its matching."));
     auto* save = new QAction(tr("Save the chart as a picture…"), this);
     connect(save, &QAction::triggered, this, [this] {
-        saveWidgetPictureWithDialog(*this, tr("Save the Chart"), QStringLiteral("blocking-pairs.png"), accessibleName(),
-                                    accessibleDescription());
+        savePictureWithDialog(*this, tr("Save the Chart"), QStringLiteral("blocking-pairs.png"),
+                              [this](const QString& fileName) { return saveImage(fileName); });
     });
     addAction(save);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     applyPalette();
     clear();
+    setCycle(std::nullopt);
 }
 
 // The chart owns the swap axis it shows; the other one is ours to delete.
@@ -238,9 +246,26 @@ void BlockingChart::setSeries(const std::vector<int>& counts, int stride)
 void BlockingChart::setCycle(std::optional<SwapCycle> cycle)
 {
     m_cycleShown = cycle;
-    m_cycle->setName(cycle ? tr("Cycle from swap %1").arg(number(cycle->start)) : tr("No cycle"));
+    // Without a cycle there is no red line, and nothing red to explain in the legend.
+    m_cycle->setName(cycle ? tr("Cycle from swap %1").arg(number(cycle->start)) : QString());
+    for (QLegendMarker* marker : chart()->legend()->markers(m_cycle))
+        marker->setVisible(cycle.has_value());
     updateMarks();
 }
+
+// Lays the chart and its legend out at once at the view's size, for a picture drawn before
+// the event loop would (a hidden view is not told of its new size).
+void BlockingChart::relayOut()
+{
+    scene()->setSceneRect(QRectF(QPointF(0, 0), QSizeF(size())));
+    chart()->resize(QSizeF(size()));
+    chart()->layout()->activate();
+    if (QGraphicsLayout* legend = chart()->legend()->layout())
+        legend->activate();
+    updateRanges();
+}
+
+void BlockingChart::setInstanceTitle(const QString& title) { m_instanceTitle = title; }
 
 void BlockingChart::setCurrentSwap(std::optional<int> swap)
 {
@@ -361,12 +386,32 @@ void BlockingChart::mouseReleaseEvent(QMouseEvent* event)
 void BlockingChart::resizeEvent(QResizeEvent* event)
 {
     QChartView::resizeEvent(event);
+    // The numbers on the swap axis are chosen for the plot's new width, which the chart's
+    // layout gives only once it has run: with the old one a chart made narrower wrote its
+    // logarithmic axis's numbers over each other.
+    chart()->layout()->activate();
     updateRanges();
 }
 
 Expected<void> BlockingChart::saveImage(const QString& fileName)
 {
-    return saveWidgetPicture(*this, fileName, accessibleName(), accessibleDescription());
+    // The picture stands on its own: a title naming the instance, the count's title on one
+    // line, and room for both whole. The chart is drawn so for the picture and then put back.
+    const QString title = m_instanceTitle.isEmpty() ? tr("Blocking pairs after each swap")
+                                                    : tr("Blocking pairs after each swap: %1").arg(m_instanceTitle);
+    QChart* chart = this->chart();
+    const QSize shown = size();
+    chart->setTitle(title.toHtmlEscaped());
+    chart->setTitleBrush(palette().color(QPalette::Text));
+    m_y->setTitleText(tr("blocking pairs"));
+    resize(shown.expandedTo(QSize(SavedWidth, SavedHeight)));
+    relayOut();
+    Expected<void> saved = saveWidgetPicture(*this, fileName, title, accessibleDescription());
+    chart->setTitle({});
+    m_y->setTitleText(liveCountTitle());
+    resize(shown);
+    relayOut();
+    return saved;
 }
 
 } // namespace stablematch

@@ -38,6 +38,9 @@ public:
     // Shows Gale–Shapley's line and its legend entry, or hides both for a run that was
     // stopped before Gale–Shapley ran. clear() shows them again.
     void showGaleShapley(bool shown);
+    // What the instance is called in a saved picture's title ("cycling_8.txt, n = 8"); none
+    // until set.
+    void setInstanceTitle(const QString& title);
     // Marks one swap (the matching the grid shows), or none.
     void setCurrentSwap(std::optional<int> swap);
 
@@ -58,6 +61,8 @@ public:
     // How a number is written on the axes and in the tooltip: with the locale's separators.
     [[nodiscard]] QString number(double value) const;
 
+    // Saves the chart as a PNG or SVG picture of its own, at least 800 × 450 so that its titles
+    // fit whole, with a title naming the instance; the chart on screen stays as it is.
     [[nodiscard]] Expected<void> saveImage(const QString& fileName);
 
 signals:
@@ -75,6 +80,7 @@ private:
     // The cycle's start and the grid's swap, as vertical lines.
     void updateMarks();
     void applyPalette();
+    void relayOut();
     // Where a swap goes on the swap axis: the log axis has no 0.
     [[nodiscard]] double xOf(double swap) const;
 
@@ -93,6 +99,7 @@ private:
     std::optional<int> m_currentSwap;
     std::optional<SwapCycle> m_cycleShown;
     QPoint m_pressedAt;
+    QString m_instanceTitle;
 };
 
 } // namespace stablematch

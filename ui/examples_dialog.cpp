@@ -12,7 +12,8 @@
 
 namespace stablematch {
 
-ExamplesDialog::ExamplesDialog(std::filesystem::path folder, QWidget* parent) : QDialog(parent), m_folder(std::move(folder))
+ExamplesDialog::ExamplesDialog(std::filesystem::path folder, QString limitBox, QWidget* parent)
+    : QDialog(parent), m_folder(std::move(folder)), m_limitBox(std::move(limitBox))
 {
     setObjectName(QStringLiteral("ExamplesDialog"));
     setWindowTitle(tr("Examples"));
@@ -78,6 +79,9 @@ void ExamplesDialog::showExample(int row)
                    "share/stablematch/examples.</p>");
     else
         text += tr("<p>File: %1</p>").arg(QString::fromStdString((m_folder / example.file).string()).toHtmlEscaped());
+    text += tr("<p>Run it uses the example's own swap limit, %1, in place of the %2 in the limit box.</p>")
+                .arg(example.maxSwaps)
+                .arg(m_limitBox.trimmed().isEmpty() ? tr("nothing") : m_limitBox.trimmed().toHtmlEscaped());
     m_description->setText(text);
 }
 

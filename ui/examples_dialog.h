@@ -13,13 +13,16 @@ namespace stablematch {
 struct ExampleFile;
 
 // The Examples chooser: the ready-made instances installed with the program, each with what
-// it shows and what to try. Accepting it leaves the chosen example's data file in chosenFile.
+// it shows and what to try. Accepting it leaves the chosen example's data file in chosenFile;
+// the description says that Run it puts the example's own swap limit in place of the one in
+// the limit box.
 class ExamplesDialog final : public QDialog {
     Q_OBJECT
 
 public:
     // folder: where the example files are; empty when none was found, which the dialog says.
-    ExamplesDialog(std::filesystem::path folder, QWidget* parent = nullptr);
+    // limitBox: what the window's swap limit box holds now.
+    ExamplesDialog(std::filesystem::path folder, QString limitBox, QWidget* parent = nullptr);
 
     [[nodiscard]] QListWidget& list() const { return *m_list; }
     [[nodiscard]] QPushButton& runButton() const { return *m_run; }
@@ -32,6 +35,7 @@ private:
     void showExample(int row);
 
     std::filesystem::path m_folder;
+    QString m_limitBox;
     QListWidget* m_list;
     QLabel* m_description;
     QPushButton* m_run;

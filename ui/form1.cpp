@@ -113,6 +113,10 @@ Form1::Form1(QWidget* parent) : QWidget(parent), m_tables(std::make_unique<Prefe
     m_results = new TranscriptView(m_session.transcript(), m_tabs);
     m_results->setObjectName(QStringLiteral("Results"));
     m_results->setFocusPolicy(Qt::StrongFocus);
+    m_results->setPlaceholderText(
+        tr("Nothing has run yet. Type the matrix size n and the number of max swaps on the right (or a data file's "
+           "name), then press RUN: the run's matrices and matchings are written here. Examples… has ready-made "
+           "instances to start from; F1 opens the help."));
     m_matching = new MatchingPanel(m_tabs);
     m_matching->setObjectName(QStringLiteral("MatchingPanel"));
     m_analysis = new AnalysisPanel(m_tabs);

@@ -57,7 +57,7 @@ public:
     void handlePendingEvents() override;
     [[nodiscard]] bool isPaused() const override { return m_paused; }
     void clearPaused() override { m_paused = false; }
-    [[nodiscard]] Answer askOkCancel(const std::string& prompt, const std::string& title) override;
+    [[nodiscard]] Answer askOkCancel(const std::string& prompt, const std::string& title, Answer onEscape) override;
     void showMessage(const std::string& prompt, const std::string& title) override;
     void reportProblem(const std::string& message) override;
     void endProgram() override;
@@ -139,7 +139,8 @@ private:
     // is pressed.
     void chooseExample();
     // The editor's Run: its instance goes to RUN as a data file (the file it was saved to, or
-    // one the window writes for it) in the file box, and RUN is pressed.
+    // one the window writes for it) in the file box, the editor is minimised so that the
+    // window shows the results, and RUN is pressed.
     void runEdited(const NamedInstance& named, const QString& savedFile);
     void showStatus(const QString& text, const QString& details);
     // The data file a drag carries: one local file, or nothing.

@@ -60,13 +60,21 @@ void Form1::chooseExample()
     if (m_running || m_ending)
         return;
     const auto folder = findExampleFolder(exampleFolderCandidates(QCoreApplication::applicationDirPath().toStdString()));
-    ExamplesDialog dialog(folder.value_or(std::filesystem::path()), this);
+    ExamplesDialog dialog(folder.value_or(std::filesystem::path()), Text2->text(), this);
     if (dialog.exec() != QDialog::Accepted || !folder)
         return;
+    // The example's own limit replaces the user's, and the status line says so once the run
+    // has started (a new run clears it).
+    const QString yours = Text2->text().trimmed();
     Text2->setText(QString::number(dialog.chosen().maxSwaps));
     Text3->setText(dialog.chosenFile());
-    showStatus(tr("Example: %1").arg(translated("Examples", dialog.chosen().title)), dialog.chosenFile());
     Command1->click();
+    if (m_session.record() != nullptr && m_status->text().isEmpty())
+        showStatus(tr("Example: %1, with its own swap limit %2 (the limit box held %3):")
+                       .arg(translated("Examples", dialog.chosen().title))
+                       .arg(dialog.chosen().maxSwaps)
+                       .arg(yours.isEmpty() ? tr("nothing") : yours),
+                   dialog.chosenFile());
 }
 
 void Form1::openEditor()
@@ -92,6 +100,8 @@ void Form1::openEditor()
     }
     m_editor->setRunAllowed(!m_running);
     m_editor->setLastRunAvailable(m_session.record() != nullptr);
+    // Back from where its Run put it (see runEdited), at its size as it was.
+    m_editor->setWindowState(m_editor->windowState() & ~Qt::WindowMinimized);
     m_editor->show();
     m_editor->raise();
     m_editor->activateWindow();
@@ -122,6 +132,13 @@ void Form1::runEdited(const NamedInstance& named, const QString& savedFile)
         }
     }
     Text3->setText(nameForBox(file));
+    // The editor steps aside for the results: it is minimised with its edits (Edit… brings it
+    // back) and the window comes to the front. Lowering it would not do: it belongs to the
+    // window, and a window manager keeps it in front of its owner.
+    if (m_editor != nullptr)
+        m_editor->showMinimized();
+    raise();
+    activateWindow();
     Command1->click();
     if (m_session.record() != nullptr && m_session.record()->instance == named.instance)
         showStatus(tr("Ran the edited instance (n = %1) from").arg(named.instance.n), QDir::toNativeSeparators(file));
@@ -142,7 +159,7 @@ void Form1::browseForDataFile()
     const QString typed = Text3->text().trimmed();
     const QFileInfo current(typed);
     const QString start = typed.isEmpty() ? QDir::currentPath() : current.absolutePath();
-    QFileDialog dialog(this, tr("Choose a data file"), start,
+    QFileDialog dialog(this, tr("Choose a Data File"), start,
                        tr("Text files (*.txt);;Preference lists (*.lists);;JSON instances (*.json);;All files (*)"));
     dialog.setObjectName(QStringLiteral("DataFileDialog"));
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -158,7 +175,7 @@ void Form1::saveInstance()
 {
     if (m_running || m_ending || m_session.record() == nullptr)
         return;
-    QFileDialog dialog(this, tr("Save instance"), QDir::current().filePath(QStringLiteral("instance.txt")),
+    QFileDialog dialog(this, tr("Save Instance"), QDir::current().filePath(QStringLiteral("instance.txt")),
                        tr("Text files (*.txt);;Preference lists (*.lists);;JSON instances (*.json);;All files (*)"));
     dialog.setObjectName(QStringLiteral("SaveInstanceDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);

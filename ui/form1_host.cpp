@@ -35,6 +35,32 @@ void keepEnglishButtons(QMessageBox& box)
         cancel->setText(QStringLiteral("Cancel"));
 }
 
+// A message box counts closing as its escape button; this one answers Cancel instead, as a
+// box of the run's always has, whatever Escape gives.
+class CloseIsCancel final : public QObject {
+public:
+    explicit CloseIsCancel(QMessageBox& box) : m_box(box) { box.installEventFilter(this); }
+    ~CloseIsCancel() override { m_box.removeEventFilter(this); }
+    CloseIsCancel(const CloseIsCancel&) = delete;
+    CloseIsCancel& operator=(const CloseIsCancel&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != &m_box || event->type() != QEvent::Close || m_box.clickedButton() != nullptr)
+            return false;
+        if (QAbstractButton* cancel = m_box.button(QMessageBox::Cancel)) {
+            event->ignore();
+            cancel->click();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QMessageBox& m_box;
+};
+
 } // namespace
 
 void Form1::runStarted(std::shared_ptr<const RunRecord> record)
@@ -121,14 +147,17 @@ void Form1::handlePendingEvents()
         m_pace.frameShown(now, Clock::now());
 }
 
-Answer Form1::askOkCancel(const std::string& prompt, const std::string& title)
+Answer Form1::askOkCancel(const std::string& prompt, const std::string& title, Answer onEscape)
 {
     showPendingOutput(); // the question is about the run as it stands now
     QMessageBox box(QMessageBox::Question, fromStd(title), fromStd(prompt), QMessageBox::Ok | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("ContinueQuestion"));
     box.setTextFormat(Qt::PlainText); // the run's texts name files, never to be taken for markup
     keepEnglishButtons(box);
-    box.setEscapeButton(QMessageBox::Cancel);
+    // Escape gives the harmless answer (for the continue question: go on, where Cancel would
+    // end the program); the title bar's close button still counts as Cancel.
+    box.setEscapeButton(onEscape == Answer::Ok ? QMessageBox::Ok : QMessageBox::Cancel);
+    CloseIsCancel closeIsCancel(box);
     return box.exec() == QMessageBox::Ok ? Answer::Ok : Answer::Cancel;
 }
 

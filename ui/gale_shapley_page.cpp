@@ -5,12 +5,12 @@
 #include "ui/plain_text.h"
 #include "ui/proposal_lists_view.h"
 #include "window_model/grid_cells.h"
+#include "ui/space_plays.h"
 #include "window_model/run_session.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -191,7 +191,6 @@ GaleShapleyPage::GaleShapleyPage(QWidget* parent) : QWidget(parent)
         view->setFocusPolicy(Qt::ClickFocus);
         view->setFocusProxy(m_slider);
     }
-    m_slider->installEventFilter(this);
     m_play = new QPushButton(tr("Play"), this);
     m_play->setObjectName(QStringLiteral("ProposalPlay"));
     m_play->setAccessibleName(tr("Play proposals"));
@@ -249,6 +248,7 @@ GaleShapleyPage::GaleShapleyPage(QWidget* parent) : QWidget(parent)
     connect(m_view, &QComboBox::currentIndexChanged, this, [this](int index) { setView(index == 0 ? View::Lists : View::Grid); });
     connect(m_slider, &QSlider::valueChanged, this, &GaleShapleyPage::showFrame);
     connect(m_play, &QPushButton::clicked, this, &GaleShapleyPage::togglePlay);
+    makeSpacePlay(*this, *m_play);
     connect(m_timer, &QTimer::timeout, this, [this] {
         if (m_slider->value() >= m_slider->maximum())
             stopPlaying();
@@ -489,10 +489,6 @@ bool GaleShapleyPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_listsArea->viewport() && event->type() == QEvent::Resize)
         m_lists->setAvailableWidth(m_listsArea->viewport()->width());
-    if (watched == m_slider && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
-        togglePlay();
-        return true;
-    }
     return QWidget::eventFilter(watched, event);
 }
 

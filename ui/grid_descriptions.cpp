@@ -30,7 +30,8 @@ QString describeGrid(const GridCells& cells, const PeopleNames& names)
     const int n = cells.n();
     if (n == 0)
         return MatchingGrid::tr("Empty until a run: then the matching, men in rows and women in columns.");
-    QString text = MatchingGrid::tr("%1 men in rows, %1 women in columns.").arg(n);
+    QString text = n == 1 ? MatchingGrid::tr("1 man in a row, 1 woman in a column.")
+                          : MatchingGrid::tr("%1 men in rows, %1 women in columns.").arg(n);
     const Matching& matching = cells.matching();
     if (!matching.empty()) {
         // Men without a partner (0) are not shown matched: only the pairs marked are named,
@@ -48,8 +49,9 @@ QString describeGrid(const GridCells& cells, const PeopleNames& names)
         text += QLatin1Char(' ') + MatchingGrid::tr("Matched: %1.").arg(pairs.join(QStringLiteral(", ")));
         const auto blocking = static_cast<int>(cells.blockingPairs().size());
         text += QLatin1Char(' ')
-                + (blocking == 0 ? MatchingGrid::tr("Stable, no blocking pair.")
-                                 : MatchingGrid::tr("%n blocking pair(s).", nullptr, blocking));
+                + (blocking == 0
+                       ? MatchingGrid::tr("Stable, no blocking pair.")
+                       : countedText(blocking, MatchingGrid::tr("%1 blocking pair."), MatchingGrid::tr("%1 blocking pairs.")));
     }
     return text;
 }

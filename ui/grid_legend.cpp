@@ -26,11 +26,15 @@ int itemWidth(const GridLegend::Item& item, const QFontMetrics& metrics, int box
 
 } // namespace
 
-std::vector<GridLegend::Item> GridLegend::items(GridShading shading)
+std::vector<GridLegend::Item> GridLegend::items(GridShading shading, const GridMarkWords& words)
 {
-    std::vector<Item> items{{qColour(grid_colour::Matched), false, MatchingGrid::tr("matched")},
-                            {qColour(grid_colour::Blocking), true, MatchingGrid::tr("blocking pair")},
-                            {qColour(grid_colour::Swapped), true, MatchingGrid::tr("just swapped")}};
+    std::vector<Item> items{
+        {qColour(grid_colour::Matched), false, words.matched.isEmpty() ? MatchingGrid::tr("matched") : words.matched}};
+    if (words.showsBlocking)
+        items.push_back({qColour(grid_colour::Blocking), true,
+                         words.blocking.isEmpty() ? MatchingGrid::tr("blocking pair") : words.blocking});
+    if (!words.outline.isEmpty())
+        items.push_back({qColour(grid_colour::Swapped), true, words.outline});
     switch (shading) {
     case GridShading::BothRanks:
         items.push_back({qColour(grid_colour::Men), false, MatchingGrid::tr("his rank (upper left)")});
@@ -53,12 +57,13 @@ std::vector<GridLegend::Item> GridLegend::items(GridShading shading)
     return items;
 }
 
-std::vector<std::vector<GridLegend::Item>> GridLegend::lines(const QFontMetrics& metrics, GridShading shading, int width)
+std::vector<std::vector<GridLegend::Item>> GridLegend::lines(const QFontMetrics& metrics, GridShading shading,
+                                                             const GridMarkWords& words, int width)
 {
     const int box = metrics.height() - 4;
     std::vector<std::vector<Item>> lines(1);
     int x = GridMargin;
-    for (Item& item : items(shading)) {
+    for (Item& item : items(shading, words)) {
         const int wide = itemWidth(item, metrics, box);
         if (x + wide - 12 > width - GridMargin && !lines.back().empty()) {
             lines.emplace_back();
@@ -70,21 +75,28 @@ std::vector<std::vector<GridLegend::Item>> GridLegend::lines(const QFontMetrics&
     return lines;
 }
 
-void GridLegend::paint(QPainter& painter, const QFontMetrics& metrics, const QPalette& palette, GridShading shading, int width,
-                       int top)
+void GridLegend::paint(QPainter& painter, const QFontMetrics& metrics, const QPalette& palette, GridShading shading,
+                       const GridMarkWords& words, int width, int top)
 {
     const int box = metrics.height() - 4;
-    for (const std::vector<Item>& line : lines(metrics, shading, width)) {
+    // A thin border in the text's colour: the black of a matched cell, or a dark frame,
+    // would vanish against a dark window without it.
+    QColor border = palette.color(QPalette::WindowText);
+    border.setAlphaF(0.6f);
+    for (const std::vector<Item>& line : lines(metrics, shading, words, width)) {
         int x = GridMargin;
         for (const Item& item : line) {
             const QRect swatch(x, top + 2, box, box);
             if (item.colour.isValid() && item.outline) {
+                painter.fillRect(swatch, palette.color(QPalette::Base));
                 painter.setPen(QPen(item.colour, 2));
                 painter.setBrush(Qt::NoBrush);
-                painter.drawRect(swatch.adjusted(1, 1, -1, -1));
+                painter.drawRect(swatch.adjusted(2, 2, -2, -2));
             } else if (item.colour.isValid()) {
                 painter.fillRect(swatch, item.colour);
-                painter.setPen(palette.color(QPalette::Mid));
+            }
+            if (item.colour.isValid()) {
+                painter.setPen(border);
                 painter.setBrush(Qt::NoBrush);
                 painter.drawRect(swatch);
             }
@@ -96,10 +108,10 @@ void GridLegend::paint(QPainter& painter, const QFontMetrics& metrics, const QPa
     }
 }
 
-int GridLegend::lineCount(const QFontMetrics& metrics, GridShading shading, int width)
+int GridLegend::lineCount(const QFontMetrics& metrics, GridShading shading, const GridMarkWords& words, int width)
 {
     if (m_width != width || m_shading != shading) {
-        m_lineCount = static_cast<int>(lines(metrics, shading, width).size());
+        m_lineCount = static_cast<int>(lines(metrics, shading, words, width).size());
         m_width = width;
         m_shading = shading;
     }

@@ -209,7 +209,7 @@ void InstanceEditor::showTitle()
     // "[*]" in a file's name is the name's own, not the place of the mark of unsaved edits.
     QString origin = m_origin;
     origin.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-    setWindowTitle(tr("Instance editor: n = %1, %2[*]").arg(m_named.instance.n).arg(origin));
+    setWindowTitle(tr("Instance Editor: n = %1, %2[*]").arg(m_named.instance.n).arg(origin));
 }
 
 void InstanceEditor::fitColumns()
@@ -326,7 +326,7 @@ QString InstanceEditor::whyInvalid() const
 
 void InstanceEditor::showProblem(const QString& message)
 {
-    QMessageBox box(QMessageBox::Warning, tr("Instance editor"), message, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Warning, tr("Instance Editor"), message, QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("EditorProblem"));
     box.setTextFormat(Qt::PlainText); // it quotes file names and what files hold
     box.exec();
@@ -404,7 +404,7 @@ void InstanceEditor::chooseFileToOpen()
 {
     if (!mayReplace())
         return;
-    QFileDialog dialog(this, tr("Open an instance"), m_file.isEmpty() ? QDir::currentPath() : QFileInfo(m_file).absolutePath(),
+    QFileDialog dialog(this, tr("Open an Instance"), m_file.isEmpty() ? QDir::currentPath() : QFileInfo(m_file).absolutePath(),
                        FileFilters.arg(tr("Data files"), tr("Preference lists"), tr("JSON instances"), tr("All files")));
     dialog.setObjectName(QStringLiteral("EditorOpenDialog"));
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -416,7 +416,7 @@ void InstanceEditor::chooseFileToOpen()
 void InstanceEditor::chooseFileToSave()
 {
     const QString start = m_file.isEmpty() ? QDir::current().filePath(QStringLiteral("instance.txt")) : m_file;
-    QFileDialog dialog(this, tr("Save the instance"), start,
+    QFileDialog dialog(this, tr("Save the Instance"), start,
                        FileFilters.arg(tr("Data files"), tr("Preference lists"), tr("JSON instances"), tr("All files")));
     dialog.setObjectName(QStringLiteral("EditorSaveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -61,6 +61,16 @@ QString eliminatedText(int rotations)
     return rotations == 1 ? LatticePage::tr("1 rotation eliminated") : LatticePage::tr("%1 rotations eliminated").arg(rotations);
 }
 
+QString stableMatchingsText(long long count)
+{
+    return countedText(count, LatticePage::tr("%1 stable matching"), LatticePage::tr("%1 stable matchings"));
+}
+
+QString rotationsText(long long count)
+{
+    return countedText(count, LatticePage::tr("%1 rotation"), LatticePage::tr("%1 rotations"));
+}
+
 QString rotationText(const Rotation& rotation, int number, const PeopleNames& names)
 {
     return LatticePage::tr("ρ%1: %2; men +%3, women %4")
@@ -163,10 +173,19 @@ void LatticePage::showRunEnd(const RunSession& session)
     for (int rotation = 0; rotation < m_lattice.poset.size(); ++rotation)
         m_rotations->addItem(rotationText(m_lattice.poset.rotations[static_cast<std::size_t>(rotation)], rotation + 1, m_names));
     if (m_lattice.complete) {
+        GridMarkWords words;
+        words.blocking = tr("blocking pair of the swap method's final matching");
+        words.outline = tr("another partner than in the swap method's");
+        m_grid->setMarkWords(words);
         m_marks = end.marks;
         drawLattice();
         showNode(0);
     } else {
+        GridMarkWords words;
+        words.matched = tr("the rotation's pairs, before it is eliminated");
+        words.showsBlocking = false;
+        words.outline = tr("the rotation's men");
+        m_grid->setMarkWords(words);
         drawPoset(countText(end));
     }
 }
@@ -224,16 +243,16 @@ void LatticePage::drawLattice()
     }
     m_view->setDiagram(std::move(nodes), std::move(edges));
     m_grid->setAccessibleName(tr("The chosen stable matching"));
-    m_view->setAccessibleDescription(tr("%1 stable matchings, the men-optimal on top. %2").arg(count).arg(keysText()));
+    m_view->setAccessibleDescription(
+        tr("%1, the men-optimal on top. %2").arg(stableMatchingsText(static_cast<long long>(count))).arg(keysText()));
     m_legend->setText(tr("GS: Gale–Shapley's (men-optimal) · E: egalitarian · R: minimum regret · S: sex-equal · "
                          "SW: the swap method's final matching · N: the stable matching nearest to it"));
     const int rotations = m_lattice.poset.size();
     m_explanation->setText(
-        tr("%1 stable matchings and %2 rotations. The men-optimal matching (Gale–Shapley's) is on top, the "
+        tr("%1 and %2. The men-optimal matching (Gale–Shapley's) is on top, the "
            "women-optimal at the bottom; each edge eliminates one rotation, moving its men down their lists and its "
            "women up. Hover over a node for its costs, click it to see its matching.")
-            .arg(count)
-            .arg(rotations));
+            .arg(stableMatchingsText(static_cast<long long>(count)), rotationsText(rotations)));
 }
 
 QString LatticePage::countText(const RunEndAnalysis& end)
@@ -283,7 +302,7 @@ void LatticePage::drawPoset(const QString& count)
         edges.push_back({earlier, later, -1});
     m_view->setDiagram(std::move(nodes), std::move(edges));
     m_view->setAccessibleDescription(
-        tr("The rotation poset: %1 rotations, each below the ones it must follow. %2").arg(rotations).arg(keysText()));
+        tr("The rotation poset: %1, each below the ones it must follow. %2").arg(rotationsText(rotations)).arg(keysText()));
     m_explanation->setText(
         tr("%1: too many to draw as a lattice, so the %2 rotations are drawn instead, each below the rotations that "
            "must be eliminated before it. Every set of rotations that holds each one's predecessors gives one stable "
@@ -326,10 +345,11 @@ void LatticePage::showNode(int node)
         against = tr("The swap method's final matching, stable too, gives %1 of the men another partner (outlined).")
                       .arg(changed.size());
     else
-        against = tr("The swap method's final matching gives %1 of the men another partner (outlined); its %2 blocking "
-                     "pairs are framed red.")
+        against = tr("The swap method's final matching gives %1 of the men another partner (outlined); its %2 "
+                     "framed red.")
                       .arg(changed.size())
-                      .arg(m_swapBlocking.size());
+                      .arg(countedText(static_cast<long long>(m_swapBlocking.size()), tr("%1 blocking pair is"),
+                                       tr("%1 blocking pairs are")));
     m_caption->setText(tr("<b>Stable matching %1</b> (%2): %3<br>%4")
                            .arg(m_numbers[static_cast<std::size_t>(node)])
                            .arg(eliminatedText(stable.rotations), costsText(stable.costs), against));

@@ -91,6 +91,14 @@ void MatchingGrid::setLegendShown(bool shown)
     update();
 }
 
+void MatchingGrid::setMarkWords(GridMarkWords words)
+{
+    m_markWords = std::move(words);
+    m_legend.forget();
+    updateGeometry();
+    update();
+}
+
 QString MatchingGrid::readerDescription() const { return describeGrid(m_cells, m_names); }
 
 QString MatchingGrid::describeCell(int man, int woman) const { return describeGridCell(m_cells, m_names, man, woman); }
@@ -118,7 +126,7 @@ GridTextSize MatchingGrid::textSize() const
 GridLayout MatchingGrid::layout() const
 {
     return gridLayout(m_cells.n(), width(), height(), textSize(),
-                      m_legendShown ? m_legend.lineCount(fontMetrics(), m_shading, width()) : 0);
+                      m_legendShown ? m_legend.lineCount(fontMetrics(), m_shading, m_markWords, width()) : 0);
 }
 
 QRect MatchingGrid::cellRect(int man, int woman) const
@@ -238,7 +246,7 @@ void MatchingGrid::paintEvent(QPaintEvent* /*event*/)
     const bool zoomed = m_zoom.factor() > 1;
     paintNumbers(painter, scene, zoomed ? visibleRegion().boundingRect() : rect(), zoomed);
     if (m_legendShown)
-        GridLegend::paint(painter, metrics, palette(), m_shading, width(), grid.legendTop);
+        GridLegend::paint(painter, metrics, palette(), m_shading, m_markWords, width(), grid.legendTop);
     // The keyboard's focus (held by the replay slider for the grid): a frame round the grid.
     if (hasFocus())
         paintFocusFrame(painter, scene);

@@ -62,6 +62,12 @@ public:
     void setShading(Shading shading);
     // Whether the legend is drawn under the cells (it is unless the page shows its own).
     void setLegendShown(bool shown);
+    // What the marks mean on the grid's page, as its legend says: each page that outlines
+    // rows or frames cells says what for.
+    void setMarkWords(GridMarkWords words);
+    [[nodiscard]] const GridMarkWords& markWords() const { return m_markWords; }
+    // The legend's entries as drawn under the grid now.
+    [[nodiscard]] std::vector<GridLegend::Item> legendItems() const { return GridLegend::items(m_shading, m_markWords); }
 
     [[nodiscard]] const Instance& instance() const { return m_cells.instance(); }
     [[nodiscard]] const Matching& matching() const { return m_cells.matching(); }
@@ -112,6 +118,7 @@ private:
     GridCells m_cells;
     PeopleNames m_names;
     Shading m_shading = Shading::BothRanks;
+    GridMarkWords m_markWords;
     GridShadedImage m_shadedImage;
     // The legend's number of lines is asked for by layout(), often.
     mutable GridLegend m_legend;

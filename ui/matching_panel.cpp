@@ -2,9 +2,11 @@
 
 #include "analysis/matching_costs.h"
 #include "ui/blocking_chart.h"
+#include "ui/elided_label.h"
 #include "ui/matching_grid.h"
 #include "ui/pairs_view.h"
 #include "window_model/people_names.h"
+#include "ui/space_plays.h"
 #include "window_model/run_session.h"
 #include "window_model/swap_trace.h"
 
@@ -23,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace stablematch {
 
@@ -89,7 +92,10 @@ MatchingPanel::MatchingPanel(QWidget* parent) : QWidget(parent)
     m_shading->setAccessibleName(tr("Shading"));
     m_shading->setAccessibleDescription(tr("How the cells of the grid are shaded: by both ranks, the man's, the woman's, "
                                            "or by who prefers whom to their partner"));
-    m_caption = new QLabel(this);
+    // The header keeps two lines whatever it says, so that the grid below never jumps; a
+    // longer text (German, a long swap number, a narrow window) ends in "…" with the whole in
+    // its tooltip.
+    m_caption = new ElidedLabel(2, this);
     m_caption->setObjectName(QStringLiteral("MatchingCaption"));
     m_caption->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // The header and the why-line have no fixed accessible name: a screen reader reads what
@@ -101,16 +107,15 @@ MatchingPanel::MatchingPanel(QWidget* parent) : QWidget(parent)
     m_reason->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_reason->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_reason->setAccessibleDescription(tr("Why the matching shown came about, or what the run is doing"));
-    // The header keeps one height whatever it says, so that the grid below never jumps.
-    m_caption->setWordWrap(true);
-    m_caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     fitHeaderLines(false);
     m_reason->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    m_caption->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
     m_grid = new MatchingGrid(this);
     m_grid->setObjectName(QStringLiteral("MatchingGrid"));
     m_grid->setFocusPolicy(Qt::StrongFocus);
+    GridMarkWords words;
+    words.outline = tr("the two men of the swap shown");
+    m_grid->setMarkWords(words);
     m_grid->setAccessibleName(tr("Matching grid"));
     m_grid->setAccessibleDescription(tr("Men in rows, women in columns: the matched pairs, the blocking pairs and the "
                                         "pair just swapped. Right and Page Down replay forward, Left and Page Up back, "
@@ -151,9 +156,11 @@ MatchingPanel::MatchingPanel(QWidget* parent) : QWidget(parent)
     m_speed->setAccessibleDescription(tr("Matchings shown per second while playing"));
     m_playTimer = new QTimer(this);
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(m_shading);
-    top->addWidget(m_caption, 1);
+    // The header sits beside the shading chooser where the page has room for both, and under
+    // it in a narrow window (see resizeEvent).
+    m_top = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_top->addWidget(m_shading);
+    m_top->addWidget(m_caption, 1);
     auto* splitter = new QSplitter(Qt::Vertical, this);
     // The grid fits the view until it is zoomed, then scrolls; the focus frame stays around
     // the visible part.
@@ -189,7 +196,7 @@ MatchingPanel::MatchingPanel(QWidget* parent) : QWidget(parent)
     bottom->addWidget(m_speed);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addLayout(top);
+    layout->addLayout(m_top);
     layout->addWidget(m_reason);
     layout->addWidget(splitter, 1);
     layout->addLayout(bottom);
@@ -210,20 +217,21 @@ MatchingPanel::MatchingPanel(QWidget* parent) : QWidget(parent)
         m_slider->setValue(std::clamp(swap, 0, m_replay->lastSwapFrame()));
     });
     connect(m_play, &QPushButton::clicked, this, &MatchingPanel::togglePlay);
+    makeSpacePlay(*this, *m_play);
     connect(m_playTimer, &QTimer::timeout, this, &MatchingPanel::playStep);
     connect(m_speed, &QComboBox::currentIndexChanged, this,
             [this] { m_playTimer->setInterval(1000 / std::max(1, m_speed->currentData().toInt())); });
     m_playTimer->setInterval(1000 / m_speed->currentData().toInt());
 }
 
-QString MatchingPanel::caption() const { return m_caption->text(); }
+QString MatchingPanel::caption() const { return m_caption->fullText(); }
 
 // Names make the header's sentences longer: with them each takes one line more, kept for the
 // whole run so that the grid below never jumps.
 void MatchingPanel::fitHeaderLines(bool named)
 {
     const int extra = named ? 1 : 0;
-    m_caption->setFixedHeight((2 + extra) * m_caption->fontMetrics().lineSpacing() + 4);
+    m_caption->setLineCount(2 + extra);
     m_reason->setFixedHeight((3 + extra) * m_reason->fontMetrics().lineSpacing() + 4);
 }
 
@@ -313,6 +321,12 @@ void MatchingPanel::runStarted(const RunSession& session)
     m_grid->setNames(session.names());
     m_pairs->setNames(session.names());
     fitHeaderLines(anyNamed(session.names().men) || anyNamed(session.names().women));
+    if (m_record) {
+        const QString file = QString::fromStdString(std::filesystem::path(m_record->input.fileName).filename().string());
+        m_chart->setInstanceTitle(
+            file.isEmpty() ? tr("a random instance, n = %1, max swaps %2").arg(m_record->instance.n).arg(m_record->input.maxSwaps)
+                           : tr("%1, n = %2, max swaps %3").arg(file).arg(m_record->instance.n).arg(m_record->input.maxSwaps));
+    }
     m_replay.reset();
     {
         const QSignalBlocker quiet(m_slider);
@@ -326,7 +340,7 @@ void MatchingPanel::runStarted(const RunSession& session)
     m_trace = nullptr;
     m_chart->clear();
     m_chart->setCycle(std::nullopt);
-    m_caption->clear();
+    m_caption->setFullText({});
     m_reason->clear();
     m_sinceChart.invalidate();
 }
@@ -350,7 +364,7 @@ void MatchingPanel::follow(const RunSession& session)
     if (!isVisible())
         return;
     showMatching(trace.matching(), trace.blockingPairs());
-    m_caption->setText(
+    m_caption->setFullText(
         tr("Swap %1, running: %2").arg(trace.swapCount()).arg(blockingText(static_cast<std::size_t>(trace.blockingCount()))));
     if (!m_sinceChart.isValid() || m_sinceChart.elapsed() >= ChartIntervalMs) {
         m_trace = &trace;
@@ -364,6 +378,18 @@ void MatchingPanel::updateChart()
     m_chartStale = !isVisible();
     if (!m_chartStale && m_trace != nullptr)
         m_chart->setSeries(m_trace->series(), m_trace->stride());
+}
+
+void MatchingPanel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int headerRoom = width() - m_shading->sizeHint().width() - 16;
+    const bool beside = headerRoom >= 30 * m_caption->fontMetrics().averageCharWidth();
+    const auto direction = beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (m_top->direction() != direction) {
+        m_top->setDirection(direction);
+        m_top->setAlignment(m_shading, beside ? Qt::Alignment() : Qt::AlignLeft);
+    }
 }
 
 void MatchingPanel::showEvent(QShowEvent* event)
@@ -435,8 +461,7 @@ void MatchingPanel::showFrame(int index)
     }
     }
     showMatching(matching, std::move(blocking), std::move(swappedMen));
-    m_caption->setText(text);
-    m_caption->setToolTip(text);
+    m_caption->setFullText(text);
     m_reason->setText(fromStd(m_replay->explanation(index, m_grid->names())));
     m_chart->setCurrentSwap(frame.kind == ReplayFrame::Kind::GaleShapley ? std::nullopt : std::optional<int>(frame.swap));
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class QBoxLayout;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -21,6 +22,7 @@ class QTimer;
 namespace stablematch {
 
 class BlockingChart;
+class ElidedLabel;
 class MatchingGrid;
 class PairsView;
 class RunSession;
@@ -68,6 +70,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -85,7 +88,8 @@ private:
 
     QComboBox* m_view;
     QComboBox* m_shading;
-    QLabel* m_caption;
+    QBoxLayout* m_top;
+    ElidedLabel* m_caption;
     QLabel* m_reason;
     MatchingGrid* m_grid;
     PairsView* m_pairs;

@@ -84,11 +84,18 @@ Expected<void> saveWidgetPicture(QWidget& widget, const QString& fileName, const
 void saveWidgetPictureWithDialog(QWidget& widget, const QString& dialogTitle, const QString& defaultName, const QString& title,
                                  const QString& description)
 {
+    savePictureWithDialog(widget, dialogTitle, defaultName,
+                          [&](const QString& fileName) { return saveWidgetPicture(widget, fileName, title, description); });
+}
+
+void savePictureWithDialog(QWidget& widget, const QString& dialogTitle, const QString& defaultName,
+                           const std::function<Expected<void>(const QString&)>& save)
+{
     const QString fileName = QFileDialog::getSaveFileName(&widget, dialogTitle, defaultName,
                                                           QWidget::tr("PNG pictures (*.png);;SVG drawings (*.svg)"));
     if (fileName.isEmpty())
         return;
-    if (const Expected<void> saved = saveWidgetPicture(widget, fileName, title, description); !saved) {
+    if (const Expected<void> saved = save(fileName); !saved) {
         QMessageBox box(QMessageBox::Warning, dialogTitle, QString::fromStdString(saved.error().message), QMessageBox::Ok,
                         &widget);
         box.setTextFormat(Qt::PlainText); // it names the file

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace stablematch {
@@ -18,5 +20,8 @@ namespace stablematch {
 // is reported in a message box titled dialogTitle.
 void saveWidgetPictureWithDialog(QWidget& widget, const QString& dialogTitle, const QString& defaultName, const QString& title,
                                  const QString& description = {});
+// The same with a view's own way of saving itself (save is given the chosen file name).
+void savePictureWithDialog(QWidget& widget, const QString& dialogTitle, const QString& defaultName,
+                           const std::function<Expected<void>(const QString&)>& save);
 
 } // namespace stablematch

@@ -81,4 +81,6 @@ QString inSentence(const QString& whole)
     return lines;
 }
 
+QString countedText(long long count, const QString& one, const QString& many) { return (count == 1 ? one : many).arg(count); }
+
 } // namespace stablematch

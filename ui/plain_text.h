@@ -24,4 +24,9 @@ namespace stablematch {
 
 inline constexpr std::size_t LongestInSentence = 80;
 
+// A count with its word in the number it takes: one ("%1 rotation") for 1, many ("%1
+// rotations") otherwise, the count put in for %1. English and German both have these two
+// forms; each is translated whole, as the plain layer's counted() does.
+[[nodiscard]] QString countedText(long long count, const QString& one, const QString& many);
+
 } // namespace stablematch

@@ -175,6 +175,12 @@ void TranscriptView::resizeEvent(QResizeEvent* event)
     updateScrollBars();
 }
 
+void TranscriptView::setPlaceholderText(const QString& text)
+{
+    m_placeholder = text;
+    viewport()->update();
+}
+
 void TranscriptView::paintEvent(QPaintEvent* /*event*/)
 {
     // Lines let go of since the last refresh: take that in now rather than show nothing.
@@ -189,6 +195,12 @@ void TranscriptView::paintEvent(QPaintEvent* /*event*/)
     const Position start = std::min(m_anchor, m_cursor);
     const Position end = std::max(m_anchor, m_cursor);
     const QPalette& colors = palette();
+    if (shownLines() == 0 && !m_placeholder.isEmpty()) {
+        painter.setPen(colors.color(QPalette::PlaceholderText));
+        painter.drawText(viewport()->rect().adjusted(Margin, Margin, -Margin, -Margin),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_placeholder);
+        return;
+    }
 
     for (qsizetype line = first; line < last; ++line) {
         const int top = Margin + static_cast<int>(line - first) * height;

@@ -47,6 +47,10 @@ public:
     // Asks for a file name and saves there; a failure is reported through problem.
     void saveWithDialog();
     void copySelection() const;
+    // What the empty view says, in the palette's placeholder colour, until the first line
+    // comes; it is not part of the transcript and is never copied or saved.
+    void setPlaceholderText(const QString& text);
+    [[nodiscard]] const QString& placeholderText() const { return m_placeholder; }
 
 signals:
     // A file could not be written: the message a user reads, for the window to show.
@@ -86,6 +90,7 @@ private:
     const Transcript& m_transcript;
     std::string m_saveHeader;
     std::string m_saveFooter;
+    QString m_placeholder;
     std::uint64_t m_generation = 0;
     std::uint64_t m_clears = 0;
     std::size_t m_knownDropped = 0;

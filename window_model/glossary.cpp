@@ -51,6 +51,22 @@ const std::vector<GlossaryEntry>& glossary()
                            "side: some men each move to the next woman on their list who would have them, and every woman "
                            "concerned gets a man she prefers. Every stable matching is reached from the men-optimal one by "
                            "such rotations; how many it takes says how far it lies from Gale–Shapley's matching.")},
+        {QT_TRANSLATE_NOOP("Glossary", "lattice"),
+         QT_TRANSLATE_NOOP("Glossary",
+                           "All stable matchings of an instance, ordered by how good they are for the men: one lies above "
+                           "another when every man has a partner at least as good in it. The men-optimal matching is on top, "
+                           "the women-optimal at the bottom, and each step down eliminates one rotation. The sample's lattice "
+                           "is a single matching, 3 1 2.")},
+        {QT_TRANSLATE_NOOP("Glossary", "rotation poset"),
+         QT_TRANSLATE_NOOP("Glossary",
+                           "The rotations of an instance, each drawn below the rotations that must be eliminated before it. "
+                           "Every set of rotations that holds, with each rotation, all those before it gives one stable "
+                           "matching, so a poset of a few rotations can stand for thousands of stable matchings.")},
+        {QT_TRANSLATE_NOOP("Glossary", "Hasse diagram"),
+         QT_TRANSLATE_NOOP("Glossary",
+                           "A drawing of an order in which each item is a node and a line joins two items only when one "
+                           "comes directly after the other, the later one lower down; what follows from following lines is "
+                           "not drawn again. The Lattice page draws the lattice, or the rotation poset, this way.")},
         {QT_TRANSLATE_NOOP("Glossary", "nearest stable matching"),
          QT_TRANSLATE_NOOP("Glossary",
                            "For an unstable matching, the stable matching that keeps the most pairs of it. Its distance is the "

@@ -138,8 +138,21 @@ GridLayout gridLayout(int n, int width, int height, GridTextSize text, int legen
     const int legend = legendLines * text.lineHeight + 6;
     const int across = std::max(grid.n, width - grid.left - GridMargin);
     const int down = std::max(grid.n, height - grid.top - legend - GridMargin);
-    grid.width = std::min(across, 3 * down);
-    grid.height = std::min(down, 2 * across);
+    // A cell is at most half again as wide as high or, where a line of text fits in it, as
+    // wide as its two ranks side by side need (beside the matched mark, as rankFit counts
+    // them), never more than three times. Cells too low for text keep one shape at every zoom,
+    // so that zooming keeps the cell under the mouse in place.
+    // Worked out for the whole grid, so that the width keeps in step with the height at any zoom.
+    const int rowsHeight = std::min(down, 2 * across);
+    const int rowHeight = rowsHeight / grid.n;
+    int widest = 3 * rowsHeight / 2;
+    if (rowHeight >= text.lineHeight) {
+        const int mark = rowHeight >= 12 ? rowHeight - 2 * (rowHeight / 3) : rowHeight;
+        const int ranksWidth = 2 * text.numberWidth + mark + 6;
+        widest = std::max(widest, std::min(3 * rowsHeight, ranksWidth * grid.n));
+    }
+    grid.width = std::max(grid.n, std::min(across, widest));
+    grid.height = std::min(down, 5 * across / 4);
     grid.rowStep = numberStep(grid.height / grid.n, text.lineHeight);
     grid.columnStep = numberStep(grid.width / grid.n, text.numberWidth + 4);
     grid.legendTop = grid.rowEdge(grid.n) + 4;

@@ -60,8 +60,10 @@ struct GridTextSize {
 };
 
 // Where the cells of an n × n grid go, men in rows and women in columns, numbered from 1.
-// The grid fills the room it has, its cells at most three times as wide as high (two ranks
-// side by side want width more than height) or twice as high as wide; cells of a few pixels
+// The grid fills the room it has, its cells at most half as wide again as high, or as wide as
+// two ranks side by side need (at most three times as wide as high), or a quarter higher than
+// wide, so that a large window (maximised, or at display scale 2) leaves room beside the grid
+// rather than drawing flat or tall cells that read badly; cells of a few pixels
 // differ by a pixel where the room does not divide evenly.
 struct GridLayout {
     int n = 1;

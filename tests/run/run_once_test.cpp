@@ -144,6 +144,7 @@ TEST_F(RunOnce, PauseAsksAfterTheFirstStepAndOkGoesOn)
     ASSERT_EQ(run(), RunOutcome::Completed);
     ASSERT_EQ(host.questions.size(), 1u);
     EXPECT_EQ(host.questions[0], "|Do you want to Continue the Game?");
+    EXPECT_EQ(host.escapeAnswers[0], Answer::Ok) << "Escape goes on with the run; only Cancel ends the program";
     EXPECT_EQ(questionsAtFirstStep, 1u) << "asked at the end of the first step";
     EXPECT_FALSE(host.paused);
 }

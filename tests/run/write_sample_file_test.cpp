@@ -65,6 +65,7 @@ TEST(SampleFileWriting, AsksBeforeMakingItsTemporaryFileAndReplacesOnlyOnOk)
         host.onQuestion = [&] { entriesWhileAsked = entriesIn(folder.path()); };
         EXPECT_EQ(writeSampleFile(host, folder.path(), OtherSampleFile::Ask), answer == Answer::Ok);
         ASSERT_EQ(host.questions.size(), 1U);
+        EXPECT_EQ(host.escapeAnswers[0], Answer::Cancel) << "Escape keeps the file that is there";
         EXPECT_EQ(entriesWhileAsked, 1) << "no temporary file while the question is open";
         EXPECT_EQ(readWholeFile(folder.path() / "sample.txt"), answer == Answer::Ok ? sampleFileText() : "MINE\n");
         EXPECT_EQ(entriesIn(folder.path()), 1);

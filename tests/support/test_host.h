@@ -26,8 +26,9 @@ public:
     std::vector<std::pair<int, Matching>> matchings; // each matchingChanged: the count and the matching
     std::vector<std::string> messages;               // "title|prompt" of each OK box
     std::vector<std::string> questions;
-    std::deque<Answer> answers;       // for the continue question; Cancel when it runs out
-    std::function<void()> onQuestion; // what a test looks at while a question is open
+    std::vector<Answer> escapeAnswers; // what Escape would have answered each question
+    std::deque<Answer> answers;        // for the continue question; Cancel when it runs out
+    std::function<void()> onQuestion;  // what a test looks at while a question is open
     bool paused = false;
     bool ending = false;
     int eventPasses = 0;
@@ -51,9 +52,10 @@ public:
     }
     [[nodiscard]] bool isPaused() const override { return paused; }
     void clearPaused() override { paused = false; }
-    [[nodiscard]] Answer askOkCancel(const std::string& prompt, const std::string& title) override
+    [[nodiscard]] Answer askOkCancel(const std::string& prompt, const std::string& title, Answer onEscape) override
     {
         questions.push_back(title + "|" + prompt);
+        escapeAnswers.push_back(onEscape);
         if (onQuestion)
             onQuestion();
         if (answers.empty())

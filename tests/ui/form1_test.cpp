@@ -208,6 +208,36 @@ private slots:
         QCOMPARE(results->height(), resultsBefore.height() + 200);
     }
 
+    // Before the first run the results area says what to do, drawn over the empty transcript:
+    // nothing of it is in the transcript, selected, copied or saved, and a run's lines replace it.
+    void emptyResultsSayWhatToDoFirst()
+    {
+        stablematch::TranscriptView& results = form->results();
+        QVERIFY(results.placeholderText().contains("press RUN"));
+        QVERIFY(lines(*form).isEmpty());
+        results.selectAll();
+        QVERIFY(results.selectedText().isEmpty());
+        const auto inks = [&] {
+            const QImage shot = results.viewport()->grab().toImage();
+            const QRgb paper = shot.pixel(shot.width() - 1, shot.height() - 1);
+            int inked = 0;
+            for (int y = 0; y < shot.height() / 2; ++y)
+                for (int x = 0; x < shot.width(); ++x)
+                    inked += shot.pixel(x, y) != paper ? 1 : 0;
+            return inked;
+        };
+        QVERIFY(inks() > 100);
+        results.setPlaceholderText({});
+        QCOMPARE(inks(), 0);
+        results.setPlaceholderText(QStringLiteral("press RUN"));
+        setBox(*form, "Text3", sampleFile());
+        click(*form, "Command1");
+        QCOMPARE(lines(*form).constFirst(), QStringLiteral("Male preference matrix:"));
+        results.selectAll();
+        QVERIFY(results.selectedText().startsWith("Male preference matrix:"));
+        QVERIFY(!results.selectedText().contains("press RUN"));
+    }
+
     void runOnTheSampleFileShowsTranscriptAndCounts()
     {
         setBox(*form, "Text3", sampleFile());

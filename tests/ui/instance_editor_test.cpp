@@ -254,7 +254,7 @@ private slots:
         QCOMPARE(editor->instance(), edited);
         QVERIFY(!editor->isModified());
         // The title names the file as it is called.
-        QCOMPARE(editor->windowHandle()->title(), QStringLiteral("Instance editor: n = 5, %1").arg(file));
+        QCOMPARE(editor->windowHandle()->title(), QStringLiteral("Instance Editor: n = 5, %1").arg(file));
     }
 
     // A name that the ranks and lists formats would not read back as it is (names from a json
@@ -457,6 +457,24 @@ private slots:
         stablematch::testing::click(*window.form, "Command1");
         QVERIFY(window.form->runNames().empty());
         QVERIFY(window.form->matchingPanel().grid().describeCell(2, 1).startsWith(QStringLiteral("Man 2 and woman 1\n")));
+    }
+
+    // After Run the results are in view: the editor is minimised and the window is in front;
+    // Edit… brings the editor back with its edits.
+    void afterRunTheEditorStepsAside()
+    {
+        typeIntoCell(editor->menTable(), 2, 4, QStringLiteral("1"));
+        const NamedInstance edited = editor->instance();
+        QVERIFY(QTest::qWaitForWindowActive(editor));
+        QTest::mouseClick(&editor->runButton(), Qt::LeftButton);
+        QCOMPARE(window.form->record()->instance, edited.instance);
+        QVERIFY(editor->isMinimized());
+        QTRY_COMPARE(QApplication::activeWindow(), window.form.get());
+
+        QTest::mouseClick(control<QPushButton>(*window.form, "EditInstanceButton"), Qt::LeftButton);
+        QVERIFY(!editor->isMinimized());
+        QVERIFY(editor->isVisible());
+        QCOMPARE(editor->instance(), edited);
     }
 
     // A data file that carries names gives them to its run through the file box too; names

@@ -3,6 +3,7 @@
 // description on every control of the accessibility tree.
 #include "ui/analysis_panel.h"
 #include "ui/form1.h"
+#include "ui/gale_shapley_page.h"
 #include "ui/matching_grid.h"
 #include "ui/matching_panel.h"
 #include "ui/transcript_view.h"
@@ -166,6 +167,53 @@ private slots:
         QTest::keyClick(focused, static_cast<Qt::Key>(key));
         QCOMPARE(panel().slider().value(), expected);
         QCOMPARE(panel().grid().matching(), expected == 31 ? *form->record()->galeShapley : form->record()->matchingAt(expected));
+    }
+
+    // Space plays and pauses a replay page whichever of its controls has the focus; a chooser
+    // does not open, the slider does not move.
+    void spacePlaysAndPausesFromEveryControlOfAReplayPage_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("focused");
+        for (const char* name : {"Shading", "MatchingGrid", "BlockingChart", "ReplaySlider", "PlayButton", "PlaySpeed"})
+            QTest::addRow("Matching page, %s", name) << 1 << QString::fromLatin1(name);
+        for (const char* name : {"ProposingSide", "ProposalGrid", "ProposalSlider", "ProposalPlay"})
+            QTest::addRow("Gale-Shapley page, %s", name) << 3 << QString::fromLatin1(name);
+    }
+
+    void spacePlaysAndPausesFromEveryControlOfAReplayPage()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, focused);
+        runCyclingEight(*form, 30);
+        form->resultTabs().setCurrentIndex(page);
+        QWidget* pageWidget = form->resultTabs().currentWidget();
+        auto* target = pageWidget->findChild<QWidget*>(focused);
+        QVERIFY(target != nullptr);
+        const bool matching = page == 1;
+        QSlider& slider = matching ? panel().slider() : form->galeShapleyPage().slider();
+        QPushButton& play = matching ? panel().playButton() : form->galeShapleyPage().playButton();
+        if (matching)
+            panel().playSpeed().setCurrentIndex(0); // one a second: nothing moves between the two presses
+        slider.setValue(1);
+        const QString idle = play.text();
+        const QList<QComboBox*> choosers = pageWidget->findChildren<QComboBox*>();
+        QList<int> chosen;
+        for (const QComboBox* chooser : choosers)
+            chosen << chooser->currentIndex();
+        target->setFocus(Qt::TabFocusReason);
+        QWidget* holder = QApplication::focusWidget();
+        QVERIFY(holder != nullptr && pageWidget->isAncestorOf(holder));
+
+        QTest::keyClick(holder, Qt::Key_Space);
+        QVERIFY2(play.text() != idle, qPrintable(play.text()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(play.text(), idle);
+        QCOMPARE(slider.value(), 1);
+        QCOMPARE(QApplication::focusWidget(), holder);
+        QVERIFY(QApplication::activePopupWidget() == nullptr);
+        for (qsizetype i = 0; i < choosers.size(); ++i)
+            QCOMPARE(choosers[i]->currentIndex(), chosen[i]);
     }
 
     // The grid and the chart draw themselves: a frame around each shows the focus.

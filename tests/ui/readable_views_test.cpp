@@ -24,6 +24,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QLogValueAxis>
@@ -124,7 +126,7 @@ private slots:
         // The cell under the mouse stays near it.
         const QPoint stayed = grid().cellRect(60, 60).center() + grid().pos();
         QVERIFY2((stayed - (middle)).manhattanLength() < 3 * grid().cellRect(1, 1).width() + 8,
-                 qPrintable(QStringLiteral("%1,%2").arg(stayed.x()).arg(stayed.y())));
+                 qPrintable(QStringLiteral("%1,%2 from %3,%4").arg(stayed.x()).arg(stayed.y()).arg(middle.x()).arg(middle.y())));
 
         // Without Ctrl the wheel is left to the scroll area.
         const double zoom = grid().zoom();
@@ -321,11 +323,12 @@ private slots:
         if (name.endsWith(".png")) {
             const QImage image(path);
             QVERIFY(!image.isNull());
-            QCOMPARE(image.size(), widget.size() * 2);
+            // The chart is saved large enough for its titles to fit whole.
+            QCOMPARE(image.size(), (view == "grid" ? widget.size() : widget.size().expandedTo(QSize(800, 450))) * 2);
         } else {
             QSvgRenderer drawing(path);
             QVERIFY(drawing.isValid());
-            QCOMPARE(drawing.viewBox(), widget.rect());
+            QCOMPARE(drawing.viewBox().size(), view == "grid" ? widget.size() : widget.size().expandedTo(QSize(800, 450)));
         }
         // Only the picture is left in the folder: the safe writer's temporary file is gone.
         QCOMPARE(std::distance(std::filesystem::directory_iterator(folder->path()), std::filesystem::directory_iterator()), 1);
@@ -337,6 +340,41 @@ private slots:
         QVERIFY(std::filesystem::is_directory(taken));
         // Zoom and save in the context menus.
         QVERIFY(grid().actions().size() >= 4 && !chart().actions().isEmpty() && !pairs.actions().isEmpty());
+    }
+
+    // A saved chart stands on its own: a title naming the instance, its axis titles whole, and
+    // a red cycle entry in the legend only when there is a cycle. The chart on screen is left
+    // as it was.
+    void savedChartNamesItsInstanceAndItsAxes_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("cycle");
+        QTest::newRow("a cycle") << "cycling_8.txt"
+                                 << "Cycle from swap";
+        QTest::newRow("no cycle") << "first_4x4.txt" << QString();
+    }
+
+    void savedChartNamesItsInstanceAndItsAxes()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, cycle);
+        run(*form, Fixtures + file, "100");
+        const QSize shown = chart().size();
+        const QString path = QString::fromStdString((folder->path() / "chart.svg").string());
+        QVERIFY(chart().saveImage(path).has_value());
+        QFile svg(path);
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        const QString drawing = QString::fromUtf8(svg.readAll());
+        const int n = form->record()->instance.n;
+        for (const QString& text : {QStringLiteral("Blocking pairs after each swap: %1, n = %2, max swaps 100").arg(file).arg(n),
+                                    QStringLiteral(">blocking pairs<"), QStringLiteral(">swaps<")})
+            QVERIFY2(drawing.contains(text), qPrintable(text));
+        QVERIFY(!drawing.contains("No cycle"));
+        QCOMPARE(cycle.isEmpty(), !drawing.contains("Cycle from swap"));
+        for (const QLegendMarker* marker : chart().chart()->legend()->markers(chart().cycleSeries()))
+            QCOMPARE(marker->isVisible(), !cycle.isEmpty());
+        QCOMPARE(chart().size(), shown);
+        QVERIFY(chart().chart()->title().isEmpty());
     }
 
     // The chart names its axes, says the swap and its count under the mouse, and a click on
@@ -388,6 +426,43 @@ private slots:
         chart().setCycle(std::nullopt);
         chart().setSeries(counts, 50);
         QVERIFY(!chart().logarithmic());
+    }
+
+    // On its logarithmic axis the chart writes no number over another, however narrow it is
+    // made and whichever way it was resized.
+    void logarithmicAxisLabelsNeverOverlap_data()
+    {
+        QTest::addColumn<int>("stride"); // 200,000 counts: swaps up to 200,000 × stride
+        for (const int width : {1200, 700, 420, 300, 220})
+            for (const int stride : {1, 50})
+                QTest::addRow("%d pixels, %d swaps", width, 200000 * stride) << stride;
+    }
+
+    void logarithmicAxisLabelsNeverOverlap()
+    {
+        QFETCH(int, stride);
+        const int width = QString::fromLatin1(QTest::currentDataTag()).section(' ', 0, 0).toInt();
+        form->resultTabs().setCurrentWidget(&panel());
+        std::vector<int> counts(200000, 3);
+        chart().setCycle(stablematch::SwapCycle{262, 100, 3000});
+        chart().setSeries(counts, stride);
+        QVERIFY(chart().logarithmic());
+        chart().resize(1400, chart().height()); // wide first, then narrow: the labels follow
+        QCoreApplication::processEvents();
+        chart().resize(width, chart().height());
+        QCoreApplication::processEvents();
+        auto& axis = static_cast<QLogValueAxis&>(chart().swapAxis());
+        const QFontMetrics metrics(axis.labelsFont());
+        double lastRight = -1e9;
+        int labels = 0;
+        for (double value = 1; value <= axis.max(); value *= axis.base()) {
+            const double x = chart().chart()->mapToPosition(QPointF(value, 0), chart().countSeries()).x();
+            const int half = metrics.horizontalAdvance(chart().number(value)) / 2;
+            QVERIFY2(x - half > lastRight, qPrintable(QStringLiteral("%1 at %2").arg(chart().number(value)).arg(x)));
+            lastRight = x + half;
+            ++labels;
+        }
+        QVERIFY(labels >= 2);
     }
 
     // A dark palette gives a dark chart, not a white box.

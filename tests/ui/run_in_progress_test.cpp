@@ -167,23 +167,26 @@ private slots:
 
     void stopAndEscapeWhileTheContinueQuestionIsOpen_data()
     {
-        QTest::addColumn<bool>("escape");
+        QTest::addColumn<QString>("how");
         QTest::addColumn<int>("answer");
         QTest::addColumn<int>("end");
-        // Escape answers the question, as closing it does: Cancel, which ends the program (as
-        // it always did); it does not stop the run behind it.
-        QTest::newRow("Escape is Cancel") << true << int(Action::Close) << int(RunEnd::ProgramEnded);
+        // Escape gives the harmless answer: the run goes on (until STOP, here), and the
+        // program stays.
+        QTest::newRow("Escape goes on with the run") << "Escape" << int(Action::Ok) << int(RunEnd::Stopped);
+        // Cancel, clicked, ends the program as it always did.
+        QTest::newRow("Cancel clicked ends the program") << "Cancel" << int(Action::Cancel) << int(RunEnd::ProgramEnded);
         // The open question holds the window's input; a STOP that reaches the window all the
         // same leaves the question open and waits for its answer.
-        QTest::newRow("STOP, then OK: stopped after the step") << false << int(Action::Ok) << int(RunEnd::Stopped);
-        QTest::newRow("STOP, then Cancel: the program ends") << false << int(Action::Cancel) << int(RunEnd::ProgramEnded);
+        QTest::newRow("STOP, then OK: stopped after the step") << "STOP" << int(Action::Ok) << int(RunEnd::Stopped);
+        QTest::newRow("STOP, then Cancel: the program ends") << "STOP" << int(Action::Cancel) << int(RunEnd::ProgramEnded);
     }
 
     void stopAndEscapeWhileTheContinueQuestionIsOpen()
     {
-        QFETCH(bool, escape);
+        QFETCH(QString, how);
         QFETCH(int, answer);
         QFETCH(int, end);
+        const bool escape = how == "Escape";
         stablematch::testing::MessageBoxAnswerer boxes;
         bool openAfterStop = false;
         RunEnd endWhileOpen = RunEnd::Completed;
@@ -191,6 +194,13 @@ private slots:
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (escape) {
                 QTest::keyClick(box, Qt::Key_Escape);
+                QVERIFY(!box->isVisible());
+                // Going on: the run is still in progress; STOP ends it once the box is gone.
+                QTimer::singleShot(100, form.get(), [this] { click(*form, "StopButton"); });
+                return;
+            }
+            if (how == "Cancel") {
+                QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton);
                 return;
             }
             click(*form, "StopButton");
@@ -204,7 +214,7 @@ private slots:
         QCOMPARE(boxes.seen[0].text, QStringLiteral("Do you want to Continue the Game?"));
         QCOMPARE(int(form->record()->end), end);
         QCOMPARE(form->isEnding(), RunEnd(end) == RunEnd::ProgramEnded);
-        if (!escape) {
+        if (how == "STOP") {
             QVERIFY(openAfterStop);
             QCOMPARE(endWhileOpen, RunEnd::InProgress);
         }

@@ -8,6 +8,7 @@
 #include "ui/lattice_view.h"
 #include "ui/matching_grid.h"
 #include "ui/proposal_lists_view.h"
+#include "ui/window_support.h"
 
 #include "analysis/instance_analysis.h"
 #include "datafile/example_files.h"
@@ -402,8 +403,11 @@ private slots:
         }
         QCOMPARE(lattice().view().nodeCount(), nodes);
         QCOMPARE(static_cast<int>(analysis.stableMatchings.count), nodes);
-        QVERIFY(lattice().explanation().startsWith(
-            QStringLiteral("%1 stable matchings and %2 rotations.").arg(nodes).arg(rotations)));
+        QVERIFY(lattice().explanation().startsWith(QStringLiteral("%1 stable matching%2 and %3 rotation%4.")
+                                                       .arg(nodes)
+                                                       .arg(nodes == 1 ? "" : "s")
+                                                       .arg(rotations)
+                                                       .arg(rotations == 1 ? "" : "s")));
 
         const auto marked = [&](stablematch::LatticeMark mark) {
             for (const stablematch::MarkedNode& found : lattice().marks()) {
@@ -471,6 +475,41 @@ private slots:
         QCOMPARE(lattice().rotationList().currentItem()->text().left(3), QStringLiteral("ρ3:"));
     }
 
+    // Each page's legend names what its marks mean there: the outline is the swap's two men on
+    // the Matching page, the men who differ from the swap method's matching on the lattice,
+    // the rotation's men on the poset; no page lists a mark it never draws.
+    void eachPagesLegendSaysWhatItsMarksMean_data()
+    {
+        QTest::addColumn<Instance>("instance");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QStringList>("marks"); // the entries before the shading's
+        QTest::newRow("Matching page") << fixture("cycling_8.txt") << "MatchingGrid"
+                                       << QStringList{"matched", "blocking pair", "the two men of the swap shown"};
+        QTest::newRow("Lattice page, lattice") << fixture("cycling_8.txt") << "LatticeGrid"
+                                               << QStringList{"matched", "blocking pair of the swap method's final matching",
+                                                              "another partner than in the swap method's"};
+        QTest::newRow("Lattice page, rotation poset")
+            << stablematch::testing::blockInstance(8) << "LatticeGrid"
+            << QStringList{"the rotation's pairs, before it is eliminated", "the rotation's men"};
+    }
+
+    void eachPagesLegendSaysWhatItsMarksMean()
+    {
+        QFETCH(Instance, instance);
+        QFETCH(QString, grid);
+        QFETCH(QStringList, marks);
+        run(instance);
+        const auto* shown = form->findChild<stablematch::MatchingGrid*>(grid);
+        QVERIFY(shown != nullptr);
+        QStringList texts;
+        for (const stablematch::GridLegend::Item& item : shown->legendItems()) {
+            const stablematch::GridColour black = stablematch::grid_colour::Matched;
+            if (item.outline || item.colour == QColor(black.red, black.green, black.blue))
+                texts << item.text;
+        }
+        QCOMPARE(texts, marks);
+    }
+
     void eachExampleRuns_data()
     {
         QTest::addColumn<int>("row");
@@ -479,11 +518,13 @@ private slots:
     }
 
     // The Examples button opens the chooser; Run it fills the file and limit boxes and runs
-    // the example's instance, whose lattice the Lattice page then draws.
+    // the example's instance, whose lattice the Lattice page then draws. The dialog and then
+    // the status line say that the example's own limit replaced the user's.
     void eachExampleRuns()
     {
         QFETCH(int, row);
         const stablematch::ExampleFile& example = stablematch::exampleFiles()[static_cast<std::size_t>(row)];
+        stablematch::testing::typeInto(*form, "Text2", QStringLiteral("7"));
         QString description;
         QTimer::singleShot(0, this, [&] {
             auto* dialog = form->findChild<stablematch::ExamplesDialog*>(QStringLiteral("ExamplesDialog"));
@@ -494,6 +535,13 @@ private slots:
         });
         QTest::mouseClick(control<QPushButton>(*form, "ExamplesButton"), Qt::LeftButton);
         QVERIFY(description.contains(QString::fromStdString(example.shows).toHtmlEscaped()));
+        QVERIFY2(description.contains(
+                     QStringLiteral("Run it uses the example's own swap limit, %1, in place of the 7 in the limit box.")
+                         .arg(example.maxSwaps)),
+                 qPrintable(description));
+        const QString status = control<QLabel>(*form, "StatusLine")->text();
+        QVERIFY2(status.contains(QStringLiteral("with its own swap limit %1 (the limit box held 7)").arg(example.maxSwaps)),
+                 qPrintable(status));
         const QString file = control<QLineEdit>(*form, "Text3")->text();
         QVERIFY2(file.endsWith(QString::fromStdString(example.file)), qPrintable(file));
         QCOMPARE(control<QLineEdit>(*form, "Text2")->text(), QString::number(example.maxSwaps));

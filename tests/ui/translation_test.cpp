@@ -4,18 +4,25 @@
 #include "window_support.h"
 
 #include "ui/analysis_panel.h"
+#include "ui/elided_label.h"
 #include "ui/help_dialog.h"
+#include "ui/lattice_page.h"
+#include "ui/matching_grid.h"
+#include "ui/matching_panel.h"
 #include "ui/translation.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QSlider>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <QTranslator>
 
 using stablematch::Form1;
 using stablematch::testing::click;
@@ -37,6 +44,21 @@ QString caption(const Form1& form, const char* name)
         return chooser->currentText();
     return control<QAbstractButton>(form, name)->text();
 }
+
+// The window in English for as long as it lives: the translators go, and come back after.
+class InEnglish {
+public:
+    InEnglish()
+    {
+        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+    ~InEnglish() { stablematch::installTranslations(*QCoreApplication::instance(), QLocale()); }
+    InEnglish(const InEnglish&) = delete;
+    InEnglish& operator=(const InEnglish&) = delete;
+};
 
 } // namespace
 
@@ -163,6 +185,106 @@ private slots:
         QVERIFY(costs != nullptr);
         QCOMPARE(costs->horizontalHeaderItem(0)->text(), QStringLiteral("Männer"));
         QCOMPARE(costs->verticalHeaderItem(0)->text(), QStringLiteral("Tauschverfahren"));
+    }
+
+    // One of a kind is singular, in English and in German, on every page that counts.
+    void aCountOfOneIsSingular_data()
+    {
+        QTest::addColumn<bool>("german");
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("expected");
+        const QString sample = QStringLiteral("sample"); // written by the test: one stable matching
+        const QString cycling = QStringLiteral(STABLEMATCH_FIXTURES "/cycling_8.txt");
+        const QString knuth = QStringLiteral(STABLEMATCH_FIXTURES "/knuth_3x3.txt");
+        for (const bool german : {false, true}) {
+            const char* language = german ? "German" : "English";
+            QTest::addRow("%s: lattice, 1 stable matching", language)
+                << german << "lattice" << sample
+                << (german ? "1 stabiles Matching und 0 Rotationen." : "1 stable matching and 0 rotations.");
+            QTest::addRow("%s: lattice node, 1 rotation eliminated", language)
+                << german << "node" << knuth << (german ? "(1 Rotation eliminiert)" : "(1 rotation eliminated)");
+            QTest::addRow("%s: header, 1 blocking pair", language)
+                << german << "header" << cycling << (german ? "· 1 blockierendes Paar" : "· 1 blocking pair");
+            QTest::addRow("%s: grid for a screen reader, 1 blocking pair", language)
+                << german << "grid" << cycling << (german ? " 1 blockierendes Paar." : " 1 blocking pair.");
+        }
+    }
+
+    void aCountOfOneIsSingular()
+    {
+        QFETCH(bool, german);
+        QFETCH(QString, where);
+        QFETCH(QString, file);
+        QFETCH(QString, expected);
+        std::optional<InEnglish> english;
+        if (!german) {
+            english.emplace();
+            window.close(); // a window made in English
+            QVERIFY(window.open());
+        }
+        Form1& form = *window.form;
+        form.resultTabs().setCurrentWidget(where == "lattice" || where == "node" ? static_cast<QWidget*>(&form.latticePage())
+                                                                                 : &form.matchingPanel());
+        control<QLineEdit>(form, "Text2")->setText(QStringLiteral("100"));
+        control<QLineEdit>(form, "Text3")
+            ->setText(file != "sample" ? file
+                                       : QString::fromStdString(
+                                           window.folder->write("sample.txt", "3\n2 3 1\n1 2 3\n3 2 1\n1 3 2\n2 3 1\n1 2 3\n")));
+        click(form, "Command1");
+        QVERIFY(form.record() != nullptr);
+        QString shown;
+        if (where == "lattice") {
+            shown = form.latticePage().explanation();
+        } else if (where == "node") {
+            const auto& nodes = form.latticePage().lattice().nodes;
+            const auto one = std::find_if(nodes.begin(), nodes.end(), [](const auto& node) { return node.rotations == 1; });
+            QVERIFY(one != nodes.end());
+            form.latticePage().showNode(static_cast<int>(one - nodes.begin()));
+            shown = form.latticePage().nodeCaption();
+        } else {
+            form.matchingPanel().slider().setValue(form.matchingPanel().slider().maximum() - 1); // 1 blocking pair
+            shown = where == "header" ? form.matchingPanel().caption() : form.matchingPanel().grid().readerDescription();
+        }
+        QVERIFY2(shown.contains(expected), qPrintable(shown));
+        if (!german)
+            window.close(); // before the German translators come back
+    }
+
+    // The header above the grid is never cut, in German, after swap 32767, in a window of the
+    // form's width and in the narrowest one: it wraps, and what two lines cannot hold ends in
+    // "…" with the whole header in the tooltip.
+    void matchingHeaderIsNeverCut_data()
+    {
+        QTest::addColumn<bool>("narrowest");
+        QTest::newRow("the form's width") << false;
+        QTest::newRow("the narrowest window") << true;
+    }
+
+    void matchingHeaderIsNeverCut()
+    {
+        QFETCH(bool, narrowest);
+        Form1& form = *window.form;
+        if (narrowest)
+            form.resize(form.minimumWidth(), form.height());
+        form.resultTabs().setCurrentWidget(&form.matchingPanel());
+        control<QLineEdit>(form, "Text2")->setText(QStringLiteral("32767"));
+        control<QLineEdit>(form, "Text3")->setText(QStringLiteral(STABLEMATCH_FIXTURES "/cycling_8.txt"));
+        click(form, "Command1");
+        const auto& header = *control<stablematch::ElidedLabel>(form, "MatchingCaption");
+        for (const int frame : {form.matchingPanel().slider().maximum() - 1, 0}) {
+            form.matchingPanel().slider().setValue(frame);
+            QVERIFY(header.fullText().startsWith(frame == 0 ? QStringLiteral("Das Greedy-Matching")
+                                                            : QStringLiteral("Nach Tausch 32767 von 32767")));
+            QVERIFY2(header.heightForWidth(header.width()) <= header.height(), qPrintable(header.text()));
+            QCOMPARE(header.toolTip(), header.fullText());
+            if (header.isElided()) {
+                QVERIFY2(header.text().endsWith(QChar(0x2026)), qPrintable(header.text()));
+                QVERIFY(header.fullText().startsWith(header.text().chopped(1).trimmed().left(20)));
+            }
+        }
+        // Beside the shading chooser, or under it when the page is too narrow for both.
+        QVERIFY(header.width() > form.matchingPanel().width() / 2);
     }
 
     // The help page: its sections and the glossary, which comes from the plain layer, in German.

@@ -541,6 +541,38 @@ private slots:
             QVERIFY2(!control<QLabel>(*form, label)->toolTip().isEmpty(), label);
     }
 
+    // The help covers every page, the keys and the ways to end a run; it no longer sends a
+    // run that never ends to EXIT.
+    void helpCoversEveryPageAndTheKeys_data()
+    {
+        QTest::addColumn<QString>("fact");
+        QTest::newRow("STOP and Escape end a run") << "STOP, or Escape, ends the run in progress";
+        QTest::newRow("Escape on the continue question") << "OK or Escape goes on, Cancel ends the program";
+        QTest::newRow("a never-ending run") << "with a limit of 0 or below, press STOP or Escape";
+        QTest::newRow("Results page") << "The Results page";
+        QTest::newRow("Matching page") << "The Matching page";
+        QTest::newRow("Play and its speed") << "at the speed beside it (1 to 100 matchings a second)";
+        QTest::newRow("Space on a replay") << "Space plays and pauses from any control of the page";
+        QTest::newRow("replay keys") << "Page Down and Page Up ten, Home and End go to the ends";
+        QTest::newRow("Analysis page") << "The Analysis page";
+        QTest::newRow("Gale-Shapley page") << "The Gale–Shapley page";
+        QTest::newRow("Lattice page") << "The Lattice page";
+        QTest::newRow("poset mode") << "Poset mode.";
+        QTest::newRow("the editor") << "The instance editor";
+        QTest::newRow("the editor steps aside") << "the editor is then minimised so that the results are in view";
+        QTest::newRow("Examples' own limit") << "its own swap limit in the limit box, in place of yours";
+        QTest::newRow("glossary: lattice") << "Hasse diagram";
+    }
+
+    void helpCoversEveryPageAndTheKeys()
+    {
+        QFETCH(QString, fact);
+        form->showHelp();
+        const QString page = form->helpDialog()->page().toPlainText();
+        QVERIFY2(page.contains(fact), qPrintable(fact));
+        QVERIFY(!page.contains("(use EXIT)"));
+    }
+
     void everyControlCanBeReachedOnASmallScreen_data()
     {
         QTest::addColumn<QSize>("client");

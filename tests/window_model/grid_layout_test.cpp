@@ -41,11 +41,16 @@ TEST_P(GridLayouts, FillTheRoomWithinTheirProportions)
 // Below the grid: a gap of 4, the legend's lines of 16 and 6 more, and the margin of 4.
 INSTANTIATE_TEST_SUITE_P(
     Rooms, GridLayouts,
-    ::testing::Values(LayoutCase{"RoomyView", 10, 600, 400, 1, {10, 22, 22, 574, 352, 1, 1, 378}},
+    ::testing::Values(LayoutCase{"RoomyView", 10, 600, 400, 1, {10, 22, 22, 528, 352, 1, 1, 378}},
                       // Cells of 15 pixels are too low for a line of 16: every second row numbered.
-                      LayoutCase{"WideViewCellsThreeTimesAsWideAsHigh", 10, 1400, 200, 1, {10, 22, 22, 456, 152, 2, 1, 178}},
-                      LayoutCase{"TallViewCellsTwiceAsHighAsWide", 10, 200, 900, 1, {10, 22, 22, 174, 348, 1, 2, 374}},
-                      LayoutCase{"TwoLegendLinesTakeALine", 10, 600, 400, 2, {10, 22, 22, 574, 336, 1, 1, 362}},
+                      LayoutCase{"WideViewCellsHalfAgainAsWideAsHigh", 10, 1400, 200, 1, {10, 22, 22, 228, 152, 2, 1, 178}},
+                      // 20 high, 42 wide: what two ranks and the matched mark need on a line.
+                      LayoutCase{"WideViewCellsAsWideAsTwoRanksNeed", 10, 1400, 252, 1, {10, 22, 22, 420, 204, 1, 1, 230}},
+                      LayoutCase{"TallViewCellsAQuarterHigherThanWide", 10, 200, 900, 1, {10, 22, 22, 174, 217, 1, 2, 243}},
+                      // The Matching page maximised at 1366 × 768 and display scale 2, in logical
+                      // pixels: cells of 60 × 40, not 113 × 40.
+                      LayoutCase{"MaximisedAtScaleTwoKeepsCellsReadable", 8, 930, 370, 1, {8, 22, 22, 483, 322, 1, 1, 348}},
+                      LayoutCase{"TwoLegendLinesTakeALine", 10, 600, 400, 2, {10, 22, 22, 504, 336, 1, 1, 362}},
                       // Too little room: a pixel a cell all the same, a number every 20.
                       LayoutCase{"LargeGridInATinyView", 119, 100, 100, 2, {119, 22, 22, 119, 119, 20, 20, 145}},
                       LayoutCase{"EmptyGridLaidOutAsOne", 0, 300, 300, 1, {1, 22, 22, 274, 252, 1, 1, 278}}),

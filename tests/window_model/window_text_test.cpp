@@ -208,7 +208,7 @@ TEST(Glossary, DefinesEveryWordTheAnalysisPageUses)
 {
     for (const char* term : {"blocking pair", "stable matching", "step", "swap", "cycle", "accepted proposals", "men-optimal",
                              "Women-optimal", "rotation", "nearest stable matching", "men's cost", "women's cost", "Egalitarian",
-                             "sex-equality", "regret", "Minimum regret"})
+                             "sex-equality", "regret", "Minimum regret", "lattice", "rotation poset", "Hasse diagram"})
         EXPECT_FALSE(definitionOf(term).empty()) << term;
     EXPECT_TRUE(definitionOf("no such word").empty());
     std::vector<std::string> seen;

@@ -507,6 +507,30 @@
         <source>The swap method&apos;s first matching: man 1, then man 2, and so on, each takes the woman he ranks best among those still free.</source>
         <translation>Das erste Matching des Tauschverfahrens: Mann 1, dann Mann 2 und so weiter nimmt jeder die Frau, die er unter den noch freien am besten einstuft.</translation>
     </message>
+    <message>
+        <source>lattice</source>
+        <translation>Verband</translation>
+    </message>
+    <message>
+        <source>All stable matchings of an instance, ordered by how good they are for the men: one lies above another when every man has a partner at least as good in it. The men-optimal matching is on top, the women-optimal at the bottom, and each step down eliminates one rotation. The sample&apos;s lattice is a single matching, 3 1 2.</source>
+        <translation>Alle stabilen Matchings einer Instanz, geordnet danach, wie gut sie für die Männer sind: Eines liegt über einem anderen, wenn darin jeder Mann eine mindestens so gute Partnerin hat. Das männeroptimale Matching steht oben, das frauenoptimale unten, und jeder Schritt nach unten eliminiert eine Rotation. Der Verband des Beispiels ist ein einziges Matching, 3 1 2.</translation>
+    </message>
+    <message>
+        <source>rotation poset</source>
+        <translation>Rotations-Halbordnung</translation>
+    </message>
+    <message>
+        <source>The rotations of an instance, each drawn below the rotations that must be eliminated before it. Every set of rotations that holds, with each rotation, all those before it gives one stable matching, so a poset of a few rotations can stand for thousands of stable matchings.</source>
+        <translation>Die Rotationen einer Instanz, jede unter den Rotationen gezeichnet, die vor ihr eliminiert werden müssen. Jede Menge von Rotationen, die mit jeder Rotation auch alle vor ihr enthält, ergibt ein stabiles Matching; so kann eine Halbordnung aus wenigen Rotationen für Tausende stabiler Matchings stehen.</translation>
+    </message>
+    <message>
+        <source>Hasse diagram</source>
+        <translation>Hasse-Diagramm</translation>
+    </message>
+    <message>
+        <source>A drawing of an order in which each item is a node and a line joins two items only when one comes directly after the other, the later one lower down; what follows from following lines is not drawn again. The Lattice page draws the lattice, or the rotation poset, this way.</source>
+        <translation>Die Zeichnung einer Ordnung, in der jedes Element ein Knoten ist und eine Linie zwei Elemente nur dann verbindet, wenn eines direkt auf das andere folgt, das spätere weiter unten; was aus dem Folgen von Linien folgt, wird nicht noch einmal gezeichnet. Die Seite Verband zeichnet so den Verband oder die Rotations-Halbordnung.</translation>
+    </message>
 </context>
 <context>
     <name>LatticeMarks</name>
@@ -751,16 +775,28 @@
         <translation>Gale–Shapley und die stabilen Matchings</translation>
     </message>
     <message>
-        <source>Running: 1 swap so far, in %1 steps.</source>
-        <translation>Läuft: bisher 1 Tausch in %1 Schritten.</translation>
-    </message>
-    <message>
-        <source>Running: %1 swaps so far, in %2 steps.</source>
-        <translation>Läuft: bisher %1 Tausche in %2 Schritten.</translation>
-    </message>
-    <message>
         <source>Being computed…</source>
         <translation>Wird berechnet…</translation>
+    </message>
+    <message>
+        <source>Running: %1 so far, in %2.</source>
+        <translation>Läuft: bisher %1, in %2.</translation>
+    </message>
+    <message>
+        <source>%1 swap</source>
+        <translation>%1 Tausch</translation>
+    </message>
+    <message>
+        <source>%1 swaps</source>
+        <translation>%1 Tausche</translation>
+    </message>
+    <message>
+        <source>%1 step</source>
+        <translation>%1 Schritt</translation>
+    </message>
+    <message>
+        <source>%1 steps</source>
+        <translation>%1 Schritte</translation>
     </message>
 </context>
 <context>
@@ -772,10 +808,6 @@
     <message>
         <source>Gale–Shapley: 0</source>
         <translation>Gale–Shapley: 0</translation>
-    </message>
-    <message>
-        <source>No cycle</source>
-        <translation>Kein Zyklus</translation>
     </message>
     <message>
         <source>In the grid</source>
@@ -845,6 +877,14 @@
         <source>Drag left or right to share the width between the parts beside it</source>
         <translation>Nach links oder rechts ziehen, um die Breite zwischen den Teilen daneben aufzuteilen</translation>
     </message>
+    <message>
+        <source>Blocking pairs after each swap: %1</source>
+        <translation>Blockierende Paare nach jedem Tausch: %1</translation>
+    </message>
+    <message>
+        <source>blocking pairs</source>
+        <translation>blockierende Paare</translation>
+    </message>
 </context>
 <context>
     <name>stablematch::ExamplesDialog</name>
@@ -871,6 +911,14 @@
     <message>
         <source>&lt;p&gt;File: %1&lt;/p&gt;</source>
         <translation>&lt;p&gt;Datei: %1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Run it uses the example&apos;s own swap limit, %1, in place of the %2 in the limit box.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Starten verwendet die eigene Tauschgrenze des Beispiels, %1, statt der %2 im Grenzfeld.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
     </message>
 </context>
 <context>
@@ -1060,11 +1108,7 @@
         <translation>sample.txt geschrieben in</translation>
     </message>
     <message>
-        <source>Example: %1</source>
-        <translation>Beispiel: %1</translation>
-    </message>
-    <message>
-        <source>Choose a data file</source>
+        <source>Choose a Data File</source>
         <translation>Datendatei auswählen</translation>
     </message>
     <message>
@@ -1106,6 +1150,22 @@
     <message>
         <source>Ran the edited instance (n = %1) from</source>
         <translation>Bearbeitete Instanz (n = %1) ausgeführt aus</translation>
+    </message>
+    <message>
+        <source>Nothing has run yet. Type the matrix size n and the number of max swaps on the right (or a data file&apos;s name), then press RUN: the run&apos;s matrices and matchings are written here. Examples… has ready-made instances to start from; F1 opens the help.</source>
+        <translation>Noch ist nichts gelaufen. Geben Sie rechts die Matrixgröße n und die Zahl der maximalen Tausche ein (oder den Namen einer Datendatei) und drücken Sie RUN: Die Matrizen und Matchings des Laufs erscheinen hier. Beispiele… bietet vorbereitete Instanzen zum Anfangen; F1 öffnet die Hilfe.</translation>
+    </message>
+    <message>
+        <source>Example: %1, with its own swap limit %2 (the limit box held %3):</source>
+        <translation>Beispiel: %1, mit seiner eigenen Tauschgrenze %2 (im Grenzfeld stand %3):</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>Save Instance</source>
+        <translation>Instanz speichern</translation>
     </message>
 </context>
 <context>
@@ -1314,32 +1374,8 @@
         <translation>&lt;h3&gt;Begriffe&lt;/h3&gt;&lt;p&gt;Was die Wörter des Fensters bedeuten; die Beispiele verwenden die Beispieldatei unten, deren einziges stabiles Matching 3 1 2 ist.&lt;/p&gt;&lt;dl&gt;</translation>
     </message>
     <message>
-        <source>&lt;h2&gt;Stable matching: Pellowan and Ostrevi&apos;s algorithm&lt;/h2&gt; &lt;p&gt;n men and n women each rank everyone on the other side, 1 being the first choice. A &lt;i&gt;matching&lt;/i&gt; pairs each man with one woman. A man and a woman who are not partners but each prefer the other to their own partner form a &lt;i&gt;blocking pair&lt;/i&gt;; a matching without one is &lt;i&gt;stable&lt;/i&gt;.&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;Stabiles Matching: der Algorithmus von Pellowan und Ostrevi&lt;/h2&gt; &lt;p&gt;n Männer und n Frauen bringen jeweils alle auf der anderen Seite in eine Rangfolge, wobei 1 die erste Wahl ist. Ein &lt;i&gt;Matching&lt;/i&gt; paart jeden Mann mit einer Frau. Ein Mann und eine Frau, die nicht Partner sind, aber einander jeweils ihrem eigenen Partner vorziehen, bilden ein &lt;i&gt;blockierendes Paar&lt;/i&gt;; ein Matching ohne ein solches ist &lt;i&gt;stabil&lt;/i&gt;.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;h3&gt;A run&lt;/h3&gt; &lt;p&gt;Type the matrix size n (1 to 119) and the number of max swaps (&amp;minus;32768 to 32767), optionally the name of a data file (or choose one with &lt;b&gt;Browse…&lt;/b&gt;, or drop one on the window), and press &lt;b&gt;RUN&lt;/b&gt;. Without a file both rank matrices are drawn at random. RUN prints both matrices, then every matching of our algorithm, then Gale&amp;ndash;Shapley&apos;s. &lt;b&gt;PAUSE&lt;/b&gt; asks after the next step whether to go on (Cancel ends the program); &lt;b&gt;EXIT&lt;/b&gt; ends it at once. &lt;b&gt;Sample File&lt;/b&gt; writes the 3 &amp;times; 3 example &lt;tt&gt;sample.txt&lt;/tt&gt; into the current folder.&lt;/p&gt; &lt;p&gt;&lt;b&gt;Examples…&lt;/b&gt; runs ready-made instances, each with what it shows and what to try: &lt;a href=&quot;examples:&quot;&gt;choose one&lt;/a&gt;.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Ein Lauf&lt;/h3&gt; &lt;p&gt;Geben Sie die Matrixgröße n (1 bis 119) und die Höchstzahl der Tausche (&amp;minus;32768 bis 32767) ein, wahlweise den Namen einer Datendatei (oder wählen Sie eine mit &lt;b&gt;Auswählen…&lt;/b&gt; oder ziehen Sie eine auf das Fenster), und drücken Sie &lt;b&gt;RUN&lt;/b&gt;. Ohne Datei werden beide Rangmatrizen zufällig gezogen. RUN gibt beide Matrizen aus, dann jedes Matching unseres Algorithmus, dann das von Gale&amp;ndash;Shapley. &lt;b&gt;PAUSE&lt;/b&gt; fragt nach dem nächsten Schritt, ob es weitergehen soll (Cancel beendet das Programm); &lt;b&gt;EXIT&lt;/b&gt; beendet es sofort. &lt;b&gt;Sample File&lt;/b&gt; schreibt das 3&amp;nbsp;&amp;times;&amp;nbsp;3-Beispiel &lt;tt&gt;sample.txt&lt;/tt&gt; in den aktuellen Ordner.&lt;/p&gt; &lt;p&gt;&lt;b&gt;Beispiele…&lt;/b&gt; führt vorbereitete Instanzen aus, jede mit dem, was sie zeigt und was man ausprobieren kann: &lt;a href=&quot;examples:&quot;&gt;eine auswählen&lt;/a&gt;.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;h3&gt;Our algorithm: greedy matching, then swaps&lt;/h3&gt; &lt;p&gt;First the men choose in turn, man 1 first, each taking the woman he ranks best among those still free: the &lt;i&gt;greedy matching&lt;/i&gt;. Then the men are examined one at a time, starting with man n. A man tries the women he prefers to his partner, best first; the first of them who prefers him to her own partner takes him, and her partner takes his former partner. That exchange of partners between two men is a &lt;i&gt;swap&lt;/i&gt;. After a swap the examination starts again at man n, but a man once examined is not examined again until every man has been, so the method can stop on a matching that still has blocking pairs. It stops when no man is left to examine, or when the number of swaps reaches the limit.&lt;/p&gt; &lt;p&gt;&lt;b&gt;Why it can cycle.&lt;/b&gt; A swap pleases one man and one woman, but it can leave the other man and woman worse off, and create new blocking pairs. On some instances a series of swaps leads back to a matching seen before, and from there the same swaps repeat for ever. Only the limit stops such a run; a limit of 0 or below never does (use EXIT). The Analysis page says from which swap the swaps repeat and how many swaps one round takes.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Unser Algorithmus: Greedy-Matching, dann Tausche&lt;/h3&gt; &lt;p&gt;Zuerst wählen die Männer der Reihe nach, Mann 1 zuerst, und jeder nimmt die Frau, die er unter den noch freien am besten einstuft: das &lt;i&gt;Greedy-Matching&lt;/i&gt;. Dann werden die Männer einzeln geprüft, beginnend mit Mann n. Ein Mann versucht es bei den Frauen, die er seiner Partnerin vorzieht, von der besten an; die erste von ihnen, die ihn ihrem eigenen Partner vorzieht, nimmt ihn, und ihr Partner nimmt seine bisherige Partnerin. Dieser Austausch der Partnerinnen zwischen zwei Männern ist ein &lt;i&gt;Tausch&lt;/i&gt;. Nach einem Tausch beginnt die Prüfung wieder bei Mann n, aber ein schon geprüfter Mann wird erst wieder geprüft, wenn alle Männer an der Reihe waren; deshalb kann das Verfahren bei einem Matching aufhören, das noch blockierende Paare hat. Es hört auf, wenn kein Mann mehr zu prüfen ist oder wenn die Zahl der Tausche die Grenze erreicht.&lt;/p&gt; &lt;p&gt;&lt;b&gt;Warum es in einen Zyklus geraten kann.&lt;/b&gt; Ein Tausch stellt einen Mann und eine Frau besser, kann aber den anderen Mann und die andere Frau schlechter stellen und neue blockierende Paare schaffen. Bei manchen Instanzen führt eine Folge von Tauschen zu einem schon gesehenen Matching zurück, und von dort wiederholen sich dieselben Tausche ohne Ende. Nur die Grenze beendet einen solchen Lauf; eine Grenze von 0 oder weniger tut es nie (nehmen Sie EXIT). Die Seite Analyse sagt, ab welchem Tausch sich die Tausche wiederholen und wie viele Tausche eine Runde dauert.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;h3&gt;Gale&amp;ndash;Shapley&lt;/h3&gt; &lt;p&gt;Each free man proposes to the best woman he has not yet proposed to; she accepts if she is free or prefers him to her partner, who is then free again. It always ends on a stable matching, the best stable matching for every man (&lt;i&gt;men-optimal&lt;/i&gt;). Its count, &quot;Number of swaps for GS algorithm&quot;, is the number of &lt;i&gt;accepted proposals&lt;/i&gt;.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Gale&amp;ndash;Shapley&lt;/h3&gt; &lt;p&gt;Jeder freie Mann macht der besten Frau einen Antrag, der er noch keinen gemacht hat; sie nimmt an, wenn sie frei ist oder ihn ihrem Partner vorzieht, der dann wieder frei ist. Es endet immer bei einem stabilen Matching, dem besten stabilen Matching für jeden Mann (&lt;i&gt;männeroptimal&lt;/i&gt;). Seine Zahl, „Number of swaps for GS algorithm“, ist die Zahl der &lt;i&gt;angenommenen Anträge&lt;/i&gt;.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;h3&gt;Reading the results&lt;/h3&gt; &lt;p&gt;Each matching is one line of n numbers: entry i is the woman matched to man i. So &quot;&amp;nbsp;3&amp;nbsp;&amp;nbsp;1&amp;nbsp;&amp;nbsp;2&amp;nbsp;&quot; pairs man 1 with woman 3, man 2 with woman 1 and man 3 with woman 2. The first matching after &quot;Initial and subsequence matching:&quot; is the greedy one, then there is one line per swap; the line after &quot;Final result of GS algorithm:&quot; is Gale&amp;ndash;Shapley&apos;s. Under &quot;Final matchings:&quot; the window says whether each method ended on a stable matching, or how many blocking pairs remain.&lt;/p&gt; &lt;p&gt;The &lt;b&gt;Matching&lt;/b&gt; page draws the matching as a grid, men in rows and women in columns: black cells are the matched pairs, red frames the blocking pairs, and the shading shows the ranks (darker: more preferred; blue his rank, orange hers), or, with the last shading, who would rather have the other than their partner. The ranks are written in the cells where they fit; Ctrl+wheel or Ctrl+plus and Ctrl+minus zoom the grid (Ctrl+0 fits it again). After a run the slider (or the arrow keys, once the grid is clicked) replays every matching of the run, and the chart shows the number of blocking pairs after each swap: its tooltip gives the count at a swap, and a click shows that swap&apos;s matching in the grid. A very long run is drawn on a logarithmic swap axis, so that the start of its cycle stays in sight. The context menus of the grid and the chart save them as PNG or SVG pictures. The &lt;b&gt;Analysis&lt;/b&gt; page explains why the swap method stopped, counts the stable matchings and compares the costs of the matchings: the sums of the ranks men and women give their partners, both together (egalitarian), their difference (sex-equality) and the worst rank anyone gives (regret). Every sentence, row and column there explains its words in a tooltip; the words are also explained below.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Die Ergebnisse lesen&lt;/h3&gt; &lt;p&gt;Jedes Matching ist eine Zeile aus n Zahlen: Eintrag i ist die Frau, die Mann i zugeordnet ist. So paart „&amp;nbsp;3&amp;nbsp;&amp;nbsp;1&amp;nbsp;&amp;nbsp;2&amp;nbsp;“ Mann 1 mit Frau 3, Mann 2 mit Frau 1 und Mann 3 mit Frau 2. Das erste Matching nach „Initial and subsequence matching:“ ist das Greedy-Matching, danach folgt eine Zeile je Tausch; die Zeile nach „Final result of GS algorithm:“ ist die von Gale&amp;ndash;Shapley. Unter „Endmatchings:“ sagt das Fenster, ob jedes Verfahren bei einem stabilen Matching endete oder wie viele blockierende Paare bleiben.&lt;/p&gt; &lt;p&gt;Die Seite &lt;b&gt;Matching&lt;/b&gt; zeichnet das Matching als Gitter, Männer in Zeilen und Frauen in Spalten: Schwarze Zellen sind die zugeordneten Paare, rote Rahmen die blockierenden Paare, und die Schattierung zeigt die Ränge (dunkler: stärker bevorzugt; blau sein Rang, orange ihrer) oder, mit der letzten Schattierung, wer lieber den anderen hätte als den eigenen Partner. Die Ränge stehen in den Zellen, wo sie hineinpassen; Strg+Mausrad oder Strg+Plus und Strg+Minus zoomen das Gitter (Strg+0 passt es wieder ein). Nach einem Lauf gibt der Schieberegler (oder die Pfeiltasten, sobald das Gitter angeklickt ist) jedes Matching des Laufs wieder, und das Diagramm zeigt die Zahl der blockierenden Paare nach jedem Tausch: Sein Tooltip nennt die Zahl bei einem Tausch, und ein Klick zeigt das Matching dieses Tauschs im Gitter. Ein sehr langer Lauf wird auf einer logarithmischen Tauschachse gezeichnet, damit der Beginn seines Zyklus sichtbar bleibt. Die Kontextmenüs des Gitters und des Diagramms speichern sie als PNG- oder SVG-Bilder. Die Seite &lt;b&gt;Analyse&lt;/b&gt; erklärt, warum das Tauschverfahren aufhörte, zählt die stabilen Matchings und vergleicht die Kosten der Matchings: die Summen der Ränge, die Männer und Frauen ihren Partnern geben, beide zusammen (egalitär), ihren Unterschied (Geschlechtergleichheit) und den schlechtesten Rang, den irgendjemand vergibt (Bedauern). Jeder Satz, jede Zeile und jede Spalte dort erklärt ihre Wörter in einem Tooltip; die Wörter sind auch unten erklärt.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;h3&gt;The data file&lt;/h3&gt; &lt;p&gt;Whole numbers in decimal: n, then the men&apos;s n &amp;times; n ranks row by row (row i gives the rank man i gives women 1 to n), then the women&apos;s n &amp;times; n ranks. Each row holds each rank 1 to n once. Values are separated by blanks, tabs, line ends or commas. &lt;b&gt;Save instance…&lt;/b&gt; writes the instance of the last run in this format. The sample file:&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Die Datendatei&lt;/h3&gt; &lt;p&gt;Ganze Zahlen in Dezimalschreibweise: n, dann die n&amp;nbsp;&amp;times;&amp;nbsp;n Ränge der Männer Zeile für Zeile (Zeile i enthält die Ränge, die Mann i den Frauen 1 bis n gibt), dann die n&amp;nbsp;&amp;times;&amp;nbsp;n Ränge der Frauen. Jede Zeile enthält jeden Rang von 1 bis n genau einmal. Die Werte sind durch Leerzeichen, Tabulatoren, Zeilenenden oder Kommas getrennt. &lt;b&gt;Instanz speichern…&lt;/b&gt; schreibt die Instanz des letzten Laufs in diesem Format. Die Beispieldatei:&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;h3&gt;Keys&lt;/h3&gt; &lt;p&gt;F1: this page. Tab moves between the boxes and buttons; Space or Enter presses the button that has the focus. Ctrl+Page Down and Ctrl+Page Up change the page under the results. In the results: Ctrl+A, Ctrl+C, and the context menu to save them.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Tasten&lt;/h3&gt; &lt;p&gt;F1: diese Seite. Tab wechselt zwischen den Feldern und Schaltflächen; die Leertaste oder die Eingabetaste drückt die Schaltfläche, die den Fokus hat. Strg+Bild ab und Strg+Bild auf wechseln die Seite unter den Ergebnissen. In den Ergebnissen: Strg+A, Strg+C und das Kontextmenü, um sie zu speichern.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Stable Matching Help</source>
@@ -1364,6 +1400,66 @@
     <message>
         <source>How to use the window, page by page, and what its words mean</source>
         <translation>Wie das Fenster zu bedienen ist, Seite für Seite, und was seine Begriffe bedeuten</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Stable matching: Pellowan and Ostrevi&apos;s algorithm&lt;/h2&gt; &lt;p&gt;n men and n women each rank everyone on the other side, 1 being the first choice. A &lt;i&gt;matching&lt;/i&gt; pairs each man with one woman. A man and a woman who are not partners but each prefer the other to their own partner form a &lt;i&gt;blocking pair&lt;/i&gt;; a matching without one is &lt;i&gt;stable&lt;/i&gt;.&lt;/p&gt;&lt;p&gt;On this page: &lt;a href=&quot;#run&quot;&gt;a run&lt;/a&gt; · &lt;a href=&quot;#results&quot;&gt;Results&lt;/a&gt; · &lt;a href=&quot;#matching&quot;&gt;Matching&lt;/a&gt; · &lt;a href=&quot;#analysis&quot;&gt;Analysis&lt;/a&gt; · &lt;a href=&quot;#galeshapley&quot;&gt;Gale&amp;ndash;Shapley&lt;/a&gt; · &lt;a href=&quot;#lattice&quot;&gt;Lattice&lt;/a&gt; · &lt;a href=&quot;#editor&quot;&gt;the editor&lt;/a&gt; · &lt;a href=&quot;#words&quot;&gt;words&lt;/a&gt; · &lt;a href=&quot;#file&quot;&gt;the data file&lt;/a&gt; · &lt;a href=&quot;#keys&quot;&gt;keys&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Stabiles Matching: der Algorithmus von Pellowan und Ostrevi&lt;/h2&gt; &lt;p&gt;n Männer und n Frauen ordnen jeweils alle auf der anderen Seite, 1 ist die erste Wahl. Ein &lt;i&gt;Matching&lt;/i&gt; ordnet jedem Mann eine Frau zu. Ein Mann und eine Frau, die keine Partner sind, aber einander beide ihrem eigenen Partner vorziehen, bilden ein &lt;i&gt;blockierendes Paar&lt;/i&gt;; ein Matching ohne ein solches ist &lt;i&gt;stabil&lt;/i&gt;.&lt;/p&gt;&lt;p&gt;Auf dieser Seite: &lt;a href=&quot;#run&quot;&gt;ein Lauf&lt;/a&gt; · &lt;a href=&quot;#results&quot;&gt;Ergebnisse&lt;/a&gt; · &lt;a href=&quot;#matching&quot;&gt;Matching&lt;/a&gt; · &lt;a href=&quot;#analysis&quot;&gt;Analyse&lt;/a&gt; · &lt;a href=&quot;#galeshapley&quot;&gt;Gale&amp;ndash;Shapley&lt;/a&gt; · &lt;a href=&quot;#lattice&quot;&gt;Verband&lt;/a&gt; · &lt;a href=&quot;#editor&quot;&gt;der Editor&lt;/a&gt; · &lt;a href=&quot;#words&quot;&gt;Begriffe&lt;/a&gt; · &lt;a href=&quot;#file&quot;&gt;die Datendatei&lt;/a&gt; · &lt;a href=&quot;#keys&quot;&gt;Tasten&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;&lt;a name=&quot;run&quot;&gt;&lt;/a&gt;A run&lt;/h3&gt; &lt;p&gt;Type the matrix size n (1 to 119) and the number of max swaps (&amp;minus;32768 to 32767), optionally the name of a data file (or choose one with &lt;b&gt;Browse…&lt;/b&gt;, or drop one on the window), and press &lt;b&gt;RUN&lt;/b&gt;. Without a file both rank matrices are drawn at random. RUN prints both matrices, then every matching of our algorithm, then Gale&amp;ndash;Shapley&apos;s.&lt;/p&gt; &lt;p&gt;&lt;b&gt;STOP&lt;/b&gt;, or &lt;b&gt;Escape&lt;/b&gt;, ends the run in progress after the step it is in and keeps everything it showed: the pages replay and analyse what it did so far. &lt;b&gt;PAUSE&lt;/b&gt; asks after the next step whether to go on: OK or Escape goes on, Cancel ends the program. &lt;b&gt;EXIT&lt;/b&gt; ends the program at once. &lt;b&gt;Sample File&lt;/b&gt; writes the 3 &amp;times; 3 example &lt;tt&gt;sample.txt&lt;/tt&gt; into the current folder. RUN, Sample File and the file buttons wait while a run is in progress.&lt;/p&gt; &lt;p&gt;&lt;b&gt;Examples…&lt;/b&gt; runs ready-made instances, each with what it shows and what to try: &lt;a href=&quot;examples:&quot;&gt;choose one&lt;/a&gt;. &lt;b&gt;Run it&lt;/b&gt; puts the example&apos;s file in the file box and its own swap limit in the limit box, in place of yours. &lt;b&gt;Edit…&lt;/b&gt; opens the instance editor, &lt;b&gt;Save instance…&lt;/b&gt; writes the last run&apos;s instance as a data file.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;&lt;a name=&quot;run&quot;&gt;&lt;/a&gt;Ein Lauf&lt;/h3&gt; &lt;p&gt;Geben Sie die Matrixgröße n (1 bis 119) und die Zahl der maximalen Tausche (&amp;minus;32768 bis 32767) ein, wahlweise den Namen einer Datendatei (oder wählen Sie eine mit &lt;b&gt;Auswählen…&lt;/b&gt;, oder ziehen Sie eine auf das Fenster), und drücken Sie &lt;b&gt;RUN&lt;/b&gt;. Ohne Datei werden beide Rangmatrizen zufällig gezogen. RUN gibt beide Matrizen aus, dann jedes Matching unseres Algorithmus, dann das von Gale&amp;ndash;Shapley.&lt;/p&gt; &lt;p&gt;&lt;b&gt;STOPP&lt;/b&gt; oder &lt;b&gt;Escape&lt;/b&gt; beendet den laufenden Lauf nach seinem aktuellen Schritt und behält alles, was er gezeigt hat: Die Seiten geben wieder und analysieren, was er bis dahin getan hat. &lt;b&gt;PAUSE&lt;/b&gt; fragt nach dem nächsten Schritt, ob es weitergehen soll: OK oder Escape macht weiter, Cancel beendet das Programm. &lt;b&gt;EXIT&lt;/b&gt; beendet das Programm sofort. &lt;b&gt;Sample File&lt;/b&gt; schreibt das 3 &amp;times; 3-Beispiel &lt;tt&gt;sample.txt&lt;/tt&gt; in den aktuellen Ordner. RUN, Sample File und die Dateiknöpfe warten, solange ein Lauf läuft.&lt;/p&gt; &lt;p&gt;&lt;b&gt;Beispiele…&lt;/b&gt; startet vorbereitete Instanzen, jede mit dem, was sie zeigt und was man ausprobieren kann: &lt;a href=&quot;examples:&quot;&gt;eines wählen&lt;/a&gt;. &lt;b&gt;Starten&lt;/b&gt; setzt die Datei des Beispiels in das Dateifeld und seine eigene Tauschgrenze in das Grenzfeld, anstelle Ihrer. &lt;b&gt;Bearbeiten…&lt;/b&gt; öffnet den Instanzeditor, &lt;b&gt;Instanz speichern…&lt;/b&gt; schreibt die Instanz des letzten Laufs als Datendatei.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Our algorithm: greedy matching, then swaps&lt;/h3&gt; &lt;p&gt;First the men choose in turn, man 1 first, each taking the woman he ranks best among those still free: the &lt;i&gt;greedy matching&lt;/i&gt;. Then the men are examined one at a time, starting with man n. A man tries the women he prefers to his partner, best first; the first of them who prefers him to her own partner takes him, and her partner takes his former partner. That exchange of partners between two men is a &lt;i&gt;swap&lt;/i&gt;. After a swap the examination starts again at man n, but a man once examined is not examined again until every man has been, so the method can stop on a matching that still has blocking pairs. It stops when no man is left to examine, or when the number of swaps reaches the limit.&lt;/p&gt; &lt;p&gt;&lt;b&gt;Why it can cycle.&lt;/b&gt; A swap pleases one man and one woman, but it can leave the other man and woman worse off, and create new blocking pairs. On some instances a series of swaps leads back to a matching seen before, and from there the same swaps repeat for ever. Only the limit stops such a run; with a limit of 0 or below, press STOP or Escape. The Matching page&apos;s header and the Analysis page say from which swap the swaps repeat and how many swaps one round takes.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Unser Algorithmus: Greedy-Matching, dann Tausche&lt;/h3&gt; &lt;p&gt;Zuerst wählen die Männer der Reihe nach, Mann 1 zuerst, jeder die Frau, die er unter den noch freien am höchsten einstuft: das &lt;i&gt;Greedy-Matching&lt;/i&gt;. Dann werden die Männer einzeln geprüft, beginnend mit Mann n. Ein Mann versucht die Frauen, die er seiner Partnerin vorzieht, die beste zuerst; die erste von ihnen, die ihn ihrem eigenen Partner vorzieht, nimmt ihn, und ihr Partner nimmt seine frühere Partnerin. Dieser Wechsel der Partnerinnen zwischen zwei Männern ist ein &lt;i&gt;Tausch&lt;/i&gt;. Nach einem Tausch beginnt die Prüfung wieder bei Mann n, aber ein einmal geprüfter Mann wird erst wieder geprüft, wenn alle Männer geprüft wurden; so kann das Verfahren auf einem Matching anhalten, das noch blockierende Paare hat. Es hält an, wenn kein Mann mehr zu prüfen ist oder wenn die Zahl der Tausche die Grenze erreicht.&lt;/p&gt; &lt;p&gt;&lt;b&gt;Warum es kreisen kann.&lt;/b&gt; Ein Tausch erfreut einen Mann und eine Frau, kann aber den anderen Mann und die andere Frau schlechter stellen und neue blockierende Paare schaffen. Auf manchen Instanzen führt eine Folge von Tauschen zu einem schon gesehenen Matching zurück, und von dort wiederholen sich dieselben Tausche ohne Ende. Nur die Grenze hält einen solchen Lauf an; bei einer Grenze von 0 oder weniger drücken Sie STOPP oder Escape. Die Kopfzeile der Seite Matching und die Seite Analyse sagen, ab welchem Tausch sich die Tausche wiederholen und wie viele Tausche eine Runde dauert.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;&lt;a name=&quot;results&quot;&gt;&lt;/a&gt;The Results page&lt;/h3&gt; &lt;p&gt;Each matching is one line of n numbers: entry i is the woman matched to man i. So &quot;&amp;nbsp;3&amp;nbsp;&amp;nbsp;1&amp;nbsp;&amp;nbsp;2&amp;nbsp;&quot; pairs man 1 with woman 3, man 2 with woman 1 and man 3 with woman 2. The first matching after &quot;Initial and subsequence matching:&quot; is the greedy one, then there is one line per swap; the line after &quot;Final result of GS algorithm:&quot; is Gale&amp;ndash;Shapley&apos;s. Under &quot;Final matchings:&quot; the window says whether each method ended on a stable matching, or how many blocking pairs remain. Ctrl+A and Ctrl+C copy the results; Ctrl+S, or the context menu, saves them with the analysis after them.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;&lt;a name=&quot;results&quot;&gt;&lt;/a&gt;Die Seite Ergebnisse&lt;/h3&gt; &lt;p&gt;Jedes Matching ist eine Zeile aus n Zahlen: Eintrag i ist die Frau, die Mann i zugeordnet ist. So ordnet &quot;&amp;nbsp;3&amp;nbsp;&amp;nbsp;1&amp;nbsp;&amp;nbsp;2&amp;nbsp;&quot; Mann 1 Frau 3 zu, Mann 2 Frau 1 und Mann 3 Frau 2. Das erste Matching nach &quot;Initial and subsequence matching:&quot; ist das Greedy-Matching, dann folgt eine Zeile je Tausch; die Zeile nach &quot;Final result of GS algorithm:&quot; ist die von Gale&amp;ndash;Shapley. Unter &quot;Endmatchings:&quot; sagt das Fenster, ob jedes Verfahren auf einem stabilen Matching endete oder wie viele blockierende Paare bleiben. Strg+A und Strg+C kopieren die Ergebnisse; Strg+S oder das Kontextmenü speichert sie, mit der Analyse danach.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;&lt;a name=&quot;matching&quot;&gt;&lt;/a&gt;The Matching page&lt;/h3&gt; &lt;p&gt;The grid draws one matching, men in rows and women in columns: black cells are the matched pairs, red frames the blocking pairs, and the two men of the swap shown have their rows outlined in green. The shading shows the ranks (darker: more preferred; blue his rank, orange hers), or, with the last shading, who would rather have the other than their partner; the legend under the grid says which. The ranks are written in the cells where they fit; Ctrl+wheel or Ctrl+plus and Ctrl+minus zoom the grid (Ctrl+0 fits it again). The header above the grid says which matching is shown and how many pairs block it, the line under it why that matching came about.&lt;/p&gt; &lt;p&gt;The chart shows the number of blocking pairs after each swap: its tooltip gives the count at a swap, and a click shows that swap&apos;s matching in the grid. A very long run is drawn on a logarithmic swap axis, so that the start of its cycle stays in sight. The context menus of the grid and the chart save them as PNG or SVG pictures.&lt;/p&gt; &lt;p&gt;&lt;b&gt;Replay.&lt;/b&gt; After a run the slider replays every matching of the run, from the greedy one through each swap to Gale&amp;ndash;Shapley&apos;s. On the slider or the grid, Right and Left step one matching, Page Down and Page Up ten, Home and End go to the ends. &lt;b&gt;Play&lt;/b&gt; steps on its own at the speed beside it (1 to 100 matchings a second) and stops at the end; Space plays and pauses from any control of the page.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;&lt;a name=&quot;matching&quot;&gt;&lt;/a&gt;Die Seite Matching&lt;/h3&gt; &lt;p&gt;Das Gitter zeichnet ein Matching, Männer in Zeilen und Frauen in Spalten: Schwarze Zellen sind die zugeordneten Paare, rote Rahmen die blockierenden Paare, und die Zeilen der beiden Männer des gezeigten Tauschs sind grün umrandet. Die Schattierung zeigt die Ränge (dunkler: bevorzugt; blau sein Rang, orange ihrer) oder, mit der letzten Schattierung, wer lieber den anderen als den eigenen Partner hätte; die Legende unter dem Gitter sagt, was gilt. Die Ränge stehen in den Zellen, wo sie Platz haben; Strg+Mausrad oder Strg+Plus und Strg+Minus zoomen das Gitter (Strg+0 passt es wieder ein). Die Kopfzeile über dem Gitter sagt, welches Matching gezeigt wird und wie viele Paare es blockieren, die Zeile darunter, wie es zustande kam.&lt;/p&gt; &lt;p&gt;Das Diagramm zeigt die Zahl der blockierenden Paare nach jedem Tausch: Sein Tooltip nennt die Zahl bei einem Tausch, und ein Klick zeigt das Matching dieses Tauschs im Gitter. Ein sehr langer Lauf wird auf einer logarithmischen Tauschachse gezeichnet, damit der Beginn seines Zyklus sichtbar bleibt. Die Kontextmenüs von Gitter und Diagramm speichern sie als PNG- oder SVG-Bilder.&lt;/p&gt; &lt;p&gt;&lt;b&gt;Wiedergabe.&lt;/b&gt; Nach einem Lauf gibt der Schieberegler jedes Matching des Laufs wieder, vom Greedy-Matching über jeden Tausch bis zu dem von Gale&amp;ndash;Shapley. Auf dem Schieberegler oder dem Gitter gehen Rechts und Links ein Matching weiter, Bild ab und Bild auf zehn, Pos1 und Ende an die Enden. &lt;b&gt;Abspielen&lt;/b&gt; geht von selbst weiter, mit der Geschwindigkeit daneben (1 bis 100 Matchings pro Sekunde), und hält am Ende an; die Leertaste spielt ab und hält an, von jedem Bedienelement der Seite aus.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Names and pairs.&lt;/b&gt; When the instance names its people (a data file with names, or the editor), the names are shown wherever a person appears: the grid&apos;s row and column headers, the header and the line under the grid, and the pictures saved. For a small n the pairs view beside the grid draws the matching as two columns of people with a line per pair: blocking pairs dashed, the two pairs of the last swap marked; it follows the replay and saves as a picture like the grid.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Namen und Paare.&lt;/b&gt; Wenn die Instanz ihre Personen benennt (eine Datendatei mit Namen oder der Editor), stehen die Namen überall, wo eine Person vorkommt: in den Zeilen- und Spaltenköpfen des Gitters, in der Kopfzeile und der Zeile unter dem Gitter und in den gespeicherten Bildern. Für kleine n zeichnet die Paaransicht neben dem Gitter das Matching als zwei Spalten von Personen mit einer Linie je Paar: blockierende Paare gestrichelt, die beiden Paare des letzten Tauschs markiert; sie folgt der Wiedergabe und lässt sich wie das Gitter als Bild speichern.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;&lt;a name=&quot;analysis&quot;&gt;&lt;/a&gt;The Analysis page&lt;/h3&gt; &lt;p&gt;It explains why the swap method stopped, counts the stable matchings and compares the costs of the matchings: the sums of the ranks men and women give their partners, both together (egalitarian), their difference (sex-equality) and the worst rank anyone gives (regret). Every sentence, row and column there explains its words in a tooltip; the words are also explained &lt;a href=&quot;#words&quot;&gt;below&lt;/a&gt;. Ctrl+Shift+C copies the analysis from any page.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;&lt;a name=&quot;analysis&quot;&gt;&lt;/a&gt;Die Seite Analyse&lt;/h3&gt; &lt;p&gt;Sie erklärt, warum das Tauschverfahren anhielt, zählt die stabilen Matchings und vergleicht die Kosten der Matchings: die Summen der Ränge, die Männer und Frauen ihren Partnern geben, beide zusammen (egalitär), ihre Differenz (Geschlechtergleichheit) und den schlechtesten Rang, den jemand vergibt (Bedauern). Jeder Satz, jede Zeile und Spalte dort erklärt ihre Begriffe in einem Tooltip; die Begriffe werden auch &lt;a href=&quot;#words&quot;&gt;unten&lt;/a&gt; erklärt. Strg+Umschalt+C kopiert die Analyse von jeder Seite aus.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;&lt;a name=&quot;galeshapley&quot;&gt;&lt;/a&gt;The Gale&amp;ndash;Shapley page&lt;/h3&gt; &lt;p&gt;Gale&amp;ndash;Shapley on the last run&apos;s instance, one proposal at a time, with the men proposing (as the run does) or the women: choose the side above the grid. The grid shows who is engaged to whom after the proposal shown, the proposer marked; the lines under it say the proposal in words and count the proposals, the accepted ones and the engaged people so far. The slider, the same keys as on the Matching page, and &lt;b&gt;Play&lt;/b&gt; (the whole replay in about ten seconds; Space plays and pauses) step through the proposals. On the right are both ends, the men-optimal and the women-optimal matching, with their costs.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;&lt;a name=&quot;galeshapley&quot;&gt;&lt;/a&gt;Die Seite Gale&amp;ndash;Shapley&lt;/h3&gt; &lt;p&gt;Gale&amp;ndash;Shapley auf der Instanz des letzten Laufs, Antrag für Antrag, mit werbenden Männern (wie im Lauf) oder werbenden Frauen: Wählen Sie die Seite über dem Gitter. Das Gitter zeigt, wer nach dem gezeigten Antrag mit wem verlobt ist, der Werbende markiert; die Zeilen darunter sagen den Antrag in Worten und zählen die bisherigen Anträge, die angenommenen und die Verlobten. Der Schieberegler, dieselben Tasten wie auf der Seite Matching und &lt;b&gt;Abspielen&lt;/b&gt; (die ganze Wiedergabe in etwa zehn Sekunden; die Leertaste spielt ab und hält an) gehen durch die Anträge. Rechts stehen beide Enden, das männeroptimale und das frauenoptimale Matching, mit ihren Kosten.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;As on the blackboard.&lt;/b&gt; The list view shows each proposer&apos;s preference list in order, the proposals made so far struck through, the engagement held marked, the receivers&apos; lists beside it and the free proposers listed; the grid is the second view. The replay steps by proposal or by round (every free proposer proposes, then every receiver keeps the best offer), each round with its summary. The page&apos;s legend says what its marks mean.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Wie an der Tafel.&lt;/b&gt; Die Listenansicht zeigt die Präferenzliste jedes Werbenden der Reihe nach, die bisherigen Anträge durchgestrichen, die gehaltene Verlobung markiert, die Listen der Umworbenen daneben und die freien Werbenden aufgelistet; das Gitter ist die zweite Ansicht. Die Wiedergabe geht Antrag für Antrag oder Runde für Runde (jeder freie Werbende macht einen Antrag, dann behält jeder Umworbene das beste Angebot), jede Runde mit ihrer Zusammenfassung. Die Legende der Seite sagt, was ihre Markierungen bedeuten.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;&lt;a name=&quot;lattice&quot;&gt;&lt;/a&gt;The Lattice page&lt;/h3&gt; &lt;p&gt;Every stable matching of the instance as a Hasse diagram: the men-optimal matching (Gale&amp;ndash;Shapley&apos;s) on top, the women-optimal at the bottom, and a line for each rotation eliminated on the way down. Marks name the special ones: GS Gale&amp;ndash;Shapley&apos;s, E egalitarian, R minimum regret, S sex-equal, SW the swap method&apos;s final matching when it is stable, N the stable matching nearest to it when it is not. Hover over a node for its costs; click it to see its matching in the grid beside, where the men whose partner differs from the swap method&apos;s final matching are outlined and that matching&apos;s blocking pairs framed red. The list under the grid names the rotations; selecting one highlights its lines.&lt;/p&gt; &lt;p&gt;&lt;b&gt;Poset mode.&lt;/b&gt; Past 200 stable matchings the lattice is too large to read, and the page draws the rotation poset instead: each rotation below those that must be eliminated before it. Every set of rotations that holds, with each one, all those above it gives one stable matching. Click a rotation to see its pairs: its men outlined, each with the woman he holds before it.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;&lt;a name=&quot;lattice&quot;&gt;&lt;/a&gt;Die Seite Verband&lt;/h3&gt; &lt;p&gt;Alle stabilen Matchings der Instanz als Hasse-Diagramm: das männeroptimale Matching (das von Gale&amp;ndash;Shapley) oben, das frauenoptimale unten und eine Linie für jede Rotation, die auf dem Weg nach unten eliminiert wird. Markierungen nennen die besonderen: GS das von Gale&amp;ndash;Shapley, E egalitär, R minimales Bedauern, S geschlechtergerecht, SW das Endmatching des Tauschverfahrens, wenn es stabil ist, N das stabile Matching, das ihm am nächsten ist, wenn nicht. Fahren Sie mit der Maus über einen Knoten, um seine Kosten zu sehen; ein Klick zeigt sein Matching im Gitter daneben, wo die Männer umrandet sind, deren Partnerin von der im Endmatching des Tauschverfahrens abweicht, und die blockierenden Paare jenes Matchings rot gerahmt. Die Liste unter dem Gitter nennt die Rotationen; eine auszuwählen hebt ihre Linien hervor.&lt;/p&gt; &lt;p&gt;&lt;b&gt;Halbordnungs-Modus.&lt;/b&gt; Ab 200 stabilen Matchings ist der Verband zu groß zum Lesen, und die Seite zeichnet stattdessen die Rotations-Halbordnung: jede Rotation unter denen, die vor ihr eliminiert werden müssen. Jede Menge von Rotationen, die mit jeder auch alle über ihr enthält, ergibt ein stabiles Matching. Ein Klick auf eine Rotation zeigt ihre Paare: ihre Männer umrandet, jeder mit der Frau, die er vor ihr hat.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;By keyboard.&lt;/b&gt; Tab reaches the diagram; the arrow keys move from node to node along its lines, and Enter shows the focused node&apos;s matching in the grid. The focused node is drawn with a frame and a screen reader reads its number, marks and costs.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Mit der Tastatur.&lt;/b&gt; Tab erreicht das Diagramm; die Pfeiltasten gehen entlang seiner Linien von Knoten zu Knoten, und Enter zeigt das Matching des Knotens mit dem Fokus im Gitter. Der Knoten mit dem Fokus ist gerahmt, und ein Bildschirmleser liest seine Nummer, Markierungen und Kosten vor.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;&lt;a name=&quot;editor&quot;&gt;&lt;/a&gt;The instance editor&lt;/h3&gt; &lt;p&gt;&lt;b&gt;Edit…&lt;/b&gt; opens the editor on the last run&apos;s instance (before any run, a random one of the size in the n box): the men&apos;s ranks of the women and the women&apos;s ranks of the men as two tables, a row per person, the first column their name. Type a rank into a cell: a rank the row already gives someone is exchanged with the cell&apos;s old one, so every row keeps each rank once. &lt;b&gt;Open file…&lt;/b&gt;, &lt;b&gt;New&lt;/b&gt; and &lt;b&gt;From the last run&lt;/b&gt; replace the instance, &lt;b&gt;Save as…&lt;/b&gt; writes it, and &lt;b&gt;Run&lt;/b&gt; runs it with the limit in the window&apos;s box: the editor is then minimised so that the results are in view, and Edit… brings it back with its edits.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;&lt;a name=&quot;editor&quot;&gt;&lt;/a&gt;Der Instanzeditor&lt;/h3&gt; &lt;p&gt;&lt;b&gt;Bearbeiten…&lt;/b&gt; öffnet den Editor mit der Instanz des letzten Laufs (vor jedem Lauf mit einer zufälligen der Größe im n-Feld): die Ränge, die die Männer den Frauen geben, und die, die die Frauen den Männern geben, als zwei Tabellen, eine Zeile je Person, die erste Spalte ihr Name. Tippen Sie einen Rang in eine Zelle: Ein Rang, den die Zeile schon jemandem gibt, wird mit dem alten der Zelle getauscht, so behält jede Zeile jeden Rang einmal. &lt;b&gt;Datei öffnen…&lt;/b&gt;, &lt;b&gt;Neu&lt;/b&gt; und &lt;b&gt;Aus dem letzten Lauf&lt;/b&gt; ersetzen die Instanz, &lt;b&gt;Speichern unter…&lt;/b&gt; schreibt sie, und &lt;b&gt;Starten&lt;/b&gt; führt sie mit der Grenze im Feld des Fensters aus: Der Editor wird dann minimiert, damit die Ergebnisse zu sehen sind, und Bearbeiten… holt ihn mit seinen Änderungen zurück.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Screen readers.&lt;/b&gt; The transcript, the header and the line under the grid, the chart&apos;s count at the swap shown, and the lattice&apos;s nodes are read as they change; the grids are read as tables.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Bildschirmleser.&lt;/b&gt; Das Protokoll, die Kopfzeile und die Zeile unter dem Gitter, die Zahl des Diagramms beim gezeigten Tausch und die Knoten des Verbands werden vorgelesen, wenn sie sich ändern; die Gitter werden als Tabellen gelesen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;&lt;a name=&quot;file&quot;&gt;&lt;/a&gt;The data file&lt;/h3&gt; &lt;p&gt;Whole numbers in decimal: n, then the men&apos;s n &amp;times; n ranks row by row (row i gives the rank man i gives women 1 to n), then the women&apos;s n &amp;times; n ranks. Each row holds each rank 1 to n once. Values are separated by blanks, tabs, line ends or commas. &lt;b&gt;Save instance…&lt;/b&gt; writes the instance of the last run in this format. The sample file:&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;&lt;a name=&quot;file&quot;&gt;&lt;/a&gt;Die Datendatei&lt;/h3&gt; &lt;p&gt;Ganze Dezimalzahlen: n, dann die n &amp;times; n Ränge der Männer Zeile für Zeile (Zeile i gibt die Ränge, die Mann i den Frauen 1 bis n gibt), dann die n &amp;times; n Ränge der Frauen. Jede Zeile enthält jeden Rang 1 bis n einmal. Werte werden durch Leerzeichen, Tabulatoren, Zeilenenden oder Kommas getrennt. &lt;b&gt;Instanz speichern…&lt;/b&gt; schreibt die Instanz des letzten Laufs in diesem Format. Die Beispieldatei:&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;&lt;a name=&quot;keys&quot;&gt;&lt;/a&gt;Keys&lt;/h3&gt; &lt;p&gt;F1: this page. Tab moves between the boxes, buttons and views; Space or Enter presses the button that has the focus. Escape: STOP during a run. Ctrl+Page Down and Ctrl+Page Up change the page under the results. In a replay (Matching, Gale&amp;ndash;Shapley): Right and Left one step, Page Down and Page Up ten, Home and End to the ends, Space plays and pauses. On a grid: Ctrl+plus, Ctrl+minus and Ctrl+0 zoom. From any page: Ctrl+S saves the results, Ctrl+Shift+C copies the analysis. In the results: Ctrl+A, Ctrl+C.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;&lt;a name=&quot;keys&quot;&gt;&lt;/a&gt;Tasten&lt;/h3&gt; &lt;p&gt;F1: diese Seite. Tab wechselt zwischen Feldern, Knöpfen und Ansichten; Leertaste oder Enter drückt den Knopf mit dem Fokus. Escape: STOPP während eines Laufs. Strg+Bild ab und Strg+Bild auf wechseln die Seite unter den Ergebnissen. In einer Wiedergabe (Matching, Gale&amp;ndash;Shapley): Rechts und Links ein Schritt, Bild ab und Bild auf zehn, Pos1 und Ende an die Enden, die Leertaste spielt ab und hält an. Auf einem Gitter: Strg+Plus, Strg+Minus und Strg+0 zoomen. Von jeder Seite: Strg+S speichert die Ergebnisse, Strg+Umschalt+C kopiert die Analyse. In den Ergebnissen: Strg+A, Strg+C.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1481,7 +1577,7 @@
         <translation>Ausführen</translation>
     </message>
     <message>
-        <source>Instance editor: n = %1, %2[*]</source>
+        <source>Instance Editor: n = %1, %2[*]</source>
         <translation>Instanzeditor: n = %1, %2[*]</translation>
     </message>
     <message>
@@ -1505,7 +1601,7 @@
         <translation>Frau %1</translation>
     </message>
     <message>
-        <source>Instance editor</source>
+        <source>Instance Editor</source>
         <translation>Instanzeditor</translation>
     </message>
     <message>
@@ -1537,7 +1633,7 @@
         <translation>Eine neue Instanz mit %1 Männern und %1 Frauen.</translation>
     </message>
     <message>
-        <source>Open an instance</source>
+        <source>Open an Instance</source>
         <translation>Instanz öffnen</translation>
     </message>
     <message>
@@ -1557,7 +1653,7 @@
         <translation>Alle Dateien</translation>
     </message>
     <message>
-        <source>Save the instance</source>
+        <source>Save the Instance</source>
         <translation>Instanz speichern</translation>
     </message>
     <message>
@@ -1632,6 +1728,14 @@
         <translation>%1 stabile Matchings und %2 Rotationen. Das männeroptimale Matching (das von Gale–Shapley) steht oben, das frauenoptimale unten; jede Kante eliminiert eine Rotation, die ihre Männer auf ihren Listen nach unten und ihre Frauen nach oben rückt. Zeigen Sie auf einen Knoten, um seine Kosten zu sehen, und klicken Sie ihn an, um sein Matching zu sehen.</translation>
     </message>
     <message>
+        <source>More than %1 stable matchings and %2 rotations: too many to draw. The rotations are listed below the grid.</source>
+        <translation>Mehr als %1 stabile Matchings und %2 Rotationen: zu viele zum Zeichnen. Die Rotationen stehen unter dem Gitter.</translation>
+    </message>
+    <message>
+        <source>More than %1 stable matchings: too many to draw as a lattice, so the %2 rotations are drawn instead, each below the rotations that must be eliminated before it. Every set of rotations that holds each one&apos;s predecessors gives one stable matching. Click a rotation to see its pairs.</source>
+        <translation>Mehr als %1 stabile Matchings: zu viele, um sie als Verband zu zeichnen, deshalb werden stattdessen die %2 Rotationen gezeichnet, jede unter den Rotationen, die vor ihr eliminiert werden müssen. Jede Menge von Rotationen, die mit jeder Rotation auch deren Vorgänger enthält, ergibt ein stabiles Matching. Klicken Sie eine Rotation an, um ihre Paare zu sehen.</translation>
+    </message>
+    <message>
         <source>%1&lt;br&gt;Its men are outlined, each with the woman he holds before it.</source>
         <translation>%1&lt;br&gt;Ihre Männer sind umrandet, jeder mit der Frau, die er vor ihr hat.</translation>
     </message>
@@ -1644,8 +1748,8 @@
         <translation>Das Endmatching des Tauschverfahrens, ebenfalls stabil, gibt %1 der Männer eine andere Partnerin (umrandet).</translation>
     </message>
     <message>
-        <source>The swap method&apos;s final matching gives %1 of the men another partner (outlined); its %2 blocking pairs are framed red.</source>
-        <translation>Das Endmatching des Tauschverfahrens gibt %1 der Männer eine andere Partnerin (umrandet); seine blockierenden Paare (%2) sind rot gerahmt.</translation>
+        <source>%1 stable matching</source>
+        <translation>%1 stabiles Matching</translation>
     </message>
     <message>
         <source>m%1</source>
@@ -1682,6 +1786,8 @@
     <message>
         <source>%1 stable matchings, the men-optimal on top. %2</source>
         <translation>%1 stabile Matchings, das männeroptimale oben. %2</translation>
+    </message>
+    <message>
     </message>
     <message>
         <source>%1 stable matchings</source>
@@ -1726,6 +1832,62 @@
     <message>
         <source>&lt;b&gt;Stable matching %1&lt;/b&gt; (%2): %3&lt;br&gt;%4</source>
         <translation>&lt;b&gt;Stabiles Matching %1&lt;/b&gt; (%2): %3&lt;br&gt;%4</translation>
+    </message>
+    <message>
+        <source>%1 rotation</source>
+        <translation>%1 Rotation</translation>
+    </message>
+    <message>
+        <source>%1 rotations</source>
+        <translation>%1 Rotationen</translation>
+    </message>
+    <message>
+        <source>blocking pair of the swap method&apos;s final matching</source>
+        <translation>blockierendes Paar des Endmatchings des Tauschverfahrens</translation>
+    </message>
+    <message>
+        <source>another partner than in the swap method&apos;s</source>
+        <translation>andere Partnerin als im Tauschverfahren</translation>
+    </message>
+    <message>
+        <source>the rotation&apos;s pairs, before it is eliminated</source>
+        <translation>die Paare der Rotation, bevor sie eliminiert wird</translation>
+    </message>
+    <message>
+        <source>the rotation&apos;s men</source>
+        <translation>die Männer der Rotation</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Stable matching %1&lt;/b&gt; (%2 eliminated)&lt;br&gt;%3</source>
+        <translation>&lt;b&gt;Stabiles Matching %1&lt;/b&gt; (%2 eliminiert)&lt;br&gt;%3</translation>
+    </message>
+    <message>
+        <source>%1, the men-optimal on top</source>
+        <translation>%1, das männeroptimale oben</translation>
+    </message>
+    <message>
+        <source>%1 and %2. The men-optimal matching (Gale–Shapley&apos;s) is on top, the women-optimal at the bottom; each edge eliminates one rotation, moving its men down their lists and its women up. Hover over a node for its costs, click it to see its matching.</source>
+        <translation>%1 und %2. Das männeroptimale Matching (das von Gale–Shapley) steht oben, das frauenoptimale unten; jede Kante eliminiert eine Rotation, die ihre Männer auf ihren Listen nach unten und ihre Frauen nach oben bewegt. Fahren Sie mit der Maus über einen Knoten für seine Kosten, klicken Sie ihn an, um sein Matching zu sehen.</translation>
+    </message>
+    <message>
+        <source>The rotation poset: %1, each below the ones it must follow</source>
+        <translation>Die Rotations-Halbordnung: %1, jede unter denen, denen sie folgen muss</translation>
+    </message>
+    <message>
+        <source>The swap method&apos;s final matching gives %1 of the men another partner (outlined); its %2 framed red.</source>
+        <translation>Das Endmatching des Tauschverfahrens gibt %1 der Männer eine andere Partnerin (umrandet); %2 rot gerahmt.</translation>
+    </message>
+    <message>
+        <source>%1 blocking pair is</source>
+        <translation>sein %1 blockierendes Paar ist</translation>
+    </message>
+    <message>
+        <source>%1 blocking pairs are</source>
+        <translation>seine %1 blockierenden Paare sind</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Stable matching %1&lt;/b&gt; (%2 eliminated): %3&lt;br&gt;%4</source>
+        <translation>&lt;b&gt;Stabiles Matching %1&lt;/b&gt; (%2 eliminiert): %3&lt;br&gt;%4</translation>
     </message>
 </context>
 <context>
@@ -1789,13 +1951,6 @@
         <source>Stable, no blocking pair.</source>
         <translation>Stabil, kein blockierendes Paar.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n blocking pair(s).</source>
-        <translation>
-            <numerusform>%n blockierendes Paar.</numerusform>
-            <numerusform>%n blockierende Paare.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Man %1 and woman %2
 He ranks her %3; she ranks him %4.</source>
@@ -1821,10 +1976,6 @@ Ein blockierendes Paar: Beide ziehen einander ihrem Partner vor.</translation>
     <message>
         <source>blocking pair</source>
         <translation>blockierendes Paar</translation>
-    </message>
-    <message>
-        <source>just swapped</source>
-        <translation>gerade getauscht</translation>
     </message>
     <message>
         <source>his rank (upper left)</source>
@@ -1873,6 +2024,18 @@ Ein blockierendes Paar: Beide ziehen einander ihrem Partner vor.</translation>
     <message>
         <source>Marked: %1.</source>
         <translation>Markiert: %1.</translation>
+    </message>
+    <message>
+        <source>1 man in a row, 1 woman in a column.</source>
+        <translation>1 Mann in einer Zeile, 1 Frau in einer Spalte.</translation>
+    </message>
+    <message>
+        <source>%1 blocking pair.</source>
+        <translation>%1 blockierendes Paar.</translation>
+    </message>
+    <message>
+        <source>%1 blocking pairs.</source>
+        <translation>%1 blockierende Paare.</translation>
     </message>
 </context>
 <context>
@@ -2134,6 +2297,18 @@ Ein blockierendes Paar: Beide ziehen einander ihrem Partner vor.</translation>
     <message>
         <source>Press RUN: each person&apos;s preference list is written here.</source>
         <translation>RUN drücken: Hier steht dann die Präferenzliste jeder Person.</translation>
+    </message>
+    <message>
+        <source>the two men of the swap shown</source>
+        <translation>die beiden Männer des gezeigten Tauschs</translation>
+    </message>
+    <message>
+        <source>a random instance, n = %1, max swaps %2</source>
+        <translation>eine Zufallsinstanz, n = %1, maximal %2 Tausche</translation>
+    </message>
+    <message>
+        <source>%1, n = %2, max swaps %3</source>
+        <translation>%1, n = %2, maximal %3 Tausche</translation>
     </message>
 </context>
 <context>
