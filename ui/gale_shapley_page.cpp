@@ -4,11 +4,12 @@
 #include "ui/matching_grid.h"
 #include "ui/plain_text.h"
 #include "ui/proposal_lists_view.h"
-#include "window_model/grid_cells.h"
 #include "ui/space_plays.h"
+#include "window_model/grid_cells.h"
 #include "window_model/run_session.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>

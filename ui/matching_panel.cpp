@@ -5,8 +5,8 @@
 #include "ui/elided_label.h"
 #include "ui/matching_grid.h"
 #include "ui/pairs_view.h"
-#include "window_model/people_names.h"
 #include "ui/space_plays.h"
+#include "window_model/people_names.h"
 #include "window_model/run_session.h"
 #include "window_model/swap_trace.h"
 

@@ -1724,18 +1724,6 @@
         <translation>GS: das von Gale–Shapley (männeroptimal) · E: egalitär · R: minimales Bedauern · S: geschlechtergerecht · SW: das Endmatching des Tauschverfahrens · N: das ihm nächste stabile Matching</translation>
     </message>
     <message>
-        <source>%1 stable matchings and %2 rotations. The men-optimal matching (Gale–Shapley&apos;s) is on top, the women-optimal at the bottom; each edge eliminates one rotation, moving its men down their lists and its women up. Hover over a node for its costs, click it to see its matching.</source>
-        <translation>%1 stabile Matchings und %2 Rotationen. Das männeroptimale Matching (das von Gale–Shapley) steht oben, das frauenoptimale unten; jede Kante eliminiert eine Rotation, die ihre Männer auf ihren Listen nach unten und ihre Frauen nach oben rückt. Zeigen Sie auf einen Knoten, um seine Kosten zu sehen, und klicken Sie ihn an, um sein Matching zu sehen.</translation>
-    </message>
-    <message>
-        <source>More than %1 stable matchings and %2 rotations: too many to draw. The rotations are listed below the grid.</source>
-        <translation>Mehr als %1 stabile Matchings und %2 Rotationen: zu viele zum Zeichnen. Die Rotationen stehen unter dem Gitter.</translation>
-    </message>
-    <message>
-        <source>More than %1 stable matchings: too many to draw as a lattice, so the %2 rotations are drawn instead, each below the rotations that must be eliminated before it. Every set of rotations that holds each one&apos;s predecessors gives one stable matching. Click a rotation to see its pairs.</source>
-        <translation>Mehr als %1 stabile Matchings: zu viele, um sie als Verband zu zeichnen, deshalb werden stattdessen die %2 Rotationen gezeichnet, jede unter den Rotationen, die vor ihr eliminiert werden müssen. Jede Menge von Rotationen, die mit jeder Rotation auch deren Vorgänger enthält, ergibt ein stabiles Matching. Klicken Sie eine Rotation an, um ihre Paare zu sehen.</translation>
-    </message>
-    <message>
         <source>%1&lt;br&gt;Its men are outlined, each with the woman he holds before it.</source>
         <translation>%1&lt;br&gt;Ihre Männer sind umrandet, jeder mit der Frau, die er vor ihr hat.</translation>
     </message>
@@ -1784,10 +1772,8 @@
         <translation>%1. %2; %3.</translation>
     </message>
     <message>
-        <source>%1 stable matchings, the men-optimal on top. %2</source>
-        <translation>%1 stabile Matchings, das männeroptimale oben. %2</translation>
-    </message>
-    <message>
+        <source></source>
+        <translation></translation>
     </message>
     <message>
         <source>%1 stable matchings</source>
@@ -1816,10 +1802,6 @@
     <message>
         <source>%1; men +%2, women %3.</source>
         <translation>%1; Männer +%2, Frauen %3.</translation>
-    </message>
-    <message>
-        <source>The rotation poset: %1 rotations, each below the ones it must follow. %2</source>
-        <translation>Die Halbordnung der Rotationen: %1 Rotationen, jede unter denen, auf die sie folgen muss. %2</translation>
     </message>
     <message>
         <source>%1: too many to draw as a lattice, so the %2 rotations are drawn instead, each below the rotations that must be eliminated before it. Every set of rotations that holds each one&apos;s predecessors gives one stable matching. Click a rotation to see its pairs.</source>
@@ -1858,20 +1840,8 @@
         <translation>die Männer der Rotation</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Stable matching %1&lt;/b&gt; (%2 eliminated)&lt;br&gt;%3</source>
-        <translation>&lt;b&gt;Stabiles Matching %1&lt;/b&gt; (%2 eliminiert)&lt;br&gt;%3</translation>
-    </message>
-    <message>
-        <source>%1, the men-optimal on top</source>
-        <translation>%1, das männeroptimale oben</translation>
-    </message>
-    <message>
         <source>%1 and %2. The men-optimal matching (Gale–Shapley&apos;s) is on top, the women-optimal at the bottom; each edge eliminates one rotation, moving its men down their lists and its women up. Hover over a node for its costs, click it to see its matching.</source>
         <translation>%1 und %2. Das männeroptimale Matching (das von Gale–Shapley) steht oben, das frauenoptimale unten; jede Kante eliminiert eine Rotation, die ihre Männer auf ihren Listen nach unten und ihre Frauen nach oben bewegt. Fahren Sie mit der Maus über einen Knoten für seine Kosten, klicken Sie ihn an, um sein Matching zu sehen.</translation>
-    </message>
-    <message>
-        <source>The rotation poset: %1, each below the ones it must follow</source>
-        <translation>Die Rotations-Halbordnung: %1, jede unter denen, denen sie folgen muss</translation>
     </message>
     <message>
         <source>The swap method&apos;s final matching gives %1 of the men another partner (outlined); its %2 framed red.</source>
@@ -1886,8 +1856,12 @@
         <translation>seine %1 blockierenden Paare sind</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Stable matching %1&lt;/b&gt; (%2 eliminated): %3&lt;br&gt;%4</source>
-        <translation>&lt;b&gt;Stabiles Matching %1&lt;/b&gt; (%2 eliminiert): %3&lt;br&gt;%4</translation>
+        <source>%1, the men-optimal on top. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rotation poset: %1, each below the ones it must follow. %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2184,6 +2158,18 @@ Ein blockierendes Paar: Beide ziehen einander ihrem Partner vor.</translation>
         <source>Show the matching as the grid, or as pairs: two columns of people with a line per pair (up to %1 people a side)</source>
         <translation>Das Matching als Gitter zeigen oder als Paare: zwei Spalten von Personen mit einer Linie je Paar (bis zu %1 Personen je Seite)</translation>
     </message>
+    <message>
+        <source>the two men of the swap shown</source>
+        <translation type="unfinished">die beiden Männer des gezeigten Tauschs</translation>
+    </message>
+    <message>
+        <source>a random instance, n = %1, max swaps %2</source>
+        <translation type="unfinished">eine Zufallsinstanz, n = %1, maximal %2 Tausche</translation>
+    </message>
+    <message>
+        <source>%1, n = %2, max swaps %3</source>
+        <translation type="unfinished">%1, n = %2, maximal %3 Tausche</translation>
+    </message>
 </context>
 <context>
     <name>stablematch::PairsView</name>
@@ -2297,18 +2283,6 @@ Ein blockierendes Paar: Beide ziehen einander ihrem Partner vor.</translation>
     <message>
         <source>Press RUN: each person&apos;s preference list is written here.</source>
         <translation>RUN drücken: Hier steht dann die Präferenzliste jeder Person.</translation>
-    </message>
-    <message>
-        <source>the two men of the swap shown</source>
-        <translation>die beiden Männer des gezeigten Tauschs</translation>
-    </message>
-    <message>
-        <source>a random instance, n = %1, max swaps %2</source>
-        <translation>eine Zufallsinstanz, n = %1, maximal %2 Tausche</translation>
-    </message>
-    <message>
-        <source>%1, n = %2, max swaps %3</source>
-        <translation>%1, n = %2, maximal %3 Tausche</translation>
     </message>
 </context>
 <context>
