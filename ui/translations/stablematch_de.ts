@@ -1857,11 +1857,11 @@
     </message>
     <message>
         <source>%1, the men-optimal on top. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, das männeroptimale oben. %2</translation>
     </message>
     <message>
         <source>The rotation poset: %1, each below the ones it must follow. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rotations-Halbordnung: %1, jede unter denen, denen sie folgen muss. %2</translation>
     </message>
 </context>
 <context>
@@ -2160,15 +2160,15 @@ Ein blockierendes Paar: Beide ziehen einander ihrem Partner vor.</translation>
     </message>
     <message>
         <source>the two men of the swap shown</source>
-        <translation type="unfinished">die beiden Männer des gezeigten Tauschs</translation>
+        <translation>die beiden Männer des gezeigten Tauschs</translation>
     </message>
     <message>
         <source>a random instance, n = %1, max swaps %2</source>
-        <translation type="unfinished">eine Zufallsinstanz, n = %1, maximal %2 Tausche</translation>
+        <translation>eine Zufallsinstanz, n = %1, maximal %2 Tausche</translation>
     </message>
     <message>
         <source>%1, n = %2, max swaps %3</source>
-        <translation type="unfinished">%1, n = %2, maximal %3 Tausche</translation>
+        <translation>%1, n = %2, maximal %3 Tausche</translation>
     </message>
 </context>
 <context>
