@@ -324,11 +324,11 @@ private slots:
             const QImage image(path);
             QVERIFY(!image.isNull());
             // The chart is saved large enough for its titles to fit whole.
-            QCOMPARE(image.size(), (view == "grid" ? widget.size() : widget.size().expandedTo(QSize(800, 450))) * 2);
+            QCOMPARE(image.size(), (view == "chart" ? widget.size().expandedTo(QSize(800, 450)) : widget.size()) * 2);
         } else {
             QSvgRenderer drawing(path);
             QVERIFY(drawing.isValid());
-            QCOMPARE(drawing.viewBox().size(), view == "grid" ? widget.size() : widget.size().expandedTo(QSize(800, 450)));
+            QCOMPARE(drawing.viewBox().size(), view == "chart" ? widget.size().expandedTo(QSize(800, 450)) : widget.size());
         }
         // Only the picture is left in the folder: the safe writer's temporary file is gone.
         QCOMPARE(std::distance(std::filesystem::directory_iterator(folder->path()), std::filesystem::directory_iterator()), 1);

@@ -278,7 +278,8 @@ private slots:
         for (const Qt::Key key : {Qt::Key_Home, Qt::Key_Right, Qt::Key_End}) {
             QTest::keyClick(&panel.slider(), key);
             for (QLabel* label : {caption, why}) {
-                QCOMPARE(reader(label)->text(QAccessible::Name), shownText(*label));
+                // The header shows what fits and is read whole.
+                QCOMPARE(reader(label)->text(QAccessible::Name), label == caption ? panel.caption() : shownText(*label));
                 QVERIFY(!reader(label)->text(QAccessible::Description).isEmpty());
             }
             headers << reader(caption)->text(QAccessible::Name);
