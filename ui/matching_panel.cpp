@@ -230,8 +230,9 @@ QString MatchingPanel::caption() const { return m_caption->fullText(); }
 // whole run so that the grid below never jumps.
 void MatchingPanel::fitHeaderLines(bool named)
 {
+    // Names lengthen the header most (each swap names four people): two more lines for it.
     const int extra = named ? 1 : 0;
-    m_caption->setLineCount(2 + extra);
+    m_caption->setLineCount(2 + 2 * extra);
     m_reason->setFixedHeight((3 + extra) * m_reason->fontMetrics().lineSpacing() + 4);
 }
 
