@@ -292,7 +292,7 @@ Move step(DynamicsState& state, DynamicsKind kind, const DynamicsOptions& option
 
 Matching greedyStart(const Instance& instance, StopToken stop)
 {
-    const auto tables = tablesFor(instance, stop);
+    const auto tables = swapTablesFor(instance, stop); // the greedy matching reads maleWork only
     greedyInitialMatching(*tables, stop);
     return currentMatching(*tables);
 }
