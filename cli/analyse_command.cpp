@@ -9,6 +9,7 @@
 #include "cli/dynamics_report.h"
 #include "cli/help_text.h"
 #include "cli/option_values.h"
+#include "cli/progress_line.h"
 #include "cli/stop_signals.h"
 #include "datafile/instance_format.h"
 #include "datafile/matching_file.h"
@@ -224,7 +225,7 @@ Expected<Instance> instanceFor(const Options& options)
 
 } // namespace
 
-int runAnalyseCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+int runAnalyseCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool errIsTerminal)
 {
     const Expected<Options> options = readOptions(args);
     if (!options) {
@@ -262,8 +263,11 @@ int runAnalyseCommand(const std::vector<std::string>& args, std::ostream& out, s
         err << fits.error().message << '\n';
         return 1;
     }
-    settings.stop = StopToken(StopSignals::requested());
-    const AnalyseResult result = analyseWithDynamics(*instance, settings);
+    const AnalyseResult result = [&] {
+        ProgressLine line(err, errIsTerminal); // cleared before the report is printed
+        settings.stop = StopToken(StopSignals::requested(), line.progress());
+        return analyseWithDynamics(*instance, settings);
+    }();
     const InstanceAnalysis& analysis = result.analysis;
     if (options->json) {
         out << analyseJson(result).dump(2) << '\n';
