@@ -71,8 +71,9 @@ report (text or JSON) is printed with the parts finished and what the interrupte
 reached (an enumeration's count as a lower bound: "at least", "complete": false,
 "interrupted": true; the swap method's or a dynamics' steps so far), a last line names the
 part interrupted, and the exit status is 128 plus the signal's number (130 for Ctrl+C). A
-signal once every part is finished changes nothing. Problems go to standard error with exit
-status 1; a bad command line gives status 2.
+signal once every part is finished changes nothing. On a terminal, standard error shows the
+part in progress with its count and rate meanwhile, on one line cleared before the report.
+Problems go to standard error with exit status 1; a bad command line gives status 2.
 )";
 
 // The option list of --help, made from the settings' definitions.
