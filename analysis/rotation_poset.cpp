@@ -23,7 +23,7 @@ std::size_t slot(int person) { return static_cast<std::size_t>(person - 1); }
 // her moves jump over are disjoint, and the one holding the man's rank (if any) names it.
 class RemovedBy {
 public:
-    RemovedBy(int n, const RotationSearch& search) : m_moves(slot(n + 1))
+    RemovedBy(const PreferenceLists& lists, const RotationSearch& search) : m_moves(slot(lists.size() + 1))
     {
         // Rotations are numbered in an order of elimination, so each woman's moves are met
         // best-last here: her lists come out with the ranks jumped over going up her list.
@@ -31,19 +31,19 @@ public:
             const auto& pairs = search.rotations[r].pairs;
             for (std::size_t i = 0; i < pairs.size(); ++i) {
                 const int woman = pairs[(i + 1) % pairs.size()][1];
-                m_moves[slot(woman)].push_back({static_cast<int>(r), pairs[i][0], pairs[(i + 1) % pairs.size()][0]});
+                m_moves[slot(woman)].push_back({static_cast<int>(r), lists.womanRank(woman, pairs[i][0]),
+                                                lists.womanRank(woman, pairs[(i + 1) % pairs.size()][0])});
             }
         }
     }
 
     // The rotation after which woman refuses man, who stands at rank in her list; -1 if none does.
-    [[nodiscard]] int of(const PreferenceLists& lists, int woman, int rank) const
+    [[nodiscard]] int of(int woman, int rank) const
     {
         const auto& moves = m_moves[slot(woman)];
         // The first move that takes her to a man she ranks above rank.
-        const auto move = std::partition_point(moves.begin(), moves.end(),
-                                               [&](const Move& m) { return lists.womanRank(woman, m.after) >= rank; });
-        if (move == moves.end() || rank >= lists.womanRank(woman, move->before))
+        const auto move = std::partition_point(moves.begin(), moves.end(), [&](const Move& m) { return m.after >= rank; });
+        if (move == moves.end() || rank >= move->before)
             return -1;
         return move->rotation;
     }
@@ -51,8 +51,8 @@ public:
 private:
     struct Move {
         int rotation;
-        int after;  // the man she holds after it
-        int before; // the man she held before it
+        int after;  // the rank she gives the man she holds after it
+        int before; // the rank she gives the man she held before it
     };
     std::vector<std::vector<Move>> m_moves;
 };
@@ -60,7 +60,7 @@ private:
 std::vector<std::vector<int>> precedence(const PreferenceLists& lists, const RotationSearch& search, StopToken stop)
 {
     const int n = lists.size();
-    const RemovedBy removedBy(n, search);
+    const RemovedBy removedBy(lists, search);
     std::vector<std::vector<int>> predecessors(search.rotations.size());
     for (int man = 1; man <= n && !stop.requested(); ++man) {
         const auto& chain = search.rotationsOfMan[slot(man)];
@@ -71,7 +71,7 @@ std::vector<std::vector<int>> precedence(const PreferenceLists& lists, const Rot
                 before.push_back(chain[j - 1]);
             for (int rank = lists.manRank(man, partners[j]) + 1; rank < lists.manRank(man, partners[j + 1]); ++rank) {
                 const int woman = lists.womanAt(man, rank);
-                const int remover = removedBy.of(lists, woman, lists.womanRank(woman, man));
+                const int remover = removedBy.of(woman, lists.womanRank(woman, man));
                 if (remover >= 0 && remover != chain[j])
                     before.push_back(remover);
             }
