@@ -18,8 +18,9 @@
 //    Gale-Shapley and of the rotations;
 //  - Greedy: each man's best free woman found by one branch-free pass over his row;
 //  - Walk: the cycle search's steps without their bookkeeping: as many steps as the search
-//    made (its counter), each reading the man's list above his partner and comparing each
-//    woman's rank of him with the rank of the man she holds, as tightly as the layout allows.
+//    made (its counter), each reading the man's list above his partner in a matching on the
+//    cycle and comparing each woman's rank of him with the rank of the man she holds, as
+//    tightly as the layout allows.
 #include "analysis/instance_analysis.h"
 #include "analysis/matching_costs.h"
 #include "analysis/rotation_poset.h"
@@ -253,7 +254,8 @@ void BM_FloorGreedy(benchmark::State& state)
 }
 
 // The steps are spread over the men as the examination spreads them once everyone has been
-// examined (n, n - 1, ..., round again); each walks the rank entries above his partner.
+// examined (n, n - 1, ..., round again); each walks the rank entries above his partner in a
+// matching on the cycle (capped at the kept ranks).
 void BM_FloorWalk(benchmark::State& state)
 {
     const Pieces& pieces = piecesOf(sizeOf(state));
@@ -261,9 +263,10 @@ void BM_FloorWalk(benchmark::State& state)
     const int n = instance.n;
     auto tables = swapTablesFor(instance);
     greedyInitialMatching(*tables);
-    const Matching greedy = currentMatching(*tables);
     const std::int64_t steps =
         recordSwapRun(*tables, instance, DefaultCycleSearch, AfterCycle::Stop, {}).steps; // what the search made
+    // The ranks of a matching on the cycle: the search spends nearly all its steps there.
+    const Matching onCycle = currentMatching(*tables);
     tables.reset();
     struct Entry {
         Rank woman;
@@ -279,7 +282,7 @@ void BM_FloorWalk(benchmark::State& state)
                 entries[static_cast<std::size_t>(man - 1) * kept + static_cast<std::size_t>(r - 1)] =
                     Entry{static_cast<Rank>(woman), static_cast<Rank>(instance.femaleRank(woman, man))};
         }
-        const int woman = greedy[static_cast<std::size_t>(man - 1)];
+        const int woman = onCycle[static_cast<std::size_t>(man - 1)];
         partnerRank[static_cast<std::size_t>(woman)] = static_cast<Rank>(instance.femaleRank(woman, man));
         rank[static_cast<std::size_t>(man)] = std::min(instance.maleRank(man, woman), static_cast<int>(kept) + 1);
     }
