@@ -140,15 +140,15 @@ TEST_P(SwapLoopMatchesStraightforward, SwapForSwap)
 
 // Small n keep only a rank or two of each list, so most steps take the pass over the row;
 // the larger ones cycle until the limit and keep half of each list.
-INSTANTIATE_TEST_SUITE_P(
-    SizesSeedsLimits, SwapLoopMatchesStraightforward,
-    ::testing::Values(SwapCase{"n1", 1, 1, 100}, SwapCase{"n2_seed3", 2, 3, 100}, SwapCase{"n3_seed7", 3, 7, 100},
-                      SwapCase{"n4_seed11", 4, 11, 1000}, SwapCase{"n7_seed1", 7, 1, 1000}, SwapCase{"n7_seed2", 7, 2, 1000},
-                      SwapCase{"n20_seed5", 20, 5, 3000}, SwapCase{"n50_seed1", 50, 1, 5000},
-                      SwapCase{"n119_seed9", 119, 9, 5000}, SwapCase{"n200_seed4", 200, 4, 3000},
-                      SwapCase{"n301_seed13_odd", 301, 13, 3000}, SwapCase{"n500_seed1_limit0", 500, 1, 0},
-                      SwapCase{"n500_seed2_limit1", 500, 2, 1}),
-    [](const ::testing::TestParamInfo<SwapCase>& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(SizesSeedsLimits, SwapLoopMatchesStraightforward,
+                         ::testing::Values(SwapCase{"n1", 1, 1, 100}, SwapCase{"n2_seed3", 2, 3, 100},
+                                           SwapCase{"n3_seed7", 3, 7, 100}, SwapCase{"n4_seed11", 4, 11, 1000},
+                                           SwapCase{"n7_seed1", 7, 1, 1000}, SwapCase{"n7_seed2", 7, 2, 1000},
+                                           SwapCase{"n20_seed5", 20, 5, 3000}, SwapCase{"n50_seed1", 50, 1, 5000},
+                                           SwapCase{"n119_seed9", 119, 9, 5000}, SwapCase{"n200_seed4", 200, 4, 3000},
+                                           SwapCase{"n301_seed13_odd", 301, 13, 3000}, SwapCase{"n500_seed1_limit0", 500, 1, 0},
+                                           SwapCase{"n500_seed2_limit1", 500, 2, 1}),
+                         [](const ::testing::TestParamInfo<SwapCase>& row) { return row.param.name; });
 
 // The committed instance whose swaps cycle, through many periods.
 TEST(SwapLoop, MatchesStraightforwardOnTheCyclingFixture)
