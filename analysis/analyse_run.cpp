@@ -47,6 +47,7 @@ AnalyseResult analyseWithDynamics(const Instance& instance, const AnalyseSetting
             dynamicsOptions.start = stable.womenOptimal.matching;
         else if (settings.start == DynamicsStartKind::Given)
             dynamicsOptions.start = settings.startMatching;
+        settings.stop.begin(dynamicsLabel(kind), "steps");
         result.dynamics.push_back(
             dynamicsOutcome(instance, kind, dynamicsOptions, stable.menOptimal.matching, stable.womenOptimal.matching));
         if (dynamicsInterrupted(result))

@@ -292,7 +292,7 @@ Move step(DynamicsState& state, DynamicsKind kind, const DynamicsOptions& option
 
 Matching greedyStart(const Instance& instance, StopToken stop)
 {
-    const auto tables = tablesFor(instance, stop);
+    const auto tables = swapTablesFor(instance, stop); // the greedy matching reads maleWork only
     greedyInitialMatching(*tables, stop);
     return currentMatching(*tables);
 }
@@ -332,7 +332,9 @@ bool isNumber(std::string_view text)
 
 } // namespace
 
-std::string dynamicsName(DynamicsKind kind)
+std::string dynamicsName(DynamicsKind kind) { return dynamicsLabel(kind); }
+
+const char* dynamicsLabel(DynamicsKind kind)
 {
     switch (kind) {
     case DynamicsKind::RandomSwap:
@@ -342,7 +344,7 @@ std::string dynamicsName(DynamicsKind kind)
     case DynamicsKind::BestResponse:
         return "best-response";
     }
-    return {};
+    return "";
 }
 
 Expected<std::vector<DynamicsKind>> readDynamicsList(std::string_view text)
@@ -536,6 +538,7 @@ DynamicsResult runDynamics(const Instance& instance, DynamicsKind kind, const Dy
             break;
         }
         ++result.steps;
+        stop.count(result.steps);
         if (!findCycle || result.steps % round != 0)
             continue;
         const Matching now = state.matching();

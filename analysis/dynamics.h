@@ -35,6 +35,8 @@ enum class DynamicsKind {
 
 // "random-swap", "roth-vande-vate", "best-response": the names --dynamics takes.
 [[nodiscard]] std::string dynamicsName(DynamicsKind kind);
+// The same name as a string literal (what a Progress names its part with).
+[[nodiscard]] const char* dynamicsLabel(DynamicsKind kind);
 
 // A comma-separated list of names ("random-swap,best-response"), each at most once. The
 // problem names the unknown value and lists the known ones.

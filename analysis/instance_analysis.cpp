@@ -104,6 +104,7 @@ StableAnalysis analyseStable(const Instance& instance, const AnalysisOptions& op
 {
     const StopToken stop = options.stop;
     StableAnalysis lattice;
+    stop.begin("Gale-Shapley", nullptr);
     GaleShapleyRun galeShapley = galeShapleyOn(instance, stop);
     const bool menOptimal = !stop.requested() && isMenOptimal(instance, galeShapley.matching, stop);
     if (stop.requested()) {
@@ -117,6 +118,7 @@ StableAnalysis analyseStable(const Instance& instance, const AnalysisOptions& op
     lattice.galeShapley.matching = std::move(galeShapley.matching);
 
     // Gale–Shapley's matching is the men-optimal one (checked above), where the lattice starts.
+    stop.begin("rotations", nullptr);
     auto poset = std::make_shared<RotationPoset>(rotationPoset(instance, lattice.galeShapley.matching, stop));
     StableMatchingsAnalysis stable;
     if (!stop.requested())
@@ -125,6 +127,7 @@ StableAnalysis analyseStable(const Instance& instance, const AnalysisOptions& op
         lattice.interrupted = AnalysisPart::StableOptima;
         return lattice;
     }
+    stop.begin("enumeration", "stable matchings");
     enumerateStableMatchings(instance, *poset, options, stable);
     if (stable.stopped)
         lattice.interrupted = AnalysisPart::Enumeration;
@@ -158,6 +161,7 @@ InstanceAnalysis analyseInstance(const Instance& instance, int maxSwaps, const A
     analysis.interrupted = lattice.interrupted;
     if (analysis.interrupted)
         return analysis;
+    stop.begin("swap method", "swaps");
     analysis.swapMethod.run = runSwapMethod(instance, maxSwaps, options.cycleSearch, stop);
     if (stop.requested() || !placeSwapMethod(instance, *lattice.poset, stop, analysis.swapMethod))
         analysis.interrupted = AnalysisPart::SwapMethod;

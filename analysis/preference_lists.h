@@ -8,10 +8,10 @@
 
 namespace stablematch {
 
-// Both sides' ranks and, the other way round, who stands at each rank of each list: the
-// lookups the rotation search makes in its inner loops. People and ranks count from 1. The
-// ranks are read from the matrices given, which must outlive the lists; only the two inverse
-// tables are built (4 bytes a cell in all).
+// Both sides' ranks and, the other way round, who stands at each rank of each man's list:
+// the lookups the rotation search makes in its inner loops. People and ranks count from 1.
+// The ranks are read from the matrices given, which must outlive the lists; only the men's
+// inverse table is built (2 bytes a cell).
 class PreferenceLists {
 public:
     // The instance's men and women as they are. stop: see StopToken (womanAt and manAt are
@@ -30,7 +30,6 @@ public:
     [[nodiscard]] int manRank(int man, int woman) const { return (*m_manRank)[at(man, woman)]; }
     [[nodiscard]] int womanRank(int woman, int man) const { return (*m_womanRank)[at(woman, man)]; }
     [[nodiscard]] int womanAt(int man, int rank) const { return m_womanAt[at(man, rank)]; }
-    [[nodiscard]] int manAt(int woman, int rank) const { return m_manAt[at(woman, rank)]; }
 
 private:
     [[nodiscard]] std::size_t at(int row, int column) const
@@ -42,7 +41,6 @@ private:
     const RankMatrix* m_manRank;
     const RankMatrix* m_womanRank;
     RankMatrix m_womanAt;
-    RankMatrix m_manAt;
 };
 
 } // namespace stablematch

@@ -5,8 +5,6 @@
 #include "engine/instance.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 
 namespace stablematch {
 
@@ -20,26 +18,49 @@ std::size_t slot(int person) { return static_cast<std::size_t>(person - 1); }
 //    after it) needs w to hold someone she prefers to m by then, so it comes after the
 //    rotation that first gave her such a partner (the one that "removes" the pair m, w).
 // These generate the whole order (Gusfield & Irving, section 3.3); O(n²) pairs are looked at.
-// Rotation is the type of removedBy's cells: 16 bits while the rotations' numbers fit (they
-// nearly always do), so that the table, the largest the lattice makes, takes 2 bytes a pair.
-template <class Rotation>
-std::vector<std::vector<int>> precedenceWith(const PreferenceLists& lists, const RotationSearch& search, StopToken stop)
-{
-    const int n = lists.size();
-    const auto cells = static_cast<std::size_t>(n) * static_cast<std::size_t>(n);
-    std::vector<Rotation> removedBy(cells, -1); // [man][woman]: the rotation after which she refuses him
-    const auto pairSlot = [n](int man, int woman) { return slot(man) * static_cast<std::size_t>(n) + slot(woman); };
-    for (std::size_t r = 0; r < search.rotations.size() && !stop.requested(); ++r) {
-        const auto& pairs = search.rotations[r].pairs;
-        for (std::size_t i = 0; i < pairs.size(); ++i) {
-            const int woman = pairs[(i + 1) % pairs.size()][1];
-            const int before = pairs[(i + 1) % pairs.size()][0];
-            const int after = pairs[i][0];
-            for (int rank = lists.womanRank(woman, after) + 1; rank < lists.womanRank(woman, before); ++rank)
-                removedBy[pairSlot(lists.manAt(woman, rank), woman)] = static_cast<Rotation>(r);
+// The rotation that removes a pair is found from the woman's moves rather than kept in an
+// n × n table: each rotation moves her up her list, so the open intervals of her ranks that
+// her moves jump over are disjoint, and the one holding the man's rank (if any) names it.
+class RemovedBy {
+public:
+    RemovedBy(const PreferenceLists& lists, const RotationSearch& search) : m_moves(slot(lists.size() + 1))
+    {
+        // Rotations are numbered in an order of elimination, so each woman's moves are met
+        // best-last here: her lists come out with the ranks jumped over going up her list.
+        for (std::size_t r = 0; r < search.rotations.size(); ++r) {
+            const auto& pairs = search.rotations[r].pairs;
+            for (std::size_t i = 0; i < pairs.size(); ++i) {
+                const int woman = pairs[(i + 1) % pairs.size()][1];
+                m_moves[slot(woman)].push_back({static_cast<int>(r), lists.womanRank(woman, pairs[i][0]),
+                                                lists.womanRank(woman, pairs[(i + 1) % pairs.size()][0])});
+            }
         }
     }
 
+    // The rotation after which woman refuses man, who stands at rank in her list; -1 if none does.
+    [[nodiscard]] int of(int woman, int rank) const
+    {
+        const auto& moves = m_moves[slot(woman)];
+        // The first move that takes her to a man she ranks above rank.
+        const auto move = std::partition_point(moves.begin(), moves.end(), [&](const Move& m) { return m.after >= rank; });
+        if (move == moves.end() || rank >= move->before)
+            return -1;
+        return move->rotation;
+    }
+
+private:
+    struct Move {
+        int rotation;
+        int after;  // the rank she gives the man she holds after it
+        int before; // the rank she gives the man she held before it
+    };
+    std::vector<std::vector<Move>> m_moves;
+};
+
+std::vector<std::vector<int>> precedence(const PreferenceLists& lists, const RotationSearch& search, StopToken stop)
+{
+    const int n = lists.size();
+    const RemovedBy removedBy(lists, search);
     std::vector<std::vector<int>> predecessors(search.rotations.size());
     for (int man = 1; man <= n && !stop.requested(); ++man) {
         const auto& chain = search.rotationsOfMan[slot(man)];
@@ -49,7 +70,8 @@ std::vector<std::vector<int>> precedenceWith(const PreferenceLists& lists, const
             if (j > 0)
                 before.push_back(chain[j - 1]);
             for (int rank = lists.manRank(man, partners[j]) + 1; rank < lists.manRank(man, partners[j + 1]); ++rank) {
-                const int remover = removedBy[pairSlot(man, lists.womanAt(man, rank))];
+                const int woman = lists.womanAt(man, rank);
+                const int remover = removedBy.of(woman, lists.womanRank(woman, man));
                 if (remover >= 0 && remover != chain[j])
                     before.push_back(remover);
             }
@@ -60,13 +82,6 @@ std::vector<std::vector<int>> precedenceWith(const PreferenceLists& lists, const
         before.erase(std::unique(before.begin(), before.end()), before.end());
     }
     return predecessors;
-}
-
-std::vector<std::vector<int>> precedence(const PreferenceLists& lists, const RotationSearch& search, StopToken stop)
-{
-    if (search.rotations.size() < static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max()))
-        return precedenceWith<std::int16_t>(lists, search, stop);
-    return precedenceWith<int>(lists, search, stop);
 }
 
 } // namespace

@@ -37,6 +37,7 @@ private:
     {
         m_visit(EnumeratedMatching{m_matching, m_men, m_women, depth});
         ++m_count;
+        m_stop.count(static_cast<std::int64_t>(m_count));
         std::vector<int> next;
         for (const int r : m_exposed) {
             if (r > last)

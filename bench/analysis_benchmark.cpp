@@ -9,6 +9,18 @@
 // the stable optima, the enumeration, the swap method's tables, its greedy matching, its run
 // with the search for the cycle, and where its matching stands. Times are CPU times of the
 // piece alone; its set-up is not timed.
+//
+// Beside them, floors: tight loops doing the least work of the same kind on the same
+// instance, each piece to be read against its own (BM_Floor* at the same size):
+//  - Table: one n x n matrix copied, what any piece that builds an n x n table pays at least
+//    (the swap method's tables, the copy the greedy matching consumes);
+//  - Inverse: one matrix's inverse lists built (who stands at each rank), the O(n²) part of
+//    Gale-Shapley and of the rotations;
+//  - Greedy: each man's best free woman found by one branch-free pass over his row;
+//  - Walk: the cycle search's steps without their bookkeeping: as many steps as the search
+//    made (its counter), each reading the man's list above his partner in a matching on the
+//    cycle and comparing each woman's rank of him with the rank of the man she holds, as
+//    tightly as the layout allows.
 #include "analysis/instance_analysis.h"
 #include "analysis/matching_costs.h"
 #include "analysis/rotation_poset.h"
@@ -140,7 +152,7 @@ void BM_PieceSwapTables(benchmark::State& state)
 {
     const Pieces& pieces = piecesOf(sizeOf(state));
     for (auto _ : state)
-        benchmark::DoNotOptimize(tablesFor(pieces.instance));
+        benchmark::DoNotOptimize(swapTablesFor(pieces.instance));
 }
 
 void BM_PieceGreedy(benchmark::State& state)
@@ -148,7 +160,7 @@ void BM_PieceGreedy(benchmark::State& state)
     const Pieces& pieces = piecesOf(sizeOf(state));
     for (auto _ : state) {
         state.PauseTiming();
-        auto tables = tablesFor(pieces.instance);
+        auto tables = swapTablesFor(pieces.instance);
         state.ResumeTiming();
         greedyInitialMatching(*tables);
         benchmark::DoNotOptimize(tables->pairTable);
@@ -156,7 +168,8 @@ void BM_PieceGreedy(benchmark::State& state)
 }
 
 // The swap loop from the greedy matching until its cycle is found, as analyse runs it (the
-// default limit, 100, is below the cycle's start, so the search's bound is the default one).
+// default limit, 100, is below the cycle's start, so the search's bound is the default one),
+// reading the instance's ranks; the time includes building the loop's index.
 void BM_PieceSwapCycleSearch(benchmark::State& state)
 {
     const Pieces& pieces = piecesOf(sizeOf(state));
@@ -164,10 +177,11 @@ void BM_PieceSwapCycleSearch(benchmark::State& state)
     int swaps = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto tables = tablesFor(pieces.instance);
+        auto tables = swapTablesFor(pieces.instance);
         greedyInitialMatching(*tables);
+        tables->maleWork = Table(0);
         state.ResumeTiming();
-        const SwapHistory history = recordSwapRun(*tables, DefaultCycleSearch);
+        const SwapHistory history = recordSwapRun(*tables, pieces.instance, DefaultCycleSearch, AfterCycle::Stop, {});
         steps = history.steps;
         swaps = history.swapCount();
     }
@@ -192,6 +206,105 @@ void BM_PieceWholeAnalysis(benchmark::State& state)
         benchmark::DoNotOptimize(analyseInstance(pieces.instance, DefaultMaxSwaps));
 }
 
+void BM_FloorTable(benchmark::State& state)
+{
+    const Pieces& pieces = piecesOf(sizeOf(state));
+    for (auto _ : state) {
+        RankMatrix copy(pieces.instance.male);
+        benchmark::DoNotOptimize(copy.data());
+    }
+}
+
+void BM_FloorInverse(benchmark::State& state)
+{
+    const Pieces& pieces = piecesOf(sizeOf(state));
+    const auto n = static_cast<std::size_t>(pieces.instance.n);
+    for (auto _ : state) {
+        RankMatrix inverse(n * n);
+        const Rank* ranks = pieces.instance.male.data();
+        for (std::size_t row = 0; row < n; ++row) {
+            Rank* out = inverse.data() + row * n - 1;
+            for (std::size_t column = 0; column < n; ++column)
+                out[ranks[row * n + column]] = static_cast<Rank>(column + 1);
+        }
+        benchmark::DoNotOptimize(inverse.data());
+    }
+}
+
+void BM_FloorGreedy(benchmark::State& state)
+{
+    const Pieces& pieces = piecesOf(sizeOf(state));
+    const auto n = static_cast<std::size_t>(pieces.instance.n);
+    for (auto _ : state) {
+        // taken[w] is 0x7fff for a taken woman, so that a branch-free minimum passes her by.
+        std::vector<Rank> taken(n, 0);
+        std::vector<int> woman(n, 0);
+        const Rank* ranks = pieces.instance.male.data();
+        for (std::size_t man = 0; man < n; ++man) {
+            const Rank* row = ranks + man * n;
+            int best = 0x7fff;
+            for (std::size_t w = 0; w < n; ++w)
+                best = std::min(best, static_cast<int>(row[w] | taken[w]));
+            const auto chosen = static_cast<std::size_t>(std::find(row, row + n, static_cast<Rank>(best)) - row);
+            taken[chosen] = 0x7fff;
+            woman[man] = static_cast<int>(chosen) + 1;
+        }
+        benchmark::DoNotOptimize(woman.data());
+    }
+}
+
+// The steps are spread over the men as the examination spreads them once everyone has been
+// examined (n, n - 1, ..., round again); each walks the rank entries above his partner in a
+// matching on the cycle (capped at the kept ranks).
+void BM_FloorWalk(benchmark::State& state)
+{
+    const Pieces& pieces = piecesOf(sizeOf(state));
+    const Instance& instance = pieces.instance;
+    const int n = instance.n;
+    auto tables = swapTablesFor(instance);
+    greedyInitialMatching(*tables);
+    const std::int64_t steps =
+        recordSwapRun(*tables, instance, DefaultCycleSearch, AfterCycle::Stop, {}).steps; // what the search made
+    // The ranks of a matching on the cycle: the search spends nearly all its steps there.
+    const Matching onCycle = currentMatching(*tables);
+    tables.reset();
+    struct Entry {
+        Rank woman;
+        Rank herRank;
+    };
+    const auto kept = static_cast<std::size_t>(std::max(1, n / 2));
+    std::vector<Entry> entries(static_cast<std::size_t>(n) * kept);
+    std::vector<Rank> partnerRank(static_cast<std::size_t>(n) + 1, 0);
+    std::vector<int> rank(static_cast<std::size_t>(n) + 1, 0);
+    for (int man = 1; man <= n; ++man) {
+        for (int woman = 1; woman <= n; ++woman) {
+            if (const int r = instance.maleRank(man, woman); static_cast<std::size_t>(r) <= kept)
+                entries[static_cast<std::size_t>(man - 1) * kept + static_cast<std::size_t>(r - 1)] =
+                    Entry{static_cast<Rank>(woman), static_cast<Rank>(instance.femaleRank(woman, man))};
+        }
+        const int woman = onCycle[static_cast<std::size_t>(man - 1)];
+        partnerRank[static_cast<std::size_t>(woman)] = static_cast<Rank>(instance.femaleRank(woman, man));
+        rank[static_cast<std::size_t>(man)] = std::min(instance.maleRank(man, woman), static_cast<int>(kept) + 1);
+    }
+    for (auto _ : state) {
+        std::int64_t found = 0;
+        int man = n;
+        for (std::int64_t step = 0; step < steps; ++step) {
+            const Entry* row = &entries[static_cast<std::size_t>(man - 1) * kept];
+            const int above = rank[static_cast<std::size_t>(man)] - 1;
+            for (int r = 0; r < above; ++r) {
+                if (partnerRank[static_cast<std::size_t>(row[r].woman)] > row[r].herRank) {
+                    ++found;
+                    break;
+                }
+            }
+            man = man == 1 ? n : man - 1;
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["steps"] = static_cast<double>(steps);
+}
+
 void pieceSizes(benchmark::internal::Benchmark* b)
 {
     b->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
@@ -212,4 +325,8 @@ BENCHMARK(BM_PieceGreedy)->Apply(pieceSizes);
 BENCHMARK(BM_PieceSwapCycleSearch)->Apply(pieceSizes);
 BENCHMARK(BM_PieceSwapPlacement)->Apply(pieceSizes);
 BENCHMARK(BM_PieceWholeAnalysis)->Apply(pieceSizes);
+BENCHMARK(BM_FloorTable)->Apply(pieceSizes);
+BENCHMARK(BM_FloorInverse)->Apply(pieceSizes);
+BENCHMARK(BM_FloorGreedy)->Apply(pieceSizes);
+BENCHMARK(BM_FloorWalk)->Apply(pieceSizes);
 BENCHMARK_MAIN();

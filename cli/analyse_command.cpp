@@ -9,6 +9,7 @@
 #include "cli/dynamics_report.h"
 #include "cli/help_text.h"
 #include "cli/option_values.h"
+#include "cli/progress_line.h"
 #include "cli/stop_signals.h"
 #include "datafile/instance_format.h"
 #include "datafile/matching_file.h"
@@ -70,8 +71,9 @@ report (text or JSON) is printed with the parts finished and what the interrupte
 reached (an enumeration's count as a lower bound: "at least", "complete": false,
 "interrupted": true; the swap method's or a dynamics' steps so far), a last line names the
 part interrupted, and the exit status is 128 plus the signal's number (130 for Ctrl+C). A
-signal once every part is finished changes nothing. Problems go to standard error with exit
-status 1; a bad command line gives status 2.
+signal once every part is finished changes nothing. On a terminal, standard error shows the
+part in progress with its count and rate meanwhile, on one line cleared before the report.
+Problems go to standard error with exit status 1; a bad command line gives status 2.
 )";
 
 // The option list of --help, made from the settings' definitions.
@@ -224,7 +226,7 @@ Expected<Instance> instanceFor(const Options& options)
 
 } // namespace
 
-int runAnalyseCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+int runAnalyseCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool errIsTerminal)
 {
     const Expected<Options> options = readOptions(args);
     if (!options) {
@@ -262,8 +264,11 @@ int runAnalyseCommand(const std::vector<std::string>& args, std::ostream& out, s
         err << fits.error().message << '\n';
         return 1;
     }
-    settings.stop = StopToken(StopSignals::requested());
-    const AnalyseResult result = analyseWithDynamics(*instance, settings);
+    const AnalyseResult result = [&] {
+        ProgressLine line(err, errIsTerminal); // cleared before the report is printed
+        settings.stop = StopToken(StopSignals::requested(), line.progress());
+        return analyseWithDynamics(*instance, settings);
+    }();
     const InstanceAnalysis& analysis = result.analysis;
     if (options->json) {
         out << analyseJson(result).dump(2) << '\n';

@@ -13,7 +13,9 @@ namespace stablematch {
 // analysis in the part in progress (within a second: every long loop looks at the request):
 // the report is printed with the parts finished, the part interrupted marked so.
 // Returns 0, 1 when the input is refused (the run's own messages on err), 2 for a bad
-// command line, 128 plus the signal's number when a signal interrupted a part.
-int runAnalyseCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// command line, 128 plus the signal's number when a signal interrupted a part. When
+// errIsTerminal, the part in progress and its counts are shown on err meanwhile (see
+// ProgressLine); otherwise nothing but the messages is written there.
+int runAnalyseCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool errIsTerminal = false);
 
 } // namespace stablematch

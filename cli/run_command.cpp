@@ -158,7 +158,7 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         else if (command == "instance")
             status = runInstanceCommand({args.begin() + 1, args.end()}, out, err);
         else if (command == "analyse" || command == "analyze")
-            status = runAnalyseCommand({args.begin() + 1, args.end()}, out, err);
+            status = runAnalyseCommand({args.begin() + 1, args.end()}, out, err, context.errIsTerminal);
         else
             status = runSingle(args, out, err, context.answers);
     } catch (const std::bad_alloc&) {

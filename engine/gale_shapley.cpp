@@ -1,28 +1,34 @@
 #include "engine/gale_shapley.h"
 
+#include "engine/rank_source.h"
+
 namespace stablematch {
 
 namespace {
-GaleShapleyCounts runGaleShapleyWith(PreferenceTables& tables, ProposalObserver* observer, StopToken stop);
+template <class Ranks>
+GaleShapleyCounts runGaleShapleyWith(PreferenceTables& tables, const Ranks& ranks, ProposalObserver* observer, StopToken stop);
 } // namespace
 
 int runGaleShapley(PreferenceTables& tables, StopToken stop) { return runGaleShapleyCounted(tables, stop).accepted; }
 
 GaleShapleyCounts runGaleShapleyCounted(PreferenceTables& tables, StopToken stop)
 {
-    return runGaleShapleyWith(tables, nullptr, stop);
+    return runGaleShapleyWith(tables, TableRanks{tables}, nullptr, stop);
 }
 
 GaleShapleyCounts runGaleShapleyObserved(PreferenceTables& tables, ProposalObserver& observer)
 {
-    return runGaleShapleyWith(tables, &observer, {});
+    return runGaleShapleyWith(tables, TableRanks{tables}, &observer, {});
 }
 
 namespace {
 
 // The one loop behind every entry point; the observer, when there is one, only watches.
-// The stop is looked at once per row of the set-up and once per man entering.
-GaleShapleyCounts runGaleShapleyWith(PreferenceTables& tables, ProposalObserver* observer, StopToken stop)
+// The ranks are read from ranks (see rank_source.h); of the tables it uses maleWork,
+// femaleList at the window's sizes and pairTable. The stop is looked at once per row of the
+// set-up and once per man entering.
+template <class Ranks>
+GaleShapleyCounts runGaleShapleyWith(PreferenceTables& tables, const Ranks& ranks, ProposalObserver* observer, StopToken stop)
 {
     const int n = tables.n;
     const int noOne = n + 1;
@@ -34,19 +40,19 @@ GaleShapleyCounts runGaleShapleyWith(PreferenceTables& tables, ProposalObserver*
         if (stop.requested())
             return {};
         for (int j = 1; j <= n; ++j)
-            setCell(tables.maleWork, i, cell(tables.malePref, i, j), j);
+            setCell(tables.maleWork, i, ranks.male(i, j), j);
         setCell(tables.maleWork, i, noOne, 1);
         if (womenListed) {
             for (int j = 1; j <= n; ++j)
-                setCell(tables.femaleList, i, cell(tables.femalePref, i, j), j);
+                setCell(tables.femaleList, i, ranks.female(i, j), j);
             setCell(tables.femaleList, i, noOne, noOne);
         }
         partner[static_cast<std::size_t>(i)] = noOne;
     }
 
-    // The position of a man in woman w's list is the rank she gives him, so femalePref
-    // answers what a scan of femaleList would; a free woman's partner sits at the sentinel.
-    const auto position = [&](int w, int man) { return man == noOne ? noOne : cell(tables.femalePref, w, man); };
+    // The position of a man in woman w's list is the rank she gives him, so her ranks answer
+    // what a scan of femaleList would; a free woman's partner sits at the sentinel.
+    const auto position = [&](int w, int man) { return man == noOne ? noOne : ranks.female(w, man); };
 
     GaleShapleyCounts counts;
     for (int t = 0; t < n; ++t) {
@@ -83,8 +89,9 @@ GaleShapleyCounts runGaleShapleyWith(PreferenceTables& tables, ProposalObserver*
 
 GaleShapleyRun galeShapleyOn(const Instance& instance, StopToken stop)
 {
-    auto tables = tablesFor(instance, stop);
-    const GaleShapleyCounts counts = runGaleShapleyCounted(*tables, stop);
+    // The loop reads the instance's ranks: only the men's lists are built (2 bytes per n²).
+    auto tables = workTablesFor(instance.n);
+    const GaleShapleyCounts counts = runGaleShapleyWith(*tables, InstanceRanks{instance}, nullptr, stop);
     return GaleShapleyRun{currentMatching(*tables), counts.accepted, counts.proposals};
 }
 

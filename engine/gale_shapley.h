@@ -49,7 +49,8 @@ struct GaleShapleyRun {
     int proposals = 0; // every proposal made, accepted or not
 };
 
-// Gale–Shapley on the instance in tables of its own, with men proposing. stop: see StopToken.
+// Gale–Shapley on the instance, with men proposing, reading the instance's ranks: its own
+// tables hold only the men's lists (2 bytes per n²). stop: see StopToken.
 [[nodiscard]] GaleShapleyRun galeShapleyOn(const Instance& instance, StopToken stop = {});
 
 } // namespace stablematch

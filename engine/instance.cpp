@@ -49,13 +49,19 @@ std::unique_ptr<PreferenceTables> tablesFor(const Instance& instance, StopToken 
     return tables;
 }
 
-std::unique_ptr<PreferenceTables> swapTablesFor(const Instance& instance, StopToken stop)
+std::unique_ptr<PreferenceTables> workTablesFor(int people)
 {
     auto tables = std::make_unique<PreferenceTables>();
-    tables->n = instance.n;
-    tables->maleWork.growTo(instance.n + 2);
+    tables->n = people;
+    tables->maleWork.growTo(people + 2);
     for (std::vector<int>& row : tables->pairTable)
-        row.resize(std::max(row.size(), static_cast<std::size_t>(instance.n) + 2), 0);
+        row.resize(std::max(row.size(), static_cast<std::size_t>(people) + 2), 0);
+    return tables;
+}
+
+std::unique_ptr<PreferenceTables> swapTablesFor(const Instance& instance, StopToken stop)
+{
+    auto tables = workTablesFor(instance.n);
     for (int i = 1; i <= instance.n && !stop.requested(); ++i) {
         for (int j = 1; j <= instance.n; ++j)
             setCell(tables->maleWork, i, j, instance.maleRank(i, j));

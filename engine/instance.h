@@ -54,6 +54,11 @@ void applyInstance(PreferenceTables& tables, const Instance& instance, StopToken
 // matching.
 [[nodiscard]] std::unique_ptr<PreferenceTables> swapTablesFor(const Instance& instance, StopToken stop = {});
 
+// Tables for a method that reads its ranks from an instance (see rank_source.h): n, pairTable
+// and maleWork sized for people, every cell 0, but not malePref and femalePref, which keep
+// the window's size.
+[[nodiscard]] std::unique_ptr<PreferenceTables> workTablesFor(int people);
+
 // The matching in pairTable row 2.
 [[nodiscard]] Matching currentMatching(const PreferenceTables& tables);
 

@@ -1,41 +1,110 @@
 #include "engine/swap_algorithm.h"
 
+#include "engine/rank_source.h"
+
+#include <algorithm>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace stablematch {
 
 namespace {
 
-// Inverse views of malePref and pairTable row 2, so that "the woman man i ranks r-th" and
-// "the man who holds woman k" are lookups instead of scans. On a valid instance each scan
-// has exactly one answer, so the lookups find what the scans would.
+// What the loop reads for man i: the women he ranks above his partner, best first, each
+// with the rank she gives him, and the rank each woman gives the man she holds. The walk
+// over his list then reads one row front to back and looks each woman up in an array of n
+// ranks that stays in the cache, instead of two reads spread over the whole female matrix.
+// Only the first half of each list is kept (4 bytes a cell, 2 per n² in all): a man who
+// ranks his partner lower than that finds the rest by one pass over his row of ranks.
+// On a valid instance every lookup finds what a scan of the matrices would, so the loop
+// makes exactly the swaps it made when it read the matrices directly.
 class SwapIndex {
 public:
+    struct Entry {
+        Rank woman;   // the woman at this rank of his list
+        Rank herRank; // the rank she gives him
+    };
+
     template <class Ranks>
     SwapIndex(const PreferenceTables& tables, const Ranks& ranks, StopToken stop)
-        : m_n(tables.n), m_womanAtRank(static_cast<std::size_t>(m_n + 1) * static_cast<std::size_t>(m_n + 1), 0),
-          m_manOf(static_cast<std::size_t>(m_n + 1), 0)
+        : m_n(tables.n), m_kept(keptRanks(m_n)), m_entries(static_cast<std::size_t>(m_n + 1) * static_cast<std::size_t>(m_kept)),
+          m_manOf(static_cast<std::size_t>(m_n + 1), 0), m_partnerRank(static_cast<std::size_t>(m_n + 1), 0),
+          m_rank(static_cast<std::size_t>(m_n + 1), 0)
     {
+        // A block of men at a time, walking the women: the women's ranks of the block's men
+        // are next to each other in her row, and the block's rows of entries stay cached.
+        constexpr int block = 32;
+        for (int first = 1; first <= m_n && !stop.requested(); first += block) {
+            const int last = std::min(m_n, first + block - 1);
+            for (int woman = 1; woman <= m_n; ++woman) {
+                for (int man = first; man <= last; ++man) {
+                    const int rank = ranks.male(man, woman);
+                    if (rank <= m_kept)
+                        m_entries[slot(man, rank)] = Entry{static_cast<Rank>(woman), static_cast<Rank>(ranks.female(woman, man))};
+                }
+            }
+        }
         for (int man = 1; man <= m_n && !stop.requested(); ++man) {
-            for (int woman = 1; woman <= m_n; ++woman)
-                m_womanAtRank[slot(man, ranks.male(man, woman))] = static_cast<Rank>(woman);
-            manOf(womanOf(tables, man)) = man;
+            const int woman = womanOf(tables, man);
+            m_manOf[static_cast<std::size_t>(woman)] = man;
+            m_partnerRank[static_cast<std::size_t>(woman)] = static_cast<Rank>(ranks.female(woman, man));
+            m_rank[static_cast<std::size_t>(man)] = ranks.male(man, woman);
         }
     }
 
-    [[nodiscard]] int womanAtRank(int man, int rank) const { return m_womanAtRank[slot(man, rank)]; }
-    [[nodiscard]] int& manOf(int woman) { return m_manOf[static_cast<std::size_t>(woman)]; }
+    // The first woman in man's list above his partner who ranks him above the man she holds,
+    // with her place in his list; {0, 0} when there is none.
+    template <class Ranks>
+    [[nodiscard]] std::pair<int, int> firstBlocking(const Ranks& ranks, int man) const
+    {
+        const int above = m_rank[static_cast<std::size_t>(man)];
+        const Entry* row = &m_entries[slot(man, 1)];
+        const int kept = std::min(above - 1, m_kept);
+        for (int r = 0; r < kept; ++r) {
+            if (m_partnerRank[static_cast<std::size_t>(row[r].woman)] > row[r].herRank)
+                return {row[r].woman, r + 1};
+        }
+        if (above - 1 <= m_kept)
+            return {0, 0};
+        // His partner lies beyond the kept ranks: the best of the rest, by one pass over his row.
+        int best = above;
+        int found = 0;
+        for (int woman = 1; woman <= m_n; ++woman) {
+            const int rank = ranks.male(man, woman);
+            if (rank > m_kept && rank < best && m_partnerRank[static_cast<std::size_t>(woman)] > ranks.female(woman, man)) {
+                best = rank;
+                found = woman;
+            }
+        }
+        return {found, found == 0 ? 0 : best};
+    }
+
+    [[nodiscard]] int manOf(int woman) const { return m_manOf[static_cast<std::size_t>(woman)]; }
+
+    // Man, who ranks woman at rank and whom she ranks herRank, takes her.
+    void marry(int man, int woman, int rank, int herRank)
+    {
+        m_manOf[static_cast<std::size_t>(woman)] = man;
+        m_partnerRank[static_cast<std::size_t>(woman)] = static_cast<Rank>(herRank);
+        m_rank[static_cast<std::size_t>(man)] = rank;
+    }
 
 private:
+    // The ranks kept of each man's list: half of it, at least one.
+    static int keptRanks(int n) { return std::max(1, n / 2); }
+
     [[nodiscard]] std::size_t slot(int man, int rank) const
     {
-        return static_cast<std::size_t>(man) * static_cast<std::size_t>(m_n + 1) + static_cast<std::size_t>(rank);
+        return static_cast<std::size_t>(man) * static_cast<std::size_t>(m_kept) + static_cast<std::size_t>(rank - 1);
     }
 
     int m_n;
-    std::vector<Rank> m_womanAtRank; // n + 1 rows of n + 1: the largest table the loop builds
+    int m_kept;
+    std::vector<Entry> m_entries; // n + 1 rows of kept: the largest table the loop builds
     std::vector<int> m_manOf;
+    std::vector<Rank> m_partnerRank; // [woman]: the rank she gives the man she holds
+    std::vector<int> m_rank;         // [man]: the rank he gives the woman he holds
 };
 
 // The highest-numbered man not yet examined in this run. Flags only ever go from 0 to 1
@@ -54,18 +123,6 @@ public:
 private:
     const PreferenceTables& m_tables;
     int m_top;
-};
-
-// Where the loop reads the ranks: the tables' own matrices, or an instance's.
-struct TableRanks {
-    const PreferenceTables& tables;
-    [[nodiscard]] int male(int man, int woman) const { return cell(tables.malePref, man, woman); }
-    [[nodiscard]] int female(int woman, int man) const { return cell(tables.femalePref, woman, man); }
-};
-struct InstanceRanks {
-    const Instance& instance;
-    [[nodiscard]] int male(int man, int woman) const { return instance.maleRank(man, woman); }
-    [[nodiscard]] int female(int woman, int man) const { return instance.femaleRank(woman, man); }
 };
 
 template <class Ranks>
@@ -110,27 +167,24 @@ SwapOutcome swapLoop(PreferenceTables& tables, const Ranks& ranks, int maxSwaps,
     }
     int i = n;
     for (;;) {
-        const int w = woman[static_cast<std::size_t>(i)];
-        const int rw = ranks.male(i, w);
         bool swapped = false;
         SwapMove move;
-        for (int r = 1; r != rw && !swapped; ++r) {
-            const int k = index.womanAtRank(i, r);
+        if (const auto [k, rank] = index.firstBlocking(ranks, i); k != 0) {
+            const int w = woman[static_cast<std::size_t>(i)];
             const int m = index.manOf(k);
-            if (ranks.female(k, m) > ranks.female(k, i)) {
-                woman[static_cast<std::size_t>(i)] = k;
-                woman[static_cast<std::size_t>(m)] = w;
-                index.manOf(k) = i;
-                index.manOf(w) = m;
-                move = SwapMove{i, m, k, w};
-                swapped = true;
-            }
+            woman[static_cast<std::size_t>(i)] = k;
+            woman[static_cast<std::size_t>(m)] = w;
+            index.marry(i, k, rank, ranks.female(k, i));
+            index.marry(m, w, ranks.male(m, w), ranks.female(w, m));
+            move = SwapMove{i, m, k, w};
+            swapped = true;
         }
         examined[static_cast<std::size_t>(i)] = 1;
         ++outcome.steps;
 
         if (swapped) {
             ++outcome.swapCount;
+            stop.count(outcome.swapCount);
             observer.moved(move);
             observer.swapped(tables, outcome.swapCount);
             i = n;

@@ -204,18 +204,29 @@ before() {
   wait "$pid"
   awk -v ns=$(($(date +%s%N) - start)) 'BEGIN { printf "%.2f", 2 * ns / 1e9 + 0.3 }'
 }
-# On n = 3000, seed 2 the swap method looks for its cycle for seconds (up to swap 62339).
-beforeSwaps=$(before --n 3000 --seed 2 --max-swaps 1 --cycle-search 1)
+# On n = 6000, seed 2 the swap method looks for its cycle up to swap 130700, about a
+# second: those rows run with standard error on a pseudo-terminal and send the signals once
+# the progress line shows the search past the limit (a thousand swaps).
 beforeEnumeration=$(before --file pairs-and-more.txt --cap 1 --max-swaps 1 --cycle-search 1)
 dynamics=(--n 300 --seed 1 --dynamics roth-vande-vate --max-steps 1000000000)
 while IFS='|' read -r signals delay arguments expected said; do
-  [[ $delay == swaps ]] && delay=$beforeSwaps
   [[ $delay == enumeration ]] && delay=$beforeEnumeration
-  # shellcheck disable=SC2086
-  "$cli" analyse $arguments >analyse-out.txt 2>analyse-err.txt &
-  pid=$!
-  handlingSignals "$pid"
-  sleep "$delay"
+  err=analyse-err.txt
+  if [[ $delay == swaps ]]; then
+    err=analyse-tty.txt
+    script -qefc "exec '$cli' analyse $arguments >analyse-out.txt" /dev/null >"$err" &
+    waited=$!
+    for _ in $(seq 6000); do grep -qaE 'swap method: [1-9][0-9]{3,} swaps' "$err" && break; sleep 0.01; done
+    pid=$(pgrep -P "$waited")
+    handlingSignals "$pid"
+  else
+    # shellcheck disable=SC2086
+    "$cli" analyse $arguments >analyse-out.txt 2>"$err" &
+    pid=$!
+    waited=$pid
+    handlingSignals "$pid"
+    sleep "$delay"
+  fi
   first=${signals%% *}
   for signal in $signals; do kill -"$signal" "$pid" 2>/dev/null; done
   # At most 3 s from the signals to the end (the first half second is when a run without
@@ -223,13 +234,13 @@ while IFS='|' read -r signals delay arguments expected said; do
   for _ in $(seq 60); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
   ended=yes
   kill -0 "$pid" 2>/dev/null && { ended=no; kill -KILL "$pid"; }
-  wait "$pid"
+  wait "$waited"
   status=$?
   what="analyse ${arguments#--file }, SIG${signals// /, SIG}"
   check "$what: ended within 3 s" test "$ended" = yes
   check "$what: status 128 + SIG$first ($status)" test "$status" -eq "$((128 + $(kill -l "$first")))"
   check "$what: the report with what was reached" grep -q "$expected" analyse-out.txt
-  check "$what: said so" grep -q "$said" analyse-err.txt
+  check "$what: said so" grep -qa "$said" "$err"
   if [[ $arguments == *many.txt*--json ]]; then
     check "$what: the count is not complete" grep -q '"complete": false' analyse-out.txt
   fi
@@ -239,7 +250,7 @@ TERM|2|--file many.txt --cap 1000000000000000000 --json|"interrupted": "enumerat
 TERM|enumeration|--file pairs-and-more.txt --cap 1000000000000000000|Interrupted during the enumeration of stable matchings: nothing after it was run.|Stopped by SIGTERM during the enumeration .*the count is a lower bound
 INT|0.5|${dynamics[*]}|Dynamics roth-vande-vate: [0-9]* steps, interrupted there ([0-9]* blocking pairs, [0-9]* single men left)|Stopped by Ctrl+C during the roth-vande-vate dynamics: the report covers what was done up to there.
 INT INT TERM|0.5|${dynamics[*]} --json|"stopped_by": "interrupted"|Stopped by Ctrl+C during the roth-vande-vate dynamics
-TERM|swaps|--n 3000 --seed 2|Cycle: no cycle within [0-9]* swaps (the search was interrupted there)|Stopped by SIGTERM during the swap method
-HUP|swaps|--n 3000 --seed 2 --max-swaps 0 --json|"stopped_by": "interrupted"|Stopped by SIGHUP during the swap method
+TERM|swaps|--n 6000 --seed 2|Cycle: no cycle within [0-9]* swaps (the search was interrupted there)|Stopped by SIGTERM during the swap method
+HUP|swaps|--n 6000 --seed 2 --max-swaps 0 --json|"stopped_by": "interrupted"|Stopped by SIGHUP during the swap method
 TABLE
 finish

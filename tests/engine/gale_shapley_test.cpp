@@ -50,6 +50,24 @@ TEST(GaleShapley, GivesAStableMatchingOnRandomInstances)
     }
 }
 
+// Gale-Shapley reading an instance's ranks (as the analysis runs it, without the matrices in
+// its tables) proposes exactly as it does in the window's tables.
+TEST(GaleShapley, OnAnInstanceProposesAsInTheTables)
+{
+    auto generator = RandomGenerator::reproducible(77);
+    for (const int n : {1, 2, 5, MaxPeople, MaxPeople + 1, 400}) { // femaleList is kept up to MaxPeople
+        for (int trial = 0; trial < 5; ++trial) {
+            const Instance instance = randomInstance(n, generator);
+            auto tables = tablesFor(instance);
+            const GaleShapleyCounts counts = runGaleShapleyCounted(*tables);
+            const GaleShapleyRun run = galeShapleyOn(instance);
+            EXPECT_EQ(run.matching, currentMatching(*tables)) << "n = " << n << ", trial " << trial;
+            EXPECT_EQ(run.acceptedProposals, counts.accepted);
+            EXPECT_EQ(run.proposals, counts.proposals);
+        }
+    }
+}
+
 struct ProposalCase {
     const char* name;
     testing::Rows male;

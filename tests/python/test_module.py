@@ -27,7 +27,7 @@ def test_every_function_explains_itself():
     pytest.param("men, women = stablematch.draw(300, 1)",
                  "stablematch.analyse(men, women, dynamics='roth-vande-vate', max_steps=3000000)",
                  id="analyse_during_the_dynamics"),
-    pytest.param("men, women = stablematch.draw(3000, 2)", "stablematch.run(men, women, max_swaps=0)",
+    pytest.param("men, women = stablematch.draw(6000, 2)", "stablematch.run(men, women, max_swaps=0)",
                  id="run_whose_swaps_never_stop"),
     pytest.param("men, women = stablematch.draw(3000, 2)",
                  "stablematch.analyse(men, women, max_swaps=0, cap=10**9)",
