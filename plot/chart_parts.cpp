@@ -74,8 +74,11 @@ void Curves::drawInto(QChart& chart, const QString& xTitle, Scale scale, const Q
     std::vector<QAbstractSeries*> series;
     std::vector<QAreaSeries*> areas;
     for (const Band& band : m_bands) {
-        // The area's two edges belong to it and are not series of the chart.
-        auto* area = new QAreaSeries(new QLineSeries, new QLineSeries);
+        // The area's two edges are not series of the chart, and the area does not own them:
+        // they are its children, so that they go with it.
+        auto* area = new QAreaSeries;
+        area->setUpperSeries(new QLineSeries(area));
+        area->setLowerSeries(new QLineSeries(area));
         for (const auto& [x, low, high] : band.points) {
             if (scale == Scale::Logarithmic && low <= 0)
                 continue;
