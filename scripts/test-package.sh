@@ -102,8 +102,11 @@ done
 
 # The user's manual is in the package (read from the package: images often leave out
 # /usr/share/doc when installing).
+# (The listing is read whole first: grep -q would end the pipe early, and under pipefail
+# dpkg-deb's broken pipe would count as a missing page.)
+contents=$(dpkg-deb -c "$deb")
 for page in README.md window.md console.md experiments.md python.md screenshot.png; do
-  dpkg-deb -c "$deb" | grep -q " \./usr/share/doc/stablematch/manual/$page\$" ||
+  grep -q " \./usr/share/doc/stablematch/manual/$page\$" <<<"$contents" ||
     fail "the package does not carry the manual's $page"
 done
 
