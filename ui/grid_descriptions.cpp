@@ -2,6 +2,7 @@
 
 #include "ui/matching_grid.h"
 #include "ui/plain_text.h"
+#include "window_model/people_names.h"
 
 #include <QStringList>
 
@@ -13,17 +14,17 @@ namespace stablematch {
 
 namespace {
 
-QString personText(const std::vector<std::string>& names, int person)
-{
-    const auto at = static_cast<std::size_t>(person - 1);
-    if (person >= 1 && at < names.size() && !names[at].empty())
-        return QStringLiteral("%1 (%2)").arg(person).arg(inSentence(QString::fromStdString(names[at])));
-    return QString::number(person);
-}
-
 QString ordinalRank(int rank, int n) { return MatchingGrid::tr("%1 of %2").arg(rank).arg(n); }
 
 } // namespace
+
+QString describedPerson(const std::vector<std::string>& side, int person)
+{
+    const std::string& name = nameOf(side, person);
+    if (name.empty())
+        return QString::number(person);
+    return QStringLiteral("%1 (%2)").arg(person).arg(inSentence(QString::fromStdString(name)));
+}
 
 QString describeGrid(const GridCells& cells, const PeopleNames& names)
 {
@@ -40,7 +41,8 @@ QString describeGrid(const GridCells& cells, const PeopleNames& names)
         for (std::size_t man = 0; man < matching.size(); ++man) {
             if (matching[man] != 0)
                 pairs += MatchingGrid::tr("man %1 with woman %2")
-                             .arg(personText(names.men, static_cast<int>(man) + 1), personText(names.women, matching[man]));
+                             .arg(describedPerson(names.men, static_cast<int>(man) + 1),
+                                  describedPerson(names.women, matching[man]));
         }
         if (pairs.size() < static_cast<qsizetype>(matching.size())) {
             text += QLatin1Char(' ') + MatchingGrid::tr("Marked: %1.").arg(pairs.join(QStringLiteral(", ")));
@@ -60,7 +62,7 @@ QString describeGridCell(const GridCells& cells, const PeopleNames& names, int m
 {
     const Instance& instance = cells.instance();
     QString text = MatchingGrid::tr("Man %1 and woman %2\nHe ranks her %3; she ranks him %4.")
-                       .arg(personText(names.men, man), personText(names.women, woman),
+                       .arg(describedPerson(names.men, man), describedPerson(names.women, woman),
                             ordinalRank(instance.maleRank(man, woman), instance.n),
                             ordinalRank(instance.femaleRank(woman, man), instance.n));
     if (cells.isMatched(man, woman))
@@ -72,8 +74,8 @@ QString describeGridCell(const GridCells& cells, const PeopleNames& names, int m
 
 QString describeGridHeading(const PeopleNames& names, bool woman, int person)
 {
-    return woman ? MatchingGrid::tr("Woman %1").arg(personText(names.women, person))
-                 : MatchingGrid::tr("Man %1").arg(personText(names.men, person));
+    return woman ? MatchingGrid::tr("Woman %1").arg(describedPerson(names.women, person))
+                 : MatchingGrid::tr("Man %1").arg(describedPerson(names.men, person));
 }
 
 } // namespace stablematch

@@ -3,6 +3,7 @@
 #include "ui/lattice_view.h"
 #include "ui/matching_grid.h"
 #include "ui/plain_text.h"
+#include "window_model/people_names.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,9 +35,8 @@ QString costsText(const MatchingCosts& costs)
 // A person as the lattice writes them: the name when they have one, else "m3" or "w3".
 QString person(const std::vector<std::string>& names, int number, bool man)
 {
-    const auto at = static_cast<std::size_t>(number - 1);
-    if (number >= 1 && at < names.size() && !names[at].empty())
-        return inSentence(QString::fromStdString(names[at]));
+    if (const std::string& name = nameOf(names, number); !name.empty())
+        return inSentence(QString::fromStdString(name));
     return (man ? LatticePage::tr("m%1") : LatticePage::tr("w%1")).arg(number);
 }
 

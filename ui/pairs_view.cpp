@@ -1,5 +1,6 @@
 #include "ui/pairs_view.h"
 
+#include "ui/grid_descriptions.h"
 #include "ui/picture_file.h"
 #include "ui/plain_text.h"
 #include "window_model/grid_cells.h"
@@ -24,15 +25,6 @@ constexpr int LegendLines = 2;
 QColor qColour(GridColour colour) { return {colour.red, colour.green, colour.blue}; }
 
 QString heading(const std::vector<std::string>& side, int person) { return QString::fromStdString(personHeading(side, person)); }
-
-// A person in a sentence: "3", or "3 (Al)", the name shown as written.
-QString personText(const std::vector<std::string>& side, int person)
-{
-    const std::string& name = nameOf(side, person);
-    if (name.empty())
-        return QString::number(person);
-    return QStringLiteral("%1 (%2)").arg(person).arg(inSentence(QString::fromStdString(name)));
-}
 
 // A small diamond round a point, the mark of the last swap's pairs at each end of their lines.
 void paintDiamond(QPainter& painter, QPointF centre, qreal radius)
@@ -104,7 +96,7 @@ QString PairsView::readerDescription() const
     QStringList blocking;
     for (const PairsLine& line : m_lines) {
         const QString pair =
-            tr("man %1 with woman %2").arg(personText(m_names.men, line.man), personText(m_names.women, line.woman));
+            tr("man %1 with woman %2").arg(describedPerson(m_names.men, line.man), describedPerson(m_names.women, line.woman));
         (line.kind == PairsLineKind::Matched ? pairs : blocking) += pair;
     }
     QString text = tr("Pairs: %1.").arg(pairs.join(QStringLiteral("; ")));
@@ -114,7 +106,7 @@ QString PairsView::readerDescription() const
     if (m_swappedMen.size() == 2)
         text += QLatin1Char(' ')
                 + tr("The last swap made the pairs of men %1 and %2, drawn thick with a diamond at each end.")
-                      .arg(personText(m_names.men, m_swappedMen[0]), personText(m_names.men, m_swappedMen[1]));
+                      .arg(describedPerson(m_names.men, m_swappedMen[0]), describedPerson(m_names.men, m_swappedMen[1]));
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include "analysis/dynamics.h"
 #include "support/analysis_instances.h"
+#include "support/lowest_pair_walk.h"
 
 #include <gtest/gtest.h>
 
@@ -146,35 +147,12 @@ TEST(DynamicsTest, LimitAndStableStart)
     }
 }
 
-// Follows the lowest blocking pair (by man, then woman) with a b-interchange, keeping every
-// matching met, until one comes back: {first step of the cycle, period}, or {-1, -1} when a
-// stable matching is reached.
+// Where the lowest-pair-first order from matching cycles, found the slow, obvious way: {first
+// step of the cycle, period}, or {-1, -1} when a stable matching is reached.
 std::pair<long long, long long> bruteForceFirstSwapCycle(const Instance& instance, Matching matching)
 {
-    std::map<Matching, long long> seen;
-    for (long long step = 0;; ++step) {
-        if (const auto found = seen.find(matching); found != seen.end())
-            return {found->second, step - found->second};
-        seen.emplace(matching, step);
-        Matching husband(static_cast<std::size_t>(instance.n + 1), 0);
-        for (int man = 1; man <= instance.n; ++man)
-            husband[static_cast<std::size_t>(matching[static_cast<std::size_t>(man - 1)])] = man;
-        bool moved = false;
-        for (int man = 1; man <= instance.n && !moved; ++man) {
-            const int wife = matching[static_cast<std::size_t>(man - 1)];
-            for (int woman = 1; woman <= instance.n && !moved; ++woman) {
-                const int other = husband[static_cast<std::size_t>(woman)];
-                if (woman != wife && instance.maleRank(man, woman) < instance.maleRank(man, wife)
-                    && instance.femaleRank(woman, man) < instance.femaleRank(woman, other)) {
-                    matching[static_cast<std::size_t>(man - 1)] = woman;
-                    matching[static_cast<std::size_t>(other - 1)] = wife;
-                    moved = true;
-                }
-            }
-        }
-        if (!moved)
-            return {-1, -1};
-    }
+    const testing::LowestPairWalk walk = testing::walkLowestBlockingPairs(instance, std::move(matching));
+    return {walk.cycleStart, walk.period};
 }
 
 // Resolving blocking pairs by b-interchanges can cycle (Knuth's observation; Tamura showed

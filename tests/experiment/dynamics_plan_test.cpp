@@ -10,6 +10,7 @@
 #include "experiment/model_draws.h"
 #include "experiment/summary.h"
 #include "experiment/summary_json.h"
+#include "support/lowest_pair_walk.h"
 
 #include <gtest/gtest.h>
 
@@ -26,34 +27,13 @@ struct Followed {
     std::optional<DynamicsCycle> cycle; // the first step whose matching comes back, and the period
 };
 
-// Follows the lowest blocking pair (by man, then woman) with a b-interchange from start,
-// keeping every matching met, until none blocks or a matching comes back.
-Followed followLowestPairs(const Instance& instance, Matching matching)
+// The lowest-pair-first run from start as the slow, obvious walk finds it.
+Followed followLowestPairs(const Instance& instance, Matching start)
 {
-    std::map<Matching, long long> seen;
-    for (long long step = 0;; ++step) {
-        if (const auto found = seen.find(matching); found != seen.end())
-            return {false, step, DynamicsCycle{found->second, step - found->second}};
-        seen.emplace(matching, step);
-        Matching husband(static_cast<std::size_t>(instance.n + 1), 0);
-        for (int man = 1; man <= instance.n; ++man)
-            husband[static_cast<std::size_t>(matching[static_cast<std::size_t>(man - 1)])] = man;
-        bool moved = false;
-        for (int man = 1; man <= instance.n && !moved; ++man) {
-            const int wife = matching[static_cast<std::size_t>(man - 1)];
-            for (int woman = 1; woman <= instance.n && !moved; ++woman) {
-                const int other = husband[static_cast<std::size_t>(woman)];
-                if (woman != wife && instance.maleRank(man, woman) < instance.maleRank(man, wife)
-                    && instance.femaleRank(woman, man) < instance.femaleRank(woman, other)) {
-                    matching[static_cast<std::size_t>(man - 1)] = woman;
-                    matching[static_cast<std::size_t>(other - 1)] = wife;
-                    moved = true;
-                }
-            }
-        }
-        if (!moved)
-            return {true, step, std::nullopt};
-    }
+    const testing::LowestPairWalk walk = testing::walkLowestBlockingPairs(instance, std::move(start));
+    if (walk.stable)
+        return {true, walk.steps, std::nullopt};
+    return {false, walk.steps, DynamicsCycle{walk.cycleStart, walk.period}};
 }
 
 // The swap method's first matching of the row's instance, and the instance itself.
