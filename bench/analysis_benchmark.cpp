@@ -33,6 +33,7 @@
 #include "engine/random_instance.h"
 #include "experiment/experiment.h"
 #include "experiment/model_draws.h"
+#include "support/fixtures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -67,7 +68,7 @@ void BM_AnalyseRandom119(benchmark::State& state) { analyse(state, randomInstanc
 
 void BM_AnalyseCycling119(benchmark::State& state)
 {
-    const auto loaded = loadPreferenceFile(STABLEMATCH_FIXTURES "/cycling_119.txt");
+    const auto loaded = loadPreferenceFile(stablematch::testing::fixture("cycling_119.txt"));
     if (!loaded) {
         state.SkipWithError(loaded.error().message.c_str());
         return;

@@ -1,6 +1,7 @@
 // Whole console runs, as a script would start them: the worst case is n = 119 with the
 // limit 32767 on an instance whose swaps cycle (32767 printed matchings, 16 MB of text).
 #include "cli/run_command.h"
+#include "support/fixtures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,7 +20,7 @@ void runConsole(benchmark::State& state, const std::vector<std::string>& args)
 }
 
 BENCHMARK_CAPTURE(runConsole, WorstCaseCycling119,
-                  std::vector<std::string>{"--file", STABLEMATCH_FIXTURES "/cycling_119.txt", "--max-swaps", "32767"})
+                  std::vector<std::string>{"--file", stablematch::testing::fixture("cycling_119.txt"), "--max-swaps", "32767"})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(runConsole, Random119Limit100, std::vector<std::string>{"--n", "119", "--max-swaps", "100", "--seed", "1"})
     ->Unit(benchmark::kMillisecond);

@@ -12,6 +12,7 @@
 // the chart follow the run; the results page shows the transcript as it runs; 5 pairs). Run it
 // offscreen (QT_QPA_PLATFORM=offscreen) or under xvfb-run.
 #include "cli/run_command.h"
+#include "support/fixtures.h"
 #include "ui/form1.h"
 #include "ui/matching_panel.h"
 #include "ui/transcript_view.h"
@@ -52,7 +53,7 @@ double median(std::vector<double> values)
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    QString file = QStringLiteral(STABLEMATCH_FIXTURES "/cycling_119.txt");
+    QString file = QString::fromStdString(stablematch::testing::fixture("cycling_119.txt"));
     QString maxSwaps = QStringLiteral("32767");
     QString page = QStringLiteral("matching");
     int runs = 5;

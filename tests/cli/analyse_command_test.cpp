@@ -5,6 +5,7 @@
 #include "datafile/sample_file.h"
 #include "run/box_reading.h"
 #include "support/console.h"
+#include "support/fixtures.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -75,8 +76,8 @@ TEST_P(AnalyseCommand, DescribesTheInstanceAndTheRunThatAConsoleRunMakes)
 INSTANTIATE_TEST_SUITE_P(
     Instances, AnalyseCommand,
     ::testing::Values(SameInstance{"RandomBySeed", {"--n", "12", "--seed", "5"}, "100"},
-                      SameInstance{"CyclingFixtureAtTheLimit", {"--file", STABLEMATCH_FIXTURES "/cycling_8.txt"}, "1000"},
-                      SameInstance{"LargeCyclingFixture", {"--file", STABLEMATCH_FIXTURES "/cycling_119.txt"}, "32767"}),
+                      SameInstance{"CyclingFixtureAtTheLimit", {"--file", testing::fixture("cycling_8.txt")}, "1000"},
+                      SameInstance{"LargeCyclingFixture", {"--file", testing::fixture("cycling_119.txt")}, "32767"}),
     [](const ::testing::TestParamInfo<SameInstance>& row) { return row.param.name; });
 
 struct BadAnalyse {
@@ -137,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    "Cannot find the data file 'none.txt'"},
         BadAnalyse{"StartFileForAnotherSize",
-                   {"--n", "4", "--dynamics", "random-swap", "--start", STABLEMATCH_FIXTURES "/knuth_start.txt"},
+                   {"--n", "4", "--dynamics", "random-swap", "--start", testing::fixture("knuth_start.txt")},
                    1,
                    "knuth_start.txt: 3 partners, but the instance has 4 men: give the woman of each man, 0 for single."}),
     [](const ::testing::TestParamInfo<BadAnalyse>& row) { return row.param.name; });
@@ -146,9 +147,9 @@ INSTANTIATE_TEST_SUITE_P(
 // pair first ends stable on the same instance, and a stable start leaves nothing to do.
 TEST(AnalyseCommand, ReproducesKnuthsCycleFromAStartAndAnOrder)
 {
-    const std::string knuth = STABLEMATCH_FIXTURES "/knuth_3x3.txt";
+    const std::string knuth = testing::fixture("knuth_3x3.txt");
     const std::vector<std::string> cycle{
-        "analyse", "--file",         knuth, "--dynamics", "random-swap", "--start", STABLEMATCH_FIXTURES "/knuth_start.txt",
+        "analyse", "--file",         knuth, "--dynamics", "random-swap", "--start", testing::fixture("knuth_start.txt"),
         "--order", "2:1,3:1,3:2,2:2"};
     const Console text = runConsole(cycle);
     ASSERT_EQ(text.status, 0) << text.err;
@@ -188,7 +189,7 @@ TEST(AnalyseCommand, ReproducesKnuthsCycleFromAStartAndAnOrder)
 
 TEST(AnalyseCommand, ReportsACycleThatTheLimitNeverStops)
 {
-    const Console console = runConsole({"analyse", "--file", STABLEMATCH_FIXTURES "/cycling_8.txt", "--max-swaps", "0"});
+    const Console console = runConsole({"analyse", "--file", testing::fixture("cycling_8.txt"), "--max-swaps", "0"});
     ASSERT_EQ(console.status, 0) << console.err;
     EXPECT_NE(console.out.find("the matchings repeat every 10 swaps"), std::string::npos) << console.out;
 }
@@ -197,7 +198,7 @@ TEST(AnalyseCommand, ReportsACycleThatTheLimitNeverStops)
 // command says so before it starts, and only then.
 TEST(AnalyseCommand, SaysWhenTheCycleSearchGoesPastALimitGivenAlone)
 {
-    const std::string file = STABLEMATCH_FIXTURES "/cycling_8.txt";
+    const std::string file = testing::fixture("cycling_8.txt");
     const std::string note = "The swap method stops at swap 5, but its cycle is looked for up to swap "
                              + std::to_string(DefaultCycleSearch) + " (--cycle-search 5 looks no further than the limit).\n";
     const struct {
@@ -232,7 +233,7 @@ class AnalyseCycleSearch : public ::testing::TestWithParam<CycleSearchRow> {};
 TEST_P(AnalyseCycleSearch, SaysWhenTheSearchStopsAtItsBound)
 {
     const CycleSearchRow& row = GetParam();
-    const std::vector<std::string> args{"analyse",        "--file", STABLEMATCH_FIXTURES "/cycling_8.txt", "--max-swaps", "5",
+    const std::vector<std::string> args{"analyse",        "--file", testing::fixture("cycling_8.txt"), "--max-swaps", "5",
                                         "--cycle-search", row.bound};
     const Console text = runConsole(args);
     ASSERT_EQ(text.status, 0) << text.err;

@@ -3,6 +3,7 @@
 #include "analysis/matching_costs.h"
 #include "datafile/instance_format.h"
 #include "support/console.h"
+#include "support/fixtures.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -108,11 +109,11 @@ TEST(InstanceCommand, AnalyseDynamicsReportsWhatHoldsOnTheInstance)
     const testing::TempFolder folder;
     const auto path = folder.path() / "cycling.json";
     for (const std::string seed : {"1", "2", "3"}) {
-        const Console analysed = runConsole({"analyse", "--json", "--file", STABLEMATCH_FIXTURES "/cycling_8.txt", "--dynamics",
+        const Console analysed = runConsole({"analyse", "--json", "--file", testing::fixture("cycling_8.txt"), "--dynamics",
                                              "random-swap,roth-vande-vate,best-response", "--dynamics-seed", seed});
         ASSERT_EQ(analysed.status, 0) << analysed.err;
         const nlohmann::json json = nlohmann::json::parse(analysed.out);
-        const Instance instance = loadInstanceFile(STABLEMATCH_FIXTURES "/cycling_8.txt", std::nullopt, MaxPeople).value();
+        const Instance instance = loadInstanceFile(testing::fixture("cycling_8.txt"), std::nullopt, MaxPeople).value();
         const auto menOptimal = json["stable_matchings"]["men_optimal"]["matching"].get<Matching>();
         const auto womenOptimal = json["stable_matchings"]["women_optimal"]["matching"].get<Matching>();
         ASSERT_EQ(json["dynamics"].size(), 3u);
@@ -187,9 +188,9 @@ INSTANTIATE_TEST_SUITE_P(
                     2,
                     formatForFile("x.lists", InstanceFormat::Ranks).error().message + " See stablematch-cli instance --help."},
         BadInstance{"AnalyseFileContradictsTheFormat",
-                    {"analyse", "--format", "json", "--file", STABLEMATCH_FIXTURES "/cycling_8.txt"},
+                    {"analyse", "--format", "json", "--file", testing::fixture("cycling_8.txt")},
                     2,
-                    formatForFile(STABLEMATCH_FIXTURES "/cycling_8.txt", InstanceFormat::Json).error().message}),
+                    formatForFile(testing::fixture("cycling_8.txt"), InstanceFormat::Json).error().message}),
     [](const ::testing::TestParamInfo<BadInstance>& row) { return row.param.name; });
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/gale_shapley.h"
 #include "engine/greedy_matching.h"
 #include "engine/swap_algorithm.h"
+#include "support/fixtures.h"
 #include "support/instances.h"
 
 #include <gtest/gtest.h>
@@ -165,7 +166,7 @@ class CyclingInstance : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const Expected<Instance> loaded = loadPreferenceFile(STABLEMATCH_FIXTURES "/cycling_8.txt");
+        const Expected<Instance> loaded = loadPreferenceFile(testing::fixture("cycling_8.txt"));
         ASSERT_TRUE(loaded) << loaded.error().message;
         applyInstance(*tables, *loaded);
         greedyInitialMatching(*tables);

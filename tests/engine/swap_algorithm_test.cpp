@@ -5,6 +5,7 @@
 #include "engine/greedy_matching.h"
 #include "engine/random_instance.h"
 #include "engine/swap_algorithm.h"
+#include "support/fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -153,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(SizesSeedsLimits, SwapLoopMatchesStraightforward,
 // The committed instance whose swaps cycle, through many periods.
 TEST(SwapLoop, MatchesStraightforwardOnTheCyclingFixture)
 {
-    const auto loaded = loadPreferenceFile(STABLEMATCH_FIXTURES "/cycling_119.txt");
+    const auto loaded = loadPreferenceFile(testing::fixture("cycling_119.txt"));
     ASSERT_TRUE(loaded) << loaded.error().message;
     auto reference = tablesFor(*loaded);
     greedyInitialMatching(*reference);

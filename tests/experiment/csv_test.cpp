@@ -1,4 +1,5 @@
 #include "experiment/csv.h"
+#include "support/fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -565,8 +566,8 @@ TEST(ExperimentCsvColumns, TheReaderHasADomainForEveryColumn)
 
 TEST(ExperimentCsvColumns, TheManualListsEveryColumnInOrder)
 {
-    std::ifstream manual(std::string(STABLEMATCH_DOCS) + "/experiment-csv.md");
-    ASSERT_TRUE(manual) << STABLEMATCH_DOCS;
+    std::ifstream manual(testing::docsFolder() + "/experiment-csv.md");
+    ASSERT_TRUE(manual) << testing::docsFolder();
     std::vector<std::string> listed;
     for (std::string line; std::getline(manual, line);) {
         if (line.starts_with("| `"))

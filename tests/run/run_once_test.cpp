@@ -5,6 +5,7 @@
 #include "datafile/sample_file.h"
 #include "engine/random_instance.h"
 #include "run/box_reading.h"
+#include "support/fixtures.h"
 #include "support/temp_folder.h"
 #include "support/test_host.h"
 
@@ -81,8 +82,8 @@ TEST_F(RunOnce, RandomRunPrintsMatricesOfTheBoxSizeAndOneLinePerSwap)
 // the box's name tells the format by its extension.
 TEST_F(RunOnce, OtherFormatsRunAsTheSameInstance)
 {
-    const Instance instance = loadPreferenceFile(STABLEMATCH_FIXTURES "/cycling_8.txt").value();
-    host.boxes[Box::FileName] = STABLEMATCH_FIXTURES "/cycling_8.txt";
+    const Instance instance = loadPreferenceFile(testing::fixture("cycling_8.txt")).value();
+    host.boxes[Box::FileName] = testing::fixture("cycling_8.txt");
     ASSERT_EQ(run(), RunOutcome::Completed);
     const std::vector<std::string> expected = host.lines();
     for (const InstanceFormat format : {InstanceFormat::Lists, InstanceFormat::Json}) {
@@ -94,7 +95,7 @@ TEST_F(RunOnce, OtherFormatsRunAsTheSameInstance)
 
 TEST_F(RunOnce, ReportsTheBlockingPairsOfEachMethodsFinalMatching)
 {
-    host.boxes[Box::FileName] = folder.write("first.txt", testing::readWholeFile(STABLEMATCH_FIXTURES "/first_4x4.txt"));
+    host.boxes[Box::FileName] = folder.write("first.txt", testing::readWholeFile(testing::fixture("first_4x4.txt")));
     std::optional<int> oursDuringSwaps = 99;
     host.stability[CountLabel::OurAlgorithm] = 5; // left from an earlier run
     host.onEvents = [&](TestHost& self) { oursDuringSwaps = self.stability[CountLabel::OurAlgorithm]; };
@@ -163,7 +164,7 @@ TEST_F(RunOnce, CancelEndsTheProgramAndWritesNothingMore)
 
 TEST_F(RunOnce, ExitDuringTheSwapLoopStopsTheRunAtOnce)
 {
-    host.boxes[Box::FileName] = folder.write("cycling.txt", testing::readWholeFile(STABLEMATCH_FIXTURES "/cycling_8.txt"));
+    host.boxes[Box::FileName] = folder.write("cycling.txt", testing::readWholeFile(testing::fixture("cycling_8.txt")));
     host.boxes[Box::MaxSwaps] = "-1"; // would never stop on its own
     host.onEvents = [](TestHost& self) {
         if (self.eventPasses == 500)
@@ -179,7 +180,7 @@ TEST_F(RunOnce, ExitDuringTheSwapLoopStopsTheRunAtOnce)
 // its transcript line shows; Gale–Shapley's matching is not one of them.
 TEST_F(RunOnce, TellsTheHostOfTheGreedyMatchingAndEverySwap)
 {
-    host.boxes[Box::FileName] = STABLEMATCH_FIXTURES "/cycling_8.txt";
+    host.boxes[Box::FileName] = testing::fixture("cycling_8.txt");
     host.boxes[Box::MaxSwaps] = "25";
     ASSERT_EQ(run(), RunOutcome::Completed);
     ASSERT_EQ(host.matchings.size(), 26u);

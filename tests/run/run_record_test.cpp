@@ -4,6 +4,7 @@
 #include "datafile/sample_file.h"
 #include "engine/random_instance.h"
 #include "run/run_once.h"
+#include "support/fixtures.h"
 #include "support/temp_folder.h"
 #include "support/test_host.h"
 
@@ -18,7 +19,7 @@ namespace {
 using testing::TempFolder;
 using testing::TestHost;
 
-const std::string Fixtures = STABLEMATCH_FIXTURES "/";
+const std::string Fixtures = testing::fixturesFolder() + "/";
 
 struct RecordCase {
     std::string name;

@@ -3,6 +3,7 @@
 #include "analysis/matching_costs.h"
 #include "datafile/preference_file.h"
 #include "engine/instance.h"
+#include "support/fixtures.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -86,16 +87,9 @@ namespace stablematch::testing {
     return stable;
 }
 
-// A committed fixture, from where the build found them, or from the folder that
-// STABLEMATCH_FIXTURES in the environment names when the tests run from a copy elsewhere
-// (the permission tests run as a user who may not reach the source tree). Tables load
-// fixtures before any test starts, so a fixture out of reach would end every test.
-[[nodiscard]] inline Instance fixtureInstance(const std::string& name)
-{
-    const char* moved = std::getenv("STABLEMATCH_FIXTURES");
-    const std::string folder = moved != nullptr && *moved != '\0' ? moved : STABLEMATCH_FIXTURES;
-    return loadPreferenceFile(folder + "/" + name).value();
-}
+// A committed fixture. Tables load fixtures before any test starts, so a fixture out of reach
+// would end every test: support/fixtures.h says where they are found.
+[[nodiscard]] inline Instance fixtureInstance(const std::string& name) { return loadPreferenceFile(fixture(name)).value(); }
 
 struct NamedInstance {
     std::string name;

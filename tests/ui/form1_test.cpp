@@ -5,6 +5,7 @@
 
 #include "datafile/sample_file.h"
 #include "run/transcript.h"
+#include "support/fixtures.h"
 #include "support/temp_folder.h"
 #include "ui/message_box_answerer.h"
 #include "ui/window_support.h"
@@ -33,8 +34,8 @@ using Action = MessageBoxAnswerer::Action;
 
 namespace {
 
-const QString CyclingEight = QStringLiteral(STABLEMATCH_FIXTURES "/cycling_8.txt");
-const QString CyclingLarge = QStringLiteral(STABLEMATCH_FIXTURES "/cycling_119.txt");
+const QString CyclingEight = QString::fromStdString(stablematch::testing::fixture("cycling_8.txt"));
+const QString CyclingLarge = QString::fromStdString(stablematch::testing::fixture("cycling_119.txt"));
 
 QString text(const Form1& form, const char* name)
 {
@@ -286,7 +287,8 @@ private slots:
         QFETCH(QString, ours);
         QFETCH(QString, galeShapley);
         QCOMPARE(text(*form, "OurStability"), QString());
-        setBox(*form, "Text3", fixture.isEmpty() ? sampleFile() : QStringLiteral(STABLEMATCH_FIXTURES "/") + fixture);
+        setBox(*form, "Text3",
+               fixture.isEmpty() ? sampleFile() : QString::fromStdString(stablematch::testing::fixturesFolder() + "/") + fixture);
         click(*form, "Command1");
         QCOMPARE(text(*form, "OurStability"), ours);
         QCOMPARE(text(*form, "GsStability"), galeShapley);
@@ -317,7 +319,8 @@ private slots:
         QString labelWhileAsked;
         boxes.whileOpen = [&] { labelWhileAsked = text(*form, "Label5"); };
         setBox(*form, "Text3",
-               QString::fromStdString(folder->write("second.txt", readWholeFile(STABLEMATCH_FIXTURES "/second_4x4.txt"))));
+               QString::fromStdString(
+                   folder->write("second.txt", readWholeFile(stablematch::testing::fixture("second_4x4.txt")))));
 
         click(*form, "Command3");
         QVERIFY(lines(*form).isEmpty());

@@ -1,6 +1,7 @@
 // The window with the keyboard only and through assistive technology: Tab reaches every
 // control, the replay keys, the focus mark, saving and copying by keys, and a name and a
 // description on every control of the accessibility tree.
+#include "support/fixtures.h"
 #include "ui/analysis_panel.h"
 #include "ui/form1.h"
 #include "ui/gale_shapley_page.h"
@@ -30,7 +31,7 @@ using stablematch::testing::control;
 
 namespace {
 
-const QString CyclingEight = QStringLiteral(STABLEMATCH_FIXTURES "/cycling_8.txt");
+const QString CyclingEight = QString::fromStdString(stablematch::testing::fixture("cycling_8.txt"));
 
 void runCyclingEight(Form1& form, int maxSwaps)
 {

@@ -7,6 +7,7 @@
 #include "ui/transcript_view.h"
 
 #include "run/transcript.h"
+#include "support/fixtures.h"
 #include "support/temp_folder.h"
 #include "ui/message_box_answerer.h"
 
@@ -27,7 +28,7 @@ using Action = MessageBoxAnswerer::Action;
 
 namespace {
 
-const QString Fixtures = QStringLiteral(STABLEMATCH_FIXTURES "/");
+const QString Fixtures = QString::fromStdString(stablematch::testing::fixturesFolder() + "/");
 
 bool isValidInstance(const stablematch::PreferenceTables& tables)
 {

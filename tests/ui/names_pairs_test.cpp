@@ -2,6 +2,7 @@
 // results, and the pairs view beside the grid: it follows the replay, marks blocking pairs and
 // the last swap, reads as text to a screen reader, and gives way to the grid for large n.
 // Driven through the real window offscreen.
+#include "support/fixtures.h"
 #include "ui/analysis_panel.h"
 #include "ui/form1.h"
 #include "ui/matching_grid.h"
@@ -26,7 +27,7 @@ using stablematch::testing::control;
 
 namespace {
 
-const QString Fixtures = QStringLiteral(STABLEMATCH_FIXTURES "/");
+const QString Fixtures = QString::fromStdString(stablematch::testing::fixturesFolder() + "/");
 
 // first_4x4.txt, whose first swap makes men 2 and 1 exchange partners, with names (woman 4
 // has none).

@@ -16,6 +16,7 @@
 #include "ui/window_support.h"
 
 #include "stablematch/version.h"
+#include "support/fixtures.h"
 #include "support/temp_folder.h"
 #include "window_model/glossary.h"
 
@@ -53,7 +54,7 @@ using stablematch::testing::TempFolder;
 
 namespace {
 
-const QString Fixtures = QStringLiteral(STABLEMATCH_FIXTURES "/");
+const QString Fixtures = QString::fromStdString(stablematch::testing::fixturesFolder() + "/");
 
 template <class Control>
 Control* control(const QObject& parent, const char* name)

@@ -13,6 +13,7 @@
 
 #include "analysis/instance_analysis.h"
 #include "datafile/preference_file.h"
+#include "support/fixtures.h"
 #include "window_model/analysis_text.h"
 #include "window_model/replay.h"
 
@@ -36,7 +37,7 @@ using stablematch::testing::control;
 
 namespace {
 
-const QString CyclingEight = QStringLiteral(STABLEMATCH_FIXTURES "/cycling_8.txt");
+const QString CyclingEight = QString::fromStdString(stablematch::testing::fixture("cycling_8.txt"));
 
 void startRun(Form1& form, const QString& file, const QString& maxSwaps)
 {

@@ -3,6 +3,7 @@
 #include "message_box_answerer.h"
 #include "window_support.h"
 
+#include "support/fixtures.h"
 #include "ui/analysis_panel.h"
 #include "ui/elided_label.h"
 #include "ui/help_dialog.h"
@@ -160,7 +161,7 @@ private slots:
             for (QAbstractButton* button : qobject_cast<QMessageBox*>(QApplication::activeModalWidget())->buttons())
                 buttons << button->text();
         };
-        control<QLineEdit>(form, "Text3")->setText(QStringLiteral(STABLEMATCH_FIXTURES "/second_4x4.txt"));
+        control<QLineEdit>(form, "Text3")->setText(QString::fromStdString(stablematch::testing::fixture("second_4x4.txt")));
         click(form, "Command3");
         click(form, "Command1");
 
@@ -195,8 +196,8 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("expected");
         const QString sample = QStringLiteral("sample"); // written by the test: one stable matching
-        const QString cycling = QStringLiteral(STABLEMATCH_FIXTURES "/cycling_8.txt");
-        const QString knuth = QStringLiteral(STABLEMATCH_FIXTURES "/knuth_3x3.txt");
+        const QString cycling = QString::fromStdString(stablematch::testing::fixture("cycling_8.txt"));
+        const QString knuth = QString::fromStdString(stablematch::testing::fixture("knuth_3x3.txt"));
         for (const bool german : {false, true}) {
             const char* language = german ? "German" : "English";
             QTest::addRow("%s: lattice, 1 stable matching", language)
@@ -269,7 +270,7 @@ private slots:
             form.resize(form.minimumWidth(), form.height());
         form.resultTabs().setCurrentWidget(&form.matchingPanel());
         control<QLineEdit>(form, "Text2")->setText(QStringLiteral("32767"));
-        control<QLineEdit>(form, "Text3")->setText(QStringLiteral(STABLEMATCH_FIXTURES "/cycling_8.txt"));
+        control<QLineEdit>(form, "Text3")->setText(QString::fromStdString(stablematch::testing::fixture("cycling_8.txt")));
         click(form, "Command1");
         const auto& header = *control<stablematch::ElidedLabel>(form, "MatchingCaption");
         for (const int frame : {form.matchingPanel().slider().maximum() - 1, 0}) {

@@ -16,6 +16,7 @@
 #include "engine/swap_algorithm.h"
 #include "run/transcript.h"
 #include "stablematch/version.h"
+#include "support/fixtures.h"
 #include "support/temp_folder.h"
 #include "ui/message_box_answerer.h"
 #include "ui/window_support.h"
@@ -53,7 +54,7 @@ using Action = MessageBoxAnswerer::Action;
 
 namespace {
 
-const QString Fixtures = QStringLiteral(STABLEMATCH_FIXTURES "/");
+const QString Fixtures = QString::fromStdString(stablematch::testing::fixturesFolder() + "/");
 
 QLineEdit* box(const Form1& form, const char* name) { return control<QLineEdit>(form, name); }
 

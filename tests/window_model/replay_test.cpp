@@ -1,6 +1,7 @@
 #include "window_model/replay.h"
 
 #include "run/run_once.h"
+#include "support/fixtures.h"
 #include "support/test_host.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ namespace {
 
 using testing::TestHost;
 
-const std::string Fixtures = STABLEMATCH_FIXTURES "/";
+const std::string Fixtures = testing::fixturesFolder() + "/";
 
 // Runs the fixture and gives the host that saw it, with the record and every matching.
 std::unique_ptr<TestHost> runFixture(const std::string& file, const std::string& maxSwaps, int stopAt = -1)

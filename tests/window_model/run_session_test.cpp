@@ -2,6 +2,7 @@
 
 #include "engine/blocking_pairs.h"
 #include "run/run_once.h"
+#include "support/fixtures.h"
 #include "support/temp_folder.h"
 #include "support/test_host.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 using testing::TestHost;
 
-const std::string Fixtures = STABLEMATCH_FIXTURES "/";
+const std::string Fixtures = testing::fixturesFolder() + "/";
 constexpr std::chrono::minutes Patience(2);
 
 // A 3 x 3 instance in the ranks format; NamesBlock follows its values.

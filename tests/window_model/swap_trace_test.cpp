@@ -4,6 +4,7 @@
 #include "engine/greedy_matching.h"
 #include "engine/random_instance.h"
 #include "engine/swap_algorithm.h"
+#include "support/fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ std::unique_ptr<PreferenceTables> tablesFor(const std::string& fixture, int n = 
         generateRandomInstance(*tables, n, generator);
         tables->n = n;
     } else {
-        const Expected<Instance> loaded = loadPreferenceFile(std::string(STABLEMATCH_FIXTURES "/") + fixture);
+        const Expected<Instance> loaded = loadPreferenceFile(std::string(testing::fixturesFolder() + "/") + fixture);
         EXPECT_TRUE(loaded) << loaded.error().message;
         applyInstance(*tables, *loaded);
     }
