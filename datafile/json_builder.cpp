@@ -328,16 +328,17 @@ void InstanceBuilder::entry(SideRead& read, std::size_t person, std::size_t rank
         if (const auto named = list.numberOf.find(*value->text); named != list.numberOf.end())
             chosen = static_cast<std::size_t>(named->second);
     }
-    const std::string place = placeOf(read.key, person) + "[" + std::to_string(rank) + "]";
+    // The place is written out only for a problem: most entries are right.
+    const auto place = [&] { return placeOf(read.key, person) + "[" + std::to_string(rank) + "]"; };
     if (!chosen) {
-        read.rowProblem = ListProblem{ListProblem::Kind::NotAPerson, place, value != nullptr ? shown(*value) : ""};
+        read.rowProblem = ListProblem{ListProblem::Kind::NotAPerson, place(), value != nullptr ? shown(*value) : ""};
         if (value == nullptr)
             m_pending = {&read.rowProblem->shown, 4, {}};
         return;
     }
     Rank& cell = read.row[*chosen - 1];
     if (cell != 0)
-        read.rowProblem = ListProblem{ListProblem::Kind::Twice, place, shown(*value)};
+        read.rowProblem = ListProblem{ListProblem::Kind::Twice, place(), shown(*value)};
     else
         cell = static_cast<Rank>(rank + 1);
 }
