@@ -134,7 +134,9 @@ bool InstanceBuilder::parse_error(std::size_t, const std::string&, const nlohman
 InstanceBuilder::Member InstanceBuilder::memberOf(const std::string& key, std::int64_t line)
 {
     if (m_again) // only the sides read again are wanted
-        return key == "men" && m_men.readAgain ? Member::Men : key == "women" && m_women.readAgain ? Member::Women : Member::Other;
+        return key == "men" && m_men.readAgain       ? Member::Men
+               : key == "women" && m_women.readAgain ? Member::Women
+                                                     : Member::Other;
     if (key == "n")
         return Member::N;
     if (key == "men")
@@ -364,7 +366,8 @@ std::optional<Problem> InstanceBuilder::problemBeforeLists(bool parsed) const
     if (!m_rootIsObject)
         return Problem{m_name + ": expected a JSON object with the keys \"n\", \"men\" and \"women\", found " + m_rootType + "."};
     if (m_unknownKey)
-        return Problem{m_name + ", line " + std::to_string(m_unknownKey->second) + ": unknown key " + quotedKey(m_unknownKey->first)
+        return Problem{m_name + ", line " + std::to_string(m_unknownKey->second) + ": unknown key "
+                       + quotedKey(m_unknownKey->first)
                        + "; an instance has \"n\", \"men\", \"women\" and optionally \"men_names\", \"women_names\" and "
                          "\"source\"."};
     if (!m_nGiven)

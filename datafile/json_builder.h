@@ -94,8 +94,8 @@ struct Scalar {
     enum class Kind { Null, Boolean, Negative, Unsigned, Float, String };
     Kind kind = Kind::Null;
     bool boolean = false;
-    std::int64_t negative = 0;      // Negative: below zero, or 0 written "-0"
-    std::uint64_t whole = 0;        // Unsigned
+    std::int64_t negative = 0;         // Negative: below zero, or 0 written "-0"
+    std::uint64_t whole = 0;           // Unsigned
     const std::string* text = nullptr; // Float as written; String's value
 };
 

@@ -39,8 +39,8 @@ std::string largeJsonWithEntry(int n, int person, int rank, const std::string& t
     std::string names = "[";
     for (int man = 1; man <= n; ++man)
         names += (man == 1 ? "\"Man " : ", \"Man ") + std::to_string(man) + "\"";
-    return "{\"n\": " + std::to_string(n) + ",\n\"men\": " + lists(-1, -1, "", "") + ",\n\"women\": " + lists(person, rank, text, "\"Man ")
-           + ",\n\"men_names\": " + names + "]}";
+    return "{\"n\": " + std::to_string(n) + ",\n\"men\": " + lists(-1, -1, "", "")
+           + ",\n\"women\": " + lists(person, rank, text, "\"Man ") + ",\n\"men_names\": " + names + "]}";
 }
 
 TEST(InstanceFormatTest, SampleAsListsIsTheHandWrittenText)
@@ -280,9 +280,11 @@ TEST(InstanceFormatTest, BadInputIsRefusedWithWhereAndWhat)
         {"json_names_after_the_lists_that_use_them", InstanceFormat::Json,
          R"({"n": 2, "men": [["Di", "Ed"], ["Ed", "Xy"]], "women": [[1, 2], [2, 1]], "women_names": ["Di", "Ed"]})",
          "f, men[1][1]: expected a woman from 1 to 2 or one of their names, found \"Xy\"."},
-        {"json_names_after_the_lists_wrong_first", InstanceFormat::Json, R"({"n": 1, "men": [[2]], "women": [[1]], "men_names": [1]})",
+        {"json_names_after_the_lists_wrong_first", InstanceFormat::Json,
+         R"({"n": 1, "men": [[2]], "women": [[1]], "men_names": [1]})",
          "f, \"men_names\": entry 1 is 1, not a name in double quotes."},
-        {"json_number_in_lists_with_names_later", InstanceFormat::Json, R"({"n": 1, "men": [[2]], "women": [[1]], "women_names": ["Di"]})",
+        {"json_number_in_lists_with_names_later", InstanceFormat::Json,
+         R"({"n": 1, "men": [[2]], "women": [[1]], "women_names": ["Di"]})",
          "f, men[0][0]: expected a woman from 1 to 1 or one of their names, found 2."},
         {"json_names_before_n", InstanceFormat::Json, R"({"men_names": ["A"], "n": 2, "men": [], "women": []})",
          "f, \"men_names\": expected a list of 2 names, one for each person."},
@@ -296,7 +298,8 @@ TEST(InstanceFormatTest, BadInputIsRefusedWithWhereAndWhat)
          "f is not valid JSON: parse error at line 1, column 39: syntax error while parsing object - invalid literal; last read: '1]] x'; expected '}'."},
         {"json_zero_byte_after_a_syntax_error", InstanceFormat::Json, std::string("{\"n\": 1 x\n\n\0", 13),
          "f, line 3: found a zero byte, so the file looks like UTF-16 text. Save it as plain text (ASCII or UTF-8) and run again."},
-        {"json_long_list_before_its_bad_entries", InstanceFormat::Json, R"({"n": 2, "men": [[1, 2], [3, 1, 2]], "women": [[1, 2], [1, 2]]})",
+        {"json_long_list_before_its_bad_entries", InstanceFormat::Json,
+         R"({"n": 2, "men": [[1, 2], [3, 1, 2]], "women": [[1, 2], [1, 2]]})",
          "f, men[1]: expected a list naming all 2 women, best first."},
         {"json_list_count_before_the_entries", InstanceFormat::Json,
          R"({"n": 2, "men": [[5, 1], [1, 2], [1, 2]], "women": [[1, 2], [1, 2]]})",
