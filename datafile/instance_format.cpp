@@ -6,7 +6,6 @@
 #include "datafile/lists_format.h"
 #include "datafile/preference_file.h"
 #include "datafile/safe_file.h"
-#include "datafile/text_file.h"
 
 #include <algorithm>
 #include <cctype>
@@ -118,10 +117,10 @@ Expected<Instance> loadInstanceFile(const std::string& name, std::optional<Insta
     case InstanceFormat::Json:
         break;
     }
-    const Expected<std::string> text = readTextFile(name, largestInstanceFileBytes(largestN));
-    if (!text)
-        return std::unexpected(text.error());
-    return readInstanceText(*text, name, InstanceFormat::Json, largestN);
+    Expected<JsonInstance> file = loadJsonFile(name, largestN);
+    if (!file)
+        return std::unexpected(file.error());
+    return std::move(file->instance);
 }
 
 Expected<void> writeInstanceFileAs(const std::filesystem::path& path, const Instance& instance,

@@ -47,7 +47,7 @@ void writeInstanceText(const Instance& instance, InstanceFormat format, const st
 
 // Reads the data file with this name in the format formatForFile gives, n from 1 to largestN.
 // The ranks and lists formats are read only as far as their values go (names after them are
-// never read); json is read whole, up to largestInstanceFileBytes.
+// never read); json is read as a stream (loadJsonFile), up to largestInstanceFileBytes.
 [[nodiscard]] Expected<Instance> loadInstanceFile(const std::string& name, std::optional<InstanceFormat> format, int largestN);
 
 // The most bytes the values of an instance of n people can usefully take in any format:

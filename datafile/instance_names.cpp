@@ -188,10 +188,7 @@ Expected<InstanceFileWithNames> loadInstanceFileWithNames(const std::string& nam
 {
     const InstanceFormat format = formatOfFileName(name);
     if (format == InstanceFormat::Json) {
-        const Expected<std::string> text = readTextFile(name, largestInstanceFileBytes(largestN));
-        if (!text)
-            return std::unexpected(text.error());
-        Expected<JsonInstance> file = readJsonText(*text, name, largestN);
+        Expected<JsonInstance> file = loadJsonFile(name, largestN);
         if (!file)
             return std::unexpected(file.error());
         return InstanceFileWithNames{std::move(file->instance), PeopleNames{namesFromFile(std::move(file->menNames)),

@@ -39,14 +39,30 @@ OpenDataFile::~OpenDataFile()
         ::close(m_fd);
 }
 
-Expected<std::string> readTextFile(const std::string& name, std::size_t maxBytes, std::string_view limit)
+Expected<OpenDataFile> openDataFileWithin(const std::string& name, std::size_t maxBytes, std::string_view limit)
 {
-    const Expected<OpenDataFile> file = OpenDataFile::open(name, "Check the name.");
-    if (!file)
-        return std::unexpected(file.error());
-    if (file->size() > maxBytes)
+    Expected<OpenDataFile> file = OpenDataFile::open(name, "Check the name.");
+    if (file && file->size() > maxBytes)
         return fail("'" + name + "' holds " + std::to_string(file->size()) + " bytes, more than the " + std::to_string(maxBytes)
                     + " bytes " + std::string(limit) + ".");
+    return file;
+}
+
+Problem grewBeyond(const std::string& name, std::size_t maxBytes, std::string_view limit)
+{
+    return {"'" + name + "' holds more than the " + std::to_string(maxBytes) + " bytes " + std::string(limit) + "."};
+}
+
+Problem cannotRead(const std::string& name, int error)
+{
+    return {"Cannot read the data file '" + name + "': " + std::strerror(error) + "."};
+}
+
+Expected<std::string> readTextFile(const std::string& name, std::size_t maxBytes, std::string_view limit)
+{
+    const Expected<OpenDataFile> file = openDataFileWithin(name, maxBytes, limit);
+    if (!file)
+        return std::unexpected(file.error());
     std::string text;
     text.reserve(static_cast<std::size_t>(file->size()));
     char buffer[65536];
@@ -55,11 +71,11 @@ Expected<std::string> readTextFile(const std::string& name, std::size_t maxBytes
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            return fail("Cannot read the data file '" + name + "': " + std::strerror(errno) + ".");
+            return std::unexpected(cannotRead(name, errno));
         if (got == 0)
             return text;
         if (text.size() + static_cast<std::size_t>(got) > maxBytes)
-            return fail("'" + name + "' holds more than the " + std::to_string(maxBytes) + " bytes " + std::string(limit) + ".");
+            return std::unexpected(grewBeyond(name, maxBytes, limit));
         text.append(buffer, static_cast<std::size_t>(got));
     }
 }

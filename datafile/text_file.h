@@ -33,6 +33,14 @@ private:
     std::uint64_t m_size;
 };
 
+// The data file with this name, opened as OpenDataFile::open opens it ("Check the name."), and
+// refused when it is larger than maxBytes, with the message readTextFile gives.
+[[nodiscard]] Expected<OpenDataFile> openDataFileWithin(const std::string& name, std::size_t maxBytes, std::string_view limit);
+// Why a data file that grew beyond maxBytes while it was read is refused.
+[[nodiscard]] Problem grewBeyond(const std::string& name, std::size_t maxBytes, std::string_view limit);
+// Why a data file could not be read: error is the errno the read gave.
+[[nodiscard]] Problem cannotRead(const std::string& name, int error);
+
 // The whole content of the data file with this name, for the formats read from memory (json).
 // Refuses what OpenDataFile::open refuses and a file larger than maxBytes; messages name the
 // file and what to do, as loadPreferenceFile's do. limit says what maxBytes is, after "more

@@ -20,6 +20,29 @@ constexpr const char* SampleLists = "3\n3 1 2\n1 2 3\n3 2 1\n1 3 2\n3 1 2\n1 2 3
 
 constexpr std::array<InstanceFormat, 3> Formats{InstanceFormat::Ranks, InstanceFormat::Lists, InstanceFormat::Json};
 
+// A json instance of n people whose lists all read 1..n (by name for the women's, the men's
+// names coming last), with the women's list of person (from 0) holding text at rank (from 0).
+std::string largeJsonWithEntry(int n, int person, int rank, const std::string& text)
+{
+    const auto lists = [n](int badPerson, int badRank, const std::string& bad, const char* prefix) {
+        std::string side = "[";
+        for (int row = 0; row < n; ++row) {
+            side += row == 0 ? "[" : ",\n [";
+            for (int column = 0; column < n; ++column) {
+                side += column == 0 ? "" : ", ";
+                side += row == badPerson && column == badRank ? bad : prefix + std::to_string(column + 1) + (*prefix ? "\"" : "");
+            }
+            side += "]";
+        }
+        return side + "]";
+    };
+    std::string names = "[";
+    for (int man = 1; man <= n; ++man)
+        names += (man == 1 ? "\"Man " : ", \"Man ") + std::to_string(man) + "\"";
+    return "{\"n\": " + std::to_string(n) + ",\n\"men\": " + lists(-1, -1, "", "")
+           + ",\n\"women\": " + lists(person, rank, text, "\"Man ") + ",\n\"men_names\": " + names + "]}";
+}
+
 TEST(InstanceFormatTest, SampleAsListsIsTheHandWrittenText)
 {
     EXPECT_EQ(listsText(Sample), SampleLists);
@@ -37,6 +60,56 @@ TEST(InstanceFormatTest, JsonListsByNameAreTheSameInstance)
     EXPECT_EQ(read.menNames, (std::vector<std::string>{"Al", "Bo", "Cy"}));
     EXPECT_EQ(read.source, "by hand");
     EXPECT_EQ(readJsonText(jsonText(read), "again.json", MaxPeople).value(), read);
+}
+
+// The keys may come in any order: lists that come before n, or that name people before their
+// names are given, are read once those are known.
+TEST(InstanceFormatTest, JsonKeysMayComeInAnyOrder)
+{
+    const std::vector<std::pair<const char*, std::string>> texts{
+        {"n_last", R"({"men": [[3, 1, 2], [1, 2, 3], [3, 2, 1]], "women": [[1, 3, 2], [3, 1, 2], [1, 2, 3]],
+            "men_names": ["Al", "Bo", "Cy"], "n": 3})"},
+        {"names_after_the_lists_naming_them", R"({"source": "by hand", "n": 3,
+            "men": [["Flo", "Di", "Ed"], [1, 2, 3], ["Flo", "Ed", "Di"]], "women": [[1, 3, 2], ["Cy", "Al", "Bo"], [1, 2, 3]],
+            "women_names": ["Di", "Ed", "Flo"], "men_names": ["Al", "Bo", "Cy"]})"},
+        {"names_first", R"({"men_names": ["Al", "Bo", "Cy"], "women_names": ["Di", "Ed", "Flo"],
+            "women": [[1, 3, 2], ["Cy", "Al", "Bo"], [1, 2, 3]], "n": 3, "men": [["Flo", "Di", "Ed"], [1, 2, 3], [3, 2, 1]]})"},
+        {"one_side_before_n", R"({"women": [[1, 3, 2], [3, 1, 2], [1, 2, 3]], "n": 3,
+            "men": [[3, 1, 2], [1, 2, 3], [3, 2, 1]], "men_names": ["Al", "Bo", "Cy"]})"},
+    };
+    for (const auto& [name, text] : texts) {
+        const Expected<JsonInstance> read = readJsonText(text, "f", MaxPeople);
+        ASSERT_TRUE(read.has_value()) << name << ": " << read.error().message;
+        EXPECT_EQ(read->instance, Sample) << name;
+        EXPECT_EQ(read->menNames, (std::vector<std::string>{"Al", "Bo", "Cy"})) << name;
+    }
+}
+
+// A file is read in blocks, and read again from its start when its keys ask for it: it reads
+// as its text does, wherever a block ends.
+TEST(InstanceFormatTest, JsonFileReadsAsItsText)
+{
+    const testing::TempFolder folder;
+    const std::string lines(100000, '\n');
+    const std::vector<std::pair<const char*, std::string>> texts{
+        {"lists_by_name_before_the_names", largeJsonWithEntry(110, 0, 0, "\"Man 1\"")},
+        {"bad_value_in_a_later_block", largeJsonWithEntry(110, 108, 3, "true")},
+        {"key_twice_blocks_apart", "{\"n\": 1," + lines + "\"n\": 1}"},
+        {"unknown_key_blocks_down", "{\"n\": 1," + lines + "\"m\": 1}"},
+        {"zero_byte_blocks_down", "{\"n\": 1," + lines + std::string(1, '\0') + "}"},
+        {"cut_short", largeJsonWithEntry(110, 0, 0, "1").substr(0, 150000)},
+    };
+    for (const auto& [name, text] : texts) {
+        const std::string path = folder.write(std::string(name) + ".json", text);
+        const Expected<Instance> fromFile = loadInstanceFile(path, std::nullopt, MaxPeople);
+        const Expected<Instance> fromText = readInstanceText(text, path, InstanceFormat::Json, MaxPeople);
+        ASSERT_EQ(fromFile.has_value(), fromText.has_value()) << name;
+        if (fromFile)
+            EXPECT_EQ(*fromFile, *fromText) << name;
+        else
+            EXPECT_EQ(fromFile.error().message, fromText.error().message) << name;
+    }
+    EXPECT_TRUE(loadInstanceFile(folder.path() / "lists_by_name_before_the_names.json", std::nullopt, MaxPeople).has_value());
 }
 
 // Every format reads back what it wrote, through real files whose extension picks the
@@ -198,6 +271,47 @@ TEST(InstanceFormatTest, BadInputIsRefusedWithWhereAndWhat)
          "f, men[0][0]: expected a woman from 1 to 1 or one of their names, found \"Ed\"."},
         {"json_names_twice", InstanceFormat::Json, R"({"n": 2, "men_names": ["A", "A"], "men": [], "women": []})",
          "f, \"men_names\": the name \"A\" is given twice; each person needs a name of their own."},
+        // The json text is parsed as it comes, yet its checks are made in the order above
+        // whatever the order of its keys, and only the first problem is reported.
+        {"json_n_after_the_lists", InstanceFormat::Json, R"({"men": [[2, 1], [1, 1]], "women": [[1, 2], [2, 1]], "n": 2})",
+         "f, men[1][1]: woman 1 is named twice in this list; each list must name each woman exactly once."},
+        {"json_bad_n_after_bad_lists", InstanceFormat::Json, R"({"men": [[7]], "n": 0})",
+         "f, \"n\": the number of people on each side must be a whole number from 1 to 119, found 0."},
+        {"json_names_after_the_lists_that_use_them", InstanceFormat::Json,
+         R"({"n": 2, "men": [["Di", "Ed"], ["Ed", "Xy"]], "women": [[1, 2], [2, 1]], "women_names": ["Di", "Ed"]})",
+         "f, men[1][1]: expected a woman from 1 to 2 or one of their names, found \"Xy\"."},
+        {"json_names_after_the_lists_wrong_first", InstanceFormat::Json,
+         R"({"n": 1, "men": [[2]], "women": [[1]], "men_names": [1]})",
+         "f, \"men_names\": entry 1 is 1, not a name in double quotes."},
+        {"json_number_in_lists_with_names_later", InstanceFormat::Json,
+         R"({"n": 1, "men": [[2]], "women": [[1]], "women_names": ["Di"]})",
+         "f, men[0][0]: expected a woman from 1 to 1 or one of their names, found 2."},
+        {"json_names_before_n", InstanceFormat::Json, R"({"men_names": ["A"], "n": 2, "men": [], "women": []})",
+         "f, \"men_names\": expected a list of 2 names, one for each person."},
+        {"json_side_not_a_list_before_n", InstanceFormat::Json, R"({"women": {"a": 1}, "men": [[1]], "n": 1})",
+         "f, \"women\": expected a list of 1 preference lists, found object."},
+        {"json_unknown_keys_first_by_text", InstanceFormat::Json, "{\"zeta\": 1,\n\"alpha\": 2, \"n\": 1}",
+         "f, line 2: unknown key \"alpha\"; an instance has \"n\", \"men\", \"women\" and optionally \"men_names\", \"women_names\" and \"source\"."},
+        {"json_cut_short_in_a_list", InstanceFormat::Json, R"({"n": 2, "men": [[1, 2], [2,)",
+         "f is not valid JSON: parse error at line 1, column 29: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal."},
+        {"json_syntax_error_after_a_bad_value", InstanceFormat::Json, R"({"n": 1, "men": [[5]], "women": [[1]] x)",
+         "f is not valid JSON: parse error at line 1, column 39: syntax error while parsing object - invalid literal; last read: '1]] x'; expected '}'."},
+        {"json_zero_byte_after_a_syntax_error", InstanceFormat::Json, std::string("{\"n\": 1 x\n\n\0", 13),
+         "f, line 3: found a zero byte, so the file looks like UTF-16 text. Save it as plain text (ASCII or UTF-8) and run again."},
+        {"json_long_list_before_its_bad_entries", InstanceFormat::Json,
+         R"({"n": 2, "men": [[1, 2], [3, 1, 2]], "women": [[1, 2], [1, 2]]})",
+         "f, men[1]: expected a list naming all 2 women, best first."},
+        {"json_list_count_before_the_entries", InstanceFormat::Json,
+         R"({"n": 2, "men": [[5, 1], [1, 2], [1, 2]], "women": [[1, 2], [1, 2]]})",
+         "f, \"men\": expected a list of 2 preference lists, found 3 entries."},
+        {"json_object_as_entry", InstanceFormat::Json, R"({"n": 2, "men": [[{}, 1], [1, 2]], "women": [[1, 2], [1, 2]]})",
+         "f, men[0][0]: expected a woman from 1 to 2, found {}."},
+        {"json_list_as_name", InstanceFormat::Json, R"({"n": 1, "men_names": [[]]})",
+         "f, \"men_names\": entry 1 is [], not a name in double quotes."},
+        {"json_bad_value_deep_in_large_lists", InstanceFormat::Json, largeJsonWithEntry(100, 97, 42, "0"),
+         "f, women[97][42]: expected a man from 1 to 100 or one of their names, found 0."},
+        {"json_value_named_twice_deep_in_large_lists", InstanceFormat::Json, largeJsonWithEntry(100, 99, 99, "\"Man 1\""),
+         "f, women[99][99]: man \"Man 1\" is named twice in this list; each list must name each man exactly once."},
     };
     for (const auto& [name, format, text, message] : cases) {
         const Expected<Instance> read = readInstanceText(text, "f", format, MaxPeople);
