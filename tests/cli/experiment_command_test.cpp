@@ -36,8 +36,7 @@ public:
 
 Console experiment(std::vector<std::string> args, const ExperimentPlotter* plotter = nullptr)
 {
-    args.insert(args.begin(), "experiment");
-    return testing::runConsole(args, ConsoleContext{false, plotter});
+    return testing::runExperiment(std::move(args), ConsoleContext{false, plotter});
 }
 
 TEST(ExperimentCommand, PrintsASummaryAndWritesTheCsvAndThePlot)

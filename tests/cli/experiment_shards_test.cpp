@@ -12,14 +12,8 @@ namespace {
 
 using testing::Console;
 using testing::readWholeFile;
+using testing::runExperiment;
 using testing::TempFolder;
-
-Console experiment(std::vector<std::string> args)
-{
-    args.insert(args.begin(), "experiment");
-    return testing::runConsole(args);
-}
-
 // The CSV without its last column, the seconds, which differ from run to run.
 std::string withoutTime(const std::string& csv)
 {
@@ -45,10 +39,10 @@ protected:
     void SetUp() override
     {
         whole = (folder.path() / "whole.csv").string();
-        ASSERT_EQ(experiment(with({"--csv", whole})).status, 0);
+        ASSERT_EQ(runExperiment(with({"--csv", whole})).status, 0);
         for (int k = 1; k <= 3; ++k) {
             parts.push_back((folder.path() / ("part" + std::to_string(k) + ".csv")).string());
-            const Console shard = experiment(with({"--shard", std::to_string(k) + "/3", "--csv", parts.back()}));
+            const Console shard = runExperiment(with({"--shard", std::to_string(k) + "/3", "--csv", parts.back()}));
             ASSERT_EQ(shard.status, 0) << shard.err;
         }
     }
@@ -58,7 +52,7 @@ protected:
         std::vector<std::string> args{"merge"};
         args.insert(args.end(), files.begin(), files.end());
         args.insert(args.end(), {"--csv", out});
-        return experiment(args);
+        return runExperiment(args);
     }
 
     TempFolder folder;
@@ -99,7 +93,7 @@ TEST_P(MergeRefusal, ExplainsAndWritesNothing)
         const std::string other = (folder.path() / "other.csv").string();
         std::vector<std::string> args = with({"--shard", "2/3", "--csv", other});
         args[7] = "6"; // the seed
-        ASSERT_EQ(experiment(args).status, 0);
+        ASSERT_EQ(runExperiment(args).status, 0);
         files[1] = other;
     } else if (name == "PartCutShort") {
         const std::string text = readWholeFile(parts[1]);
@@ -134,10 +128,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ExperimentMerge, NeedsPartsAndAnOutput)
 {
-    EXPECT_EQ(experiment({"merge", "--csv", "x.csv"}).err,
+    EXPECT_EQ(runExperiment({"merge", "--csv", "x.csv"}).err,
               "experiment merge needs the CSV files of the parts. See stablematch-cli experiment merge --help.\n");
-    EXPECT_EQ(experiment({"merge", "a.csv"}).status, 2);
-    EXPECT_NE(experiment({"merge", "--help"}).out.find("Usage: stablematch-cli experiment merge"), std::string::npos);
+    EXPECT_EQ(runExperiment({"merge", "a.csv"}).status, 2);
+    EXPECT_NE(runExperiment({"merge", "--help"}).out.find("Usage: stablematch-cli experiment merge"), std::string::npos);
 }
 
 TEST_F(ShardedExperiment, ResumeGoesOnFromTheRowsAnInterruptedRunLeft)
@@ -153,7 +147,7 @@ TEST_F(ShardedExperiment, ResumeGoesOnFromTheRowsAnInterruptedRunLeft)
     const std::string empty = folder.write(".resumed.csv.tmpempty1", "");
     const std::string header = folder.write(".resumed.csv.tmphead01", text.substr(0, text.find('\n', text.find('\n') + 1) + 1));
     const std::string another = folder.write(".resumed.csv.tmpother1", readWholeFile(whole));
-    const Console console = experiment(with({"--shard", "2/3", "--resume", resumed}));
+    const Console console = runExperiment(with({"--shard", "2/3", "--resume", resumed}));
     ASSERT_EQ(console.status, 0) << console.err;
     EXPECT_FALSE(std::filesystem::exists(empty));
     EXPECT_FALSE(std::filesystem::exists(header));
@@ -165,7 +159,7 @@ TEST_F(ShardedExperiment, ResumeGoesOnFromTheRowsAnInterruptedRunLeft)
 
     // A copy cut in the middle of a row: the whole rows are kept, the cut one runs again.
     const std::string cut = folder.write("cut.csv", text.substr(0, end + 9));
-    const Console fromCut = experiment(with({"--shard", "2/3", "--resume", cut}));
+    const Console fromCut = runExperiment(with({"--shard", "2/3", "--resume", cut}));
     ASSERT_EQ(fromCut.status, 0) << fromCut.err;
     EXPECT_NE(fromCut.err.find("Resuming " + cut
                                + ": 9 of 15 instances were done; its last row was cut short, and "
@@ -175,8 +169,8 @@ TEST_F(ShardedExperiment, ResumeGoesOnFromTheRowsAnInterruptedRunLeft)
     EXPECT_EQ(withoutTime(readWholeFile(cut)), withoutTime(text));
 
     // A finished file has nothing left to run; a file of another shard is refused.
-    EXPECT_EQ(experiment(with({"--shard", "2/3", "--resume", resumed})).status, 0);
-    const Console other = experiment(with({"--shard", "1/3", "--resume", resumed}));
+    EXPECT_EQ(runExperiment(with({"--shard", "2/3", "--resume", resumed})).status, 0);
+    const Console other = runExperiment(with({"--shard", "1/3", "--resume", resumed}));
     EXPECT_EQ(other.status, 1);
     EXPECT_NE(other.err.find("the file belongs to another experiment"), std::string::npos) << other.err;
     EXPECT_EQ(withoutTime(readWholeFile(resumed)), withoutTime(text)) << "a refused resume changes nothing";

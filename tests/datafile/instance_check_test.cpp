@@ -11,7 +11,7 @@ namespace stablematch {
 namespace {
 
 // sample.txt's instance, changed row by row below.
-const RankRows Sample{3, {2, 3, 1, 1, 2, 3, 3, 2, 1}, {1, 3, 2, 2, 3, 1, 1, 2, 3}};
+const RankRows SampleRows{3, {2, 3, 1, 1, 2, 3, 3, 2, 1}, {1, 3, 2, 2, 3, 1, 1, 2, 3}};
 
 struct CheckCase {
     std::string name;
@@ -23,14 +23,14 @@ void PrintTo(const CheckCase& row, std::ostream* out) { *out << row.name; }
 
 RankRows withMale(std::vector<long long> male)
 {
-    RankRows rows = Sample;
+    RankRows rows = SampleRows;
     rows.male = std::move(male);
     return rows;
 }
 
 RankRows withFemale(std::vector<long long> female)
 {
-    RankRows rows = Sample;
+    RankRows rows = SampleRows;
     rows.female = std::move(female);
     return rows;
 }
@@ -57,7 +57,7 @@ TEST_P(InstanceCheck, AcceptsPermutationRowsOnlyAndNamesTheRow)
 INSTANTIATE_TEST_SUITE_P(
     Instances, InstanceCheck,
     ::testing::Values(
-        CheckCase{"Sample", Sample, ""}, CheckCase{"OnePerson", RankRows{1, {1}, {1}}, ""},
+        CheckCase{"SampleRows", SampleRows, ""}, CheckCase{"OnePerson", RankRows{1, {1}, {1}}, ""},
         CheckCase{"LargestN", rowsOf(testing::randomInstance(10, 5)), ""},
         CheckCase{"NoPeople", RankRows{}, "the matrix size n must be from 1 to 10, found 0."},
         CheckCase{"BeyondLargestN", rowsOf(testing::randomInstance(11, 5)), "the matrix size n must be from 1 to 10, found 11."},

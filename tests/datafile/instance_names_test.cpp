@@ -11,7 +11,7 @@
 namespace stablematch {
 namespace {
 
-const Instance Sample{3, {2, 3, 1, 1, 2, 3, 3, 2, 1}, {1, 3, 2, 2, 3, 1, 1, 2, 3}};
+const Instance ThreeByThree{3, {2, 3, 1, 1, 2, 3, 3, 2, 1}, {1, 3, 2, 2, 3, 1, 1, 2, 3}};
 
 struct NamedFileCase {
     const char* name;
@@ -70,10 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
 // without a name is written as their number.
 TEST(InstanceNamesTest, TheRanksFileCarriesTheNamesAfterTheLastValue)
 {
-    EXPECT_EQ(namedInstanceText({Sample, {{"Al", "", "Cy"}, {}}}, InstanceFormat::Ranks),
+    EXPECT_EQ(namedInstanceText({ThreeByThree, {{"Al", "", "Cy"}, {}}}, InstanceFormat::Ranks),
               "3\r\n2 3 1\r\n1 2 3\r\n3 2 1\r\n1 3 2\r\n2 3 1\r\n1 2 3\r\n"
               "names of the men:\r\nAl\r\n2\r\nCy\r\n");
-    EXPECT_EQ(namedInstanceText({Sample, {}}, InstanceFormat::Ranks), instanceText(Sample, InstanceFormat::Ranks));
+    EXPECT_EQ(namedInstanceText({ThreeByThree, {}}, InstanceFormat::Ranks), instanceText(ThreeByThree, InstanceFormat::Ranks));
 }
 
 // A names block written by hand that cannot be used is refused with the file, the line and
@@ -126,7 +126,7 @@ TEST(InstanceNamesTest, ANamesBlockBeyondItsBoundIsRefusedAndTheInstanceStillRea
     const testing::TempFolder folder;
     for (const char* file : {"long.txt", "long.lists"}) {
         const std::string path = (folder.path() / file).string();
-        ASSERT_TRUE(writeNamedInstanceFile(path, {Sample, {}}, formatOfFileName(path)).has_value());
+        ASSERT_TRUE(writeNamedInstanceFile(path, {ThreeByThree, {}}, formatOfFileName(path)).has_value());
         std::ofstream(path, std::ios::app) << "names of the men:\n" << std::string(largestNamesBytes(3), 'a') << "\n";
         const Expected<NamedInstance> named = loadNamedInstanceFile(path, MaxPeople);
         ASSERT_FALSE(named.has_value()) << file;
@@ -135,11 +135,11 @@ TEST(InstanceNamesTest, ANamesBlockBeyondItsBoundIsRefusedAndTheInstanceStillRea
                                  path, 3)
                       .error()
                       .message);
-        EXPECT_EQ(loadInstanceFile(path, std::nullopt, MaxPeople).value(), Sample) << file;
+        EXPECT_EQ(loadInstanceFile(path, std::nullopt, MaxPeople).value(), ThreeByThree) << file;
         // Read in one pass, the values come with the reason their names were not used.
         const Expected<InstanceFileWithNames> both = loadInstanceFileWithNames(path, MaxPeople);
         ASSERT_TRUE(both.has_value()) << file;
-        EXPECT_EQ(both->instance, Sample) << file;
+        EXPECT_EQ(both->instance, ThreeByThree) << file;
         ASSERT_FALSE(both->names.has_value()) << file;
         EXPECT_EQ(both->names.error().message, named.error().message) << file;
     }

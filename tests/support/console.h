@@ -23,4 +23,11 @@ struct Console {
     return {status, out.str(), err.str()};
 }
 
+// The experiment command with these options.
+[[nodiscard]] inline Console runExperiment(std::vector<std::string> args, const ConsoleContext& context = {})
+{
+    args.insert(args.begin(), "experiment");
+    return runConsole(args, context);
+}
+
 } // namespace stablematch::testing

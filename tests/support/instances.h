@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/instance.h"
 #include "engine/preference_tables.h"
 
 #include <algorithm>
@@ -50,6 +51,8 @@ using Rows = std::vector<std::vector<int>>;
 // The instances the program's documentation works through by hand.
 inline const Rows SampleMale{{2, 3, 1}, {1, 2, 3}, {3, 2, 1}};
 inline const Rows SampleFemale{{1, 3, 2}, {2, 3, 1}, {1, 2, 3}};
+// The same 3 x 3 sample as an instance.
+[[nodiscard]] inline Instance sampleInstance() { return instanceOf(*makeTables(SampleMale, SampleFemale)); }
 inline const Rows FirstMale{{1, 4, 3, 2}, {1, 4, 3, 2}, {2, 4, 3, 1}, {3, 2, 4, 1}};
 inline const Rows FirstFemale{{2, 1, 4, 3}, {2, 4, 3, 1}, {4, 2, 1, 3}, {3, 1, 2, 4}};
 inline const Rows SecondMale{{1, 3, 2, 4}, {4, 3, 1, 2}, {1, 3, 4, 2}, {1, 2, 4, 3}};

@@ -11,7 +11,7 @@
 namespace stablematch {
 namespace {
 
-Instance sampleInstance() { return instanceOf(*testing::makeTables(testing::SampleMale, testing::SampleFemale)); }
+using testing::sampleInstance;
 
 struct ReplayCase {
     const char* name;

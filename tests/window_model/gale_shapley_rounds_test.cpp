@@ -12,7 +12,7 @@
 namespace stablematch {
 namespace {
 
-Instance sampleInstance() { return instanceOf(*testing::makeTables(testing::SampleMale, testing::SampleFemale)); }
+using testing::sampleInstance;
 
 // The five men and five women of the example "Rounds and rejections" (examples/), as rank
 // matrices: Adam's list is Bea, Eve, Dora, Cleo, Ann, so he ranks Ann 5th and Bea 1st.

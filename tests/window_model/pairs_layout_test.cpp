@@ -20,7 +20,7 @@ TEST(PairsLines, MatchedThenBlockingWithTheSwapMarked)
     EXPECT_TRUE(pairsLines({}, {}, {}).empty());
 }
 
-struct LayoutCase {
+struct PairsCase {
     const char* name;
     int n;
     int width;
@@ -31,15 +31,15 @@ struct LayoutCase {
     int rowHeight;
 };
 
-void PrintTo(const LayoutCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const PairsCase& row, std::ostream* out) { *out << row.name; }
 
-class PairsLayouts : public ::testing::TestWithParam<LayoutCase> {};
+class PairsLayouts : public ::testing::TestWithParam<PairsCase> {};
 
 // Labels as wide as wanted but at most a third each; rows share the height, never below a
 // line of text; both sides' rows at the same heights, inside the drawing.
 TEST_P(PairsLayouts, PlaceLabelsAndRows)
 {
-    const LayoutCase& row = GetParam();
+    const PairsCase& row = GetParam();
     const PairsLayout pairs = pairsLayout(row.n, row.width, row.height, 16, row.labelWidth);
     EXPECT_EQ(pairs.menRight, row.menRight);
     EXPECT_EQ(pairs.womenLeft, row.womenLeft);
@@ -57,13 +57,13 @@ TEST_P(PairsLayouts, PlaceLabelsAndRows)
 INSTANTIATE_TEST_SUITE_P(Sizes, PairsLayouts,
                          ::testing::Values(
                              // 4 + 40 + 10 = 54; 596 - 50 = 546; rows (400 - 24 - 4) / 4 = 93.
-                             LayoutCase{"ShortLabelsRoomyView", 4, 600, 400, 40, 54, 546, 93},
+                             PairsCase{"ShortLabelsRoomyView", 4, 600, 400, 40, 54, 546, 93},
                              // Labels capped at a third of 592 = 197.
-                             LayoutCase{"LongNamesCappedAtAThird", 4, 600, 400, 1000, 201, 399, 93},
+                             PairsCase{"LongNamesCappedAtAThird", 4, 600, 400, 1000, 201, 399, 93},
                              // 30 rows in 300 pixels would be 9 high: a line of text wins, and the view scrolls.
-                             LayoutCase{"ManyRowsKeepALineEach", 30, 600, 300, 40, 54, 546, 18},
-                             LayoutCase{"NoneLaidOutAsOne", 0, 600, 400, 40, 54, 546, 372}),
-                         [](const ::testing::TestParamInfo<LayoutCase>& row) { return std::string(row.param.name); });
+                             PairsCase{"ManyRowsKeepALineEach", 30, 600, 300, 40, 54, 546, 18},
+                             PairsCase{"NoneLaidOutAsOne", 0, 600, 400, 40, 54, 546, 372}),
+                         [](const ::testing::TestParamInfo<PairsCase>& row) { return std::string(row.param.name); });
 
 TEST(PairsLayout, ShowsUpToItsLargestN)
 {
