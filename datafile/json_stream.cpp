@@ -47,23 +47,37 @@ std::string_view FileInput::nextBlock()
 
 namespace {
 
+// Refuses a byte-order mark other than UTF-8's. The mark is gathered from as many blocks as
+// it spans, since an input may hand out blocks of any size.
+Expected<void> checkByteOrderMark(Input& input, const std::string& name)
+{
+    constexpr std::size_t LongestMark = 4;
+    if (!input.rewind())
+        return std::unexpected(*input.problem());
+    std::string first;
+    for (std::string_view block = input.nextBlock(); !block.empty() && first.size() < LongestMark; block = input.nextBlock())
+        first += block.substr(0, LongestMark - first.size());
+    if (const std::optional<Problem> problem = input.problem())
+        return std::unexpected(*problem);
+    values::MemorySource start(first);
+    return values::skipByteOrderMark(start, name);
+}
+
 // What is refused before the text is parsed: a byte-order mark other than UTF-8's, a zero
 // byte (UTF-16 text without a mark), and more bytes outside the text in double quotes than
 // the values of an instance of the largest size take. The names may take as much room as they
 // like (within the file's bound); the rest is bounded before anything is kept of it.
 Expected<void> checkBytes(Input& input, const std::string& name, int largestN)
 {
+    if (const Expected<void> mark = checkByteOrderMark(input, name); !mark)
+        return mark;
     if (!input.rewind())
         return std::unexpected(*input.problem());
-    std::string_view block = input.nextBlock();
-    values::MemorySource start(block);
-    if (const Expected<void> mark = values::skipByteOrderMark(start, name); !mark)
-        return mark;
     std::int64_t lineFeeds = 0;
     std::uint64_t outside = 0;
     bool inString = false;
     bool escaped = false;
-    for (; !block.empty(); block = input.nextBlock()) {
+    for (std::string_view block = input.nextBlock(); !block.empty(); block = input.nextBlock()) {
         if (const void* zero = std::memchr(block.data(), '\0', block.size()); zero != nullptr) {
             const auto before = static_cast<std::size_t>(static_cast<const char*>(zero) - block.data());
             return fail(name + ", line " + std::to_string(lineFeeds + 1 + std::ranges::count(block.substr(0, before), '\n'))

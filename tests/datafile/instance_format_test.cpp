@@ -1,5 +1,6 @@
 #include "datafile/instance_format.h"
 #include "datafile/json_format.h"
+#include "datafile/json_stream.h"
 #include "datafile/lists_format.h"
 #include "support/analysis_instances.h"
 #include "support/temp_folder.h"
@@ -19,6 +20,27 @@ const Instance Sample{3, {2, 3, 1, 1, 2, 3, 3, 2, 1}, {1, 3, 2, 2, 3, 1, 1, 2, 3
 constexpr const char* SampleLists = "3\n3 1 2\n1 2 3\n3 2 1\n1 3 2\n3 1 2\n1 2 3\n";
 
 constexpr std::array<InstanceFormat, 3> Formats{InstanceFormat::Ranks, InstanceFormat::Lists, InstanceFormat::Json};
+
+// Json text handed to the reader one byte a block, so that every token straddles blocks.
+class OneByteBlocks final : public json::Input {
+public:
+    explicit OneByteBlocks(std::string_view text) : m_text(text) {}
+    [[nodiscard]] bool rewind() override
+    {
+        m_at = 0;
+        return true;
+    }
+    [[nodiscard]] std::string_view nextBlock() override
+    {
+        return m_at < m_text.size() ? m_text.substr(m_at++, 1) : std::string_view();
+    }
+    [[nodiscard]] std::uint64_t size() const override { return m_text.size(); }
+    [[nodiscard]] std::optional<Problem> problem() const override { return std::nullopt; }
+
+private:
+    std::string_view m_text;
+    std::size_t m_at = 0;
+};
 
 // A json instance of n people whose lists all read 1..n (by name for the women's, the men's
 // names coming last), with the women's list of person (from 0) holding text at rank (from 0).
@@ -63,9 +85,10 @@ TEST(InstanceFormatTest, JsonListsByNameAreTheSameInstance)
 }
 
 // The keys may come in any order: lists that come before n, or that name people before their
-// names are given, are read once those are known.
+// names are given, are read once those are known, and so wherever the blocks of a file end.
 TEST(InstanceFormatTest, JsonKeysMayComeInAnyOrder)
 {
+    const std::string utf8Mark = "\xEF\xBB\xBF";
     const std::vector<std::pair<const char*, std::string>> texts{
         {"n_last", R"({"men": [[3, 1, 2], [1, 2, 3], [3, 2, 1]], "women": [[1, 3, 2], [3, 1, 2], [1, 2, 3]],
             "men_names": ["Al", "Bo", "Cy"], "n": 3})"},
@@ -74,6 +97,8 @@ TEST(InstanceFormatTest, JsonKeysMayComeInAnyOrder)
             "women_names": ["Di", "Ed", "Flo"], "men_names": ["Al", "Bo", "Cy"]})"},
         {"names_first", R"({"men_names": ["Al", "Bo", "Cy"], "women_names": ["Di", "Ed", "Flo"],
             "women": [[1, 3, 2], ["Cy", "Al", "Bo"], [1, 2, 3]], "n": 3, "men": [["Flo", "Di", "Ed"], [1, 2, 3], [3, 2, 1]]})"},
+        {"n_last_after_a_utf8_mark", utf8Mark + R"({"men": [[3, 1, 2], [1, 2, 3], [3, 2, 1]], "men_names": ["Al", "Bo", "Cy"],
+            "women": [[1, 3, 2], [3, 1, 2], [1, 2, 3]], "n": 3})"},
         {"one_side_before_n", R"({"women": [[1, 3, 2], [3, 1, 2], [1, 2, 3]], "n": 3,
             "men": [[3, 1, 2], [1, 2, 3], [3, 2, 1]], "men_names": ["Al", "Bo", "Cy"]})"},
     };
@@ -82,6 +107,10 @@ TEST(InstanceFormatTest, JsonKeysMayComeInAnyOrder)
         ASSERT_TRUE(read.has_value()) << name << ": " << read.error().message;
         EXPECT_EQ(read->instance, Sample) << name;
         EXPECT_EQ(read->menNames, (std::vector<std::string>{"Al", "Bo", "Cy"})) << name;
+        OneByteBlocks input(text);
+        const Expected<JsonInstance> inBlocks = json::readInstance(input, "f", MaxPeople);
+        ASSERT_TRUE(inBlocks.has_value()) << name << ": " << inBlocks.error().message;
+        EXPECT_EQ(*inBlocks, *read) << name;
     }
 }
 
@@ -228,6 +257,8 @@ TEST(InstanceFormatTest, BadInputIsRefusedWithWhereAndWhat)
          "f, \"men_names\": entry 1 is 1.50, not a name in double quotes."},
         {"json_utf16", InstanceFormat::Json, std::string("\xFF\xFE{\0", 4),
          "f is written in UTF-16 (it starts with a byte-order mark). Save it as plain text (ASCII or UTF-8) and run again."},
+        {"json_utf32", InstanceFormat::Json, std::string("\xFF\xFE\0\0{\0\0\0", 8),
+         "f is written in UTF-32 (it starts with a byte-order mark). Save it as plain text (ASCII or UTF-8) and run again."},
         {"json_utf16_without_mark", InstanceFormat::Json, std::string("\n\0{\0", 4),
          "f, line 2: found a zero byte, so the file looks like UTF-16 text. Save it as plain text (ASCII or UTF-8) and run again."},
         {"json_deep_lists_by_their_brackets", InstanceFormat::Json,
@@ -317,6 +348,12 @@ TEST(InstanceFormatTest, BadInputIsRefusedWithWhereAndWhat)
         const Expected<Instance> read = readInstanceText(text, "f", format, MaxPeople);
         ASSERT_FALSE(read.has_value()) << name;
         EXPECT_EQ(read.error().message, message) << name;
+        if (format == InstanceFormat::Json) { // the same wherever the blocks of a file end
+            OneByteBlocks input(text);
+            const Expected<JsonInstance> inBlocks = json::readInstance(input, "f", MaxPeople);
+            ASSERT_FALSE(inBlocks.has_value()) << name;
+            EXPECT_EQ(inBlocks.error().message, message) << name;
+        }
     }
 }
 
