@@ -409,7 +409,7 @@ void InstanceBuilder::startAgain()
     for (SideRead* read : {&m_men, &m_women}) {
         read->readAgain = read->fill == Fill::Later;
         if (read->readAgain)
-            *read = SideRead{read->key, read->other, false, false, {}, 0, Fill::Later, true, {}, {}, {}, {}};
+            *read = SideRead{.key = read->key, .other = read->other, .fill = Fill::Later, .readAgain = true};
     }
 }
 

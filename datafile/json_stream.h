@@ -6,7 +6,9 @@
 #include "datafile/text_file.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,6 +78,75 @@ private:
     std::uint64_t m_read = 0;
     std::optional<Problem> m_problem;
     std::array<char, 65536> m_buffer{};
+};
+
+// Hands the parser an input's bytes one at a time, counting the line feeds it passed.
+class BlockReader {
+public:
+    explicit BlockReader(Input& input) : m_input(input) { refill(); }
+    [[nodiscard]] bool atEnd() const { return m_at == m_end; }
+    [[nodiscard]] const char& current() const { return *m_at; }
+    void advance()
+    {
+        if (*m_at == '\n')
+            ++m_lineFeeds;
+        if (++m_at == m_end)
+            refill();
+    }
+    // The line of the byte after the last one taken (a key holds no line feed, so its line).
+    [[nodiscard]] std::int64_t line() const { return m_lineFeeds + 1; }
+    // The bytes still to come, as the input's size tells them.
+    [[nodiscard]] std::uint64_t remaining() const
+    {
+        const std::uint64_t taken = m_before + static_cast<std::uint64_t>(m_at - m_begin);
+        return taken < m_input.size() ? m_input.size() - taken : 0;
+    }
+
+private:
+    void refill()
+    {
+        m_before += static_cast<std::uint64_t>(m_end - m_begin);
+        const std::string_view block = m_input.nextBlock();
+        m_begin = m_at = block.data();
+        m_end = block.data() + block.size();
+    }
+
+    Input& m_input;
+    const char* m_begin = nullptr;
+    const char* m_at = nullptr;
+    const char* m_end = nullptr;
+    std::uint64_t m_before = 0; // bytes of the blocks before this one
+    std::int64_t m_lineFeeds = 0;
+};
+
+// A BlockReader as the input iterator the library's parser reads; all copies share the
+// reader, and one made from no reader stands for the end.
+class ReaderChar {
+public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    explicit ReaderChar(BlockReader* reader) : m_reader(reader) {}
+    reference operator*() const { return m_reader->current(); }
+    ReaderChar& operator++()
+    {
+        m_reader->advance();
+        return *this;
+    }
+    ReaderChar operator++(int)
+    {
+        ReaderChar before = *this;
+        ++*this;
+        return before;
+    }
+    friend bool operator==(const ReaderChar& a, const ReaderChar& b) { return a.atEnd() == b.atEnd(); }
+
+private:
+    [[nodiscard]] bool atEnd() const { return m_reader == nullptr || m_reader->atEnd(); }
+    BlockReader* m_reader;
 };
 
 // Reads the json format from input, with the checks and messages readJsonText describes.
