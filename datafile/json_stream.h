@@ -37,27 +37,32 @@ protected:
     Input& operator=(Input&&) = default;
 };
 
-// Text in memory: one block.
+// Text in memory, in blocks of blockBytes (from 1; one block unless told, as a file's reading
+// is shown to be the same wherever its blocks end).
 class MemoryInput final : public Input {
 public:
-    explicit MemoryInput(std::string_view text) : m_text(text) {}
+    explicit MemoryInput(std::string_view text, std::size_t blockBytes = std::string_view::npos)
+        : m_text(text), m_blockBytes(blockBytes)
+    {
+    }
     [[nodiscard]] bool rewind() override
     {
-        m_given = false;
+        m_at = 0;
         return true;
     }
     [[nodiscard]] std::string_view nextBlock() override
     {
-        const bool first = !m_given;
-        m_given = true;
-        return first ? m_text : std::string_view();
+        const std::string_view block = m_text.substr(m_at, m_blockBytes);
+        m_at += block.size();
+        return block;
     }
     [[nodiscard]] std::uint64_t size() const override { return m_text.size(); }
     [[nodiscard]] std::optional<Problem> problem() const override { return std::nullopt; }
 
 private:
     std::string_view m_text;
-    bool m_given = false;
+    std::size_t m_blockBytes;
+    std::size_t m_at = 0;
 };
 
 // An open data file, read 64 KiB at a time; more than maxBytes is refused as readTextFile

@@ -21,27 +21,6 @@ constexpr const char* SampleLists = "3\n3 1 2\n1 2 3\n3 2 1\n1 3 2\n3 1 2\n1 2 3
 
 constexpr std::array<InstanceFormat, 3> Formats{InstanceFormat::Ranks, InstanceFormat::Lists, InstanceFormat::Json};
 
-// Json text handed to the reader one byte a block, so that every token straddles blocks.
-class OneByteBlocks final : public json::Input {
-public:
-    explicit OneByteBlocks(std::string_view text) : m_text(text) {}
-    [[nodiscard]] bool rewind() override
-    {
-        m_at = 0;
-        return true;
-    }
-    [[nodiscard]] std::string_view nextBlock() override
-    {
-        return m_at < m_text.size() ? m_text.substr(m_at++, 1) : std::string_view();
-    }
-    [[nodiscard]] std::uint64_t size() const override { return m_text.size(); }
-    [[nodiscard]] std::optional<Problem> problem() const override { return std::nullopt; }
-
-private:
-    std::string_view m_text;
-    std::size_t m_at = 0;
-};
-
 // A json instance of n people whose lists all read 1..n (by name for the women's, the men's
 // names coming last), with the women's list of person (from 0) holding text at rank (from 0).
 std::string largeJsonWithEntry(int n, int person, int rank, const std::string& text)
@@ -107,7 +86,7 @@ TEST(InstanceFormatTest, JsonKeysMayComeInAnyOrder)
         ASSERT_TRUE(read.has_value()) << name << ": " << read.error().message;
         EXPECT_EQ(read->instance, Sample) << name;
         EXPECT_EQ(read->menNames, (std::vector<std::string>{"Al", "Bo", "Cy"})) << name;
-        OneByteBlocks input(text);
+        json::MemoryInput input(text, 1);
         const Expected<JsonInstance> inBlocks = json::readInstance(input, "f", MaxPeople);
         ASSERT_TRUE(inBlocks.has_value()) << name << ": " << inBlocks.error().message;
         EXPECT_EQ(*inBlocks, *read) << name;
@@ -349,7 +328,7 @@ TEST(InstanceFormatTest, BadInputIsRefusedWithWhereAndWhat)
         ASSERT_FALSE(read.has_value()) << name;
         EXPECT_EQ(read.error().message, message) << name;
         if (format == InstanceFormat::Json) { // the same wherever the blocks of a file end
-            OneByteBlocks input(text);
+            json::MemoryInput input(text, 1);
             const Expected<JsonInstance> inBlocks = json::readInstance(input, "f", MaxPeople);
             ASSERT_FALSE(inBlocks.has_value()) << name;
             EXPECT_EQ(inBlocks.error().message, message) << name;
