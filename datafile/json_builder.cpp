@@ -118,8 +118,6 @@ bool InstanceBuilder::key(string_t& key)
         m_repeatedKey = RepeatedKey{key, at->second, line};
         return false;
     }
-    if (depth() < m_count.size())
-        ++m_count[depth()];
     if (depth() == 1)
         m_member = memberOf(key, line);
     return true;

@@ -157,7 +157,7 @@ private:
     bool m_again = false;
 
     // The containers open around the next value, outermost first, the keys each object has
-    // (with their lines), and how many values (or keys) those up to depth 4 hold so far.
+    // (with their lines), and how many values those up to depth 4 hold so far.
     std::vector<bool> m_isObject;
     std::vector<std::map<std::string, std::int64_t>> m_keys;
     std::array<std::size_t, 5> m_count{};
