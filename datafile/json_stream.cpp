@@ -116,15 +116,19 @@ Expected<void> checkBytes(Input& input, const std::string& name, int largestN)
     return {};
 }
 
-// Parses the input from its first byte into builder; false on a syntax error, a key given
-// twice, or an input that could not be read (input.problem()).
-bool parse(Input& input, InstanceBuilder& builder)
+// Parses the input from its first byte into builder, then gives the first problem found: the
+// input's, when it could not be read, else what builder.problemBeforeLists finds.
+std::optional<Problem> parse(Input& input, InstanceBuilder& builder)
 {
-    if (!input.rewind())
-        return false;
-    BlockReader reader(input);
-    builder.readFrom(reader);
-    return Json::sax_parse(ReaderChar(&reader), ReaderChar(nullptr), &builder);
+    bool parsed = false;
+    if (input.rewind()) {
+        BlockReader reader(input);
+        builder.readFrom(reader);
+        parsed = Json::sax_parse(ReaderChar(&reader), ReaderChar(nullptr), &builder);
+    }
+    if (std::optional<Problem> problem = input.problem())
+        return problem;
+    return builder.problemBeforeLists(parsed);
 }
 
 } // namespace
@@ -134,17 +138,11 @@ Expected<JsonInstance> readInstance(Input& input, const std::string& name, int l
     if (const Expected<void> bytes = checkBytes(input, name, largestN); !bytes)
         return std::unexpected(bytes.error());
     InstanceBuilder builder(name, largestN);
-    bool parsed = parse(input, builder);
-    if (const std::optional<Problem> problem = input.problem())
-        return std::unexpected(*problem);
-    if (std::optional<Problem> problem = builder.problemBeforeLists(parsed))
+    if (std::optional<Problem> problem = parse(input, builder))
         return std::unexpected(std::move(*problem));
     if (builder.mustReadAgain()) {
         builder.startAgain();
-        parsed = parse(input, builder);
-        if (const std::optional<Problem> problem = input.problem())
-            return std::unexpected(*problem);
-        if (std::optional<Problem> problem = builder.problemBeforeLists(parsed))
+        if (std::optional<Problem> problem = parse(input, builder))
             return std::unexpected(std::move(*problem));
     }
     if (std::optional<Problem> problem = builder.problemInLists())
