@@ -6,13 +6,22 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace stablematch::json {
 
 FileInput::FileInput(OpenDataFile file, std::string name, std::size_t maxBytes, std::string_view limit)
-    : m_file(std::move(file)), m_name(std::move(name)), m_maxBytes(maxBytes), m_limit(limit)
+    : m_file(std::move(file)), m_name(std::move(name)), m_maxBytes(maxBytes), m_limit(limit), m_opened(stamp())
 {
+}
+
+std::optional<FileInput::Stamp> FileInput::stamp() const
+{
+    struct stat info {};
+    if (::fstat(m_file.descriptor(), &info) != 0)
+        return std::nullopt;
+    return Stamp{info.st_size, info.st_mtim.tv_sec, info.st_mtim.tv_nsec};
 }
 
 bool FileInput::rewind()
@@ -34,6 +43,11 @@ std::string_view FileInput::nextBlock()
             continue;
         if (got < 0) {
             m_problem = cannotRead(m_name, errno);
+            return {};
+        }
+        if (got == 0 && stamp() != m_opened) {
+            m_problem = Problem{"Cannot read the data file '" + m_name
+                                + "': it changed while it was read. Read it again once it is saved."};
             return {};
         }
         m_read += static_cast<std::uint64_t>(got);

@@ -66,7 +66,9 @@ private:
 };
 
 // An open data file, read 64 KiB at a time; more than maxBytes is refused as readTextFile
-// refuses it (a file that grows while it is read).
+// refuses it (a file that grows while it is read), and so is a file whose size or time of
+// change differs, at the end of a pass, from when it was opened: the reader takes the file in
+// several passes, which must all read the same text.
 class FileInput final : public Input {
 public:
     FileInput(OpenDataFile file, std::string name, std::size_t maxBytes, std::string_view limit);
@@ -76,12 +78,22 @@ public:
     [[nodiscard]] std::optional<Problem> problem() const override { return m_problem; }
 
 private:
+    // What tells that a file was written: its size and the time of its last change.
+    struct Stamp {
+        std::int64_t size = 0;
+        std::int64_t seconds = 0;
+        std::int64_t nanoseconds = 0;
+        friend bool operator==(const Stamp&, const Stamp&) = default;
+    };
+    [[nodiscard]] std::optional<Stamp> stamp() const;
+
     OpenDataFile m_file;
     std::string m_name;
     std::size_t m_maxBytes;
     std::string m_limit;
     std::uint64_t m_read = 0;
     std::optional<Problem> m_problem;
+    std::optional<Stamp> m_opened;
     std::array<char, 65536> m_buffer{};
 };
 

@@ -118,6 +118,18 @@ TEST(InstanceFormatTest, JsonFileReadsAsItsText)
             EXPECT_EQ(fromFile.error().message, fromText.error().message) << name;
     }
     EXPECT_TRUE(loadInstanceFile(folder.path() / "lists_by_name_before_the_names.json", std::nullopt, MaxPeople).has_value());
+
+    // A file written again in place once it is open is refused, rather than read with its
+    // passes taking parts of either text.
+    const std::string changing = folder.write("changing.json", R"({"n": 1, "men": [[1]], "women": [[1]]})");
+    Expected<OpenDataFile> open = OpenDataFile::open(changing, "Check the name.");
+    ASSERT_TRUE(open.has_value());
+    json::FileInput input(std::move(*open), changing, largestInstanceFileBytes(MaxPeople), "an instance takes");
+    folder.write("changing.json", R"({"n": 1, "men": [[1]], "women": [[1]], "source": "written again"})");
+    const Expected<JsonInstance> read = json::readInstance(input, changing, MaxPeople);
+    ASSERT_FALSE(read.has_value());
+    EXPECT_EQ(read.error().message,
+              "Cannot read the data file '" + changing + "': it changed while it was read. Read it again once it is saved.");
 }
 
 // Every format reads back what it wrote, through real files whose extension picks the
