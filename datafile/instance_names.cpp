@@ -5,7 +5,6 @@
 #include "datafile/lists_format.h"
 #include "datafile/preference_file.h"
 #include "datafile/safe_file.h"
-#include "datafile/text_file.h"
 
 #include <algorithm>
 #include <map>

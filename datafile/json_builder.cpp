@@ -118,8 +118,6 @@ bool InstanceBuilder::key(string_t& key)
         m_repeatedKey = RepeatedKey{key, at->second, line};
         return false;
     }
-    if (depth() < m_count.size())
-        ++m_count[depth()];
     if (depth() == 1)
         m_member = memberOf(key, line);
     return true;
@@ -409,7 +407,7 @@ void InstanceBuilder::startAgain()
     for (SideRead* read : {&m_men, &m_women}) {
         read->readAgain = read->fill == Fill::Later;
         if (read->readAgain)
-            *read = SideRead{read->key, read->other, false, false, {}, 0, Fill::Later, true, {}, {}, {}, {}};
+            *read = SideRead{.key = read->key, .other = read->other, .fill = Fill::Later, .readAgain = true};
     }
 }
 

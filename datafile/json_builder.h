@@ -1,16 +1,14 @@
 #pragma once
 
-// The parser's side of reading the json format (json_stream.h): the bytes as the library's
-// parser takes them, and the handler that fills an instance's tables from its events.
+// The parser's side of reading the json format (json_stream.h): the handler that fills an
+// instance's tables from the library parser's events.
 #include "datafile/json_format.h"
 #include "datafile/json_stream.h"
 
 #include <nlohmann/json.hpp>
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -19,75 +17,6 @@
 namespace stablematch::json {
 
 using Json = nlohmann::json;
-
-// Hands the parser an input's bytes one at a time, counting the line feeds it passed.
-class BlockReader {
-public:
-    explicit BlockReader(Input& input) : m_input(input) { refill(); }
-    [[nodiscard]] bool atEnd() const { return m_at == m_end; }
-    [[nodiscard]] const char& current() const { return *m_at; }
-    void advance()
-    {
-        if (*m_at == '\n')
-            ++m_lineFeeds;
-        if (++m_at == m_end)
-            refill();
-    }
-    // The line of the byte after the last one taken (a key holds no line feed, so its line).
-    [[nodiscard]] std::int64_t line() const { return m_lineFeeds + 1; }
-    // The bytes still to come, as the input's size tells them.
-    [[nodiscard]] std::uint64_t remaining() const
-    {
-        const std::uint64_t taken = m_before + static_cast<std::uint64_t>(m_at - m_begin);
-        return taken < m_input.size() ? m_input.size() - taken : 0;
-    }
-
-private:
-    void refill()
-    {
-        m_before += static_cast<std::uint64_t>(m_end - m_begin);
-        const std::string_view block = m_input.nextBlock();
-        m_begin = m_at = block.data();
-        m_end = block.data() + block.size();
-    }
-
-    Input& m_input;
-    const char* m_begin = nullptr;
-    const char* m_at = nullptr;
-    const char* m_end = nullptr;
-    std::uint64_t m_before = 0; // bytes of the blocks before this one
-    std::int64_t m_lineFeeds = 0;
-};
-
-// A BlockReader as the input iterator the library's parser reads; all copies share the
-// reader, and one made from no reader stands for the end.
-class ReaderChar {
-public:
-    using iterator_category = std::input_iterator_tag;
-    using value_type = char;
-    using difference_type = std::ptrdiff_t;
-    using pointer = const char*;
-    using reference = const char&;
-
-    explicit ReaderChar(BlockReader* reader) : m_reader(reader) {}
-    reference operator*() const { return m_reader->current(); }
-    ReaderChar& operator++()
-    {
-        m_reader->advance();
-        return *this;
-    }
-    ReaderChar operator++(int)
-    {
-        ReaderChar before = *this;
-        ++*this;
-        return before;
-    }
-    friend bool operator==(const ReaderChar& a, const ReaderChar& b) { return a.atEnd() == b.atEnd(); }
-
-private:
-    [[nodiscard]] bool atEnd() const { return m_reader == nullptr || m_reader->atEnd(); }
-    BlockReader* m_reader;
-};
 
 // A value that holds no other: what a message needs of it.
 struct Scalar {
@@ -113,14 +42,20 @@ public:
     void readFrom(const BlockReader& reader) { m_reader = &reader; }
 
     bool null() override { return scalar(Scalar{}); }
-    bool boolean(bool value) override { return scalar(Scalar{Scalar::Kind::Boolean, value}); }
-    bool number_integer(number_integer_t value) override { return scalar(Scalar{Scalar::Kind::Negative, false, value}); }
-    bool number_unsigned(number_unsigned_t value) override { return scalar(Scalar{Scalar::Kind::Unsigned, false, 0, value}); }
+    bool boolean(bool value) override { return scalar(Scalar{.kind = Scalar::Kind::Boolean, .boolean = value}); }
+    bool number_integer(number_integer_t value) override
+    {
+        return scalar(Scalar{.kind = Scalar::Kind::Negative, .negative = value});
+    }
+    bool number_unsigned(number_unsigned_t value) override
+    {
+        return scalar(Scalar{.kind = Scalar::Kind::Unsigned, .whole = value});
+    }
     bool number_float(number_float_t, const string_t& text) override
     {
-        return scalar(Scalar{Scalar::Kind::Float, false, 0, 0, &text});
+        return scalar(Scalar{.kind = Scalar::Kind::Float, .text = &text});
     }
-    bool string(string_t& value) override { return scalar(Scalar{Scalar::Kind::String, false, 0, 0, &value}); }
+    bool string(string_t& value) override { return scalar(Scalar{.kind = Scalar::Kind::String, .text = &value}); }
     bool binary(binary_t&) override { return false; } // never made from text
     bool start_object(std::size_t) override { return open(true); }
     bool key(string_t& key) override;
@@ -222,7 +157,7 @@ private:
     bool m_again = false;
 
     // The containers open around the next value, outermost first, the keys each object has
-    // (with their lines), and how many values (or keys) those up to depth 4 hold so far.
+    // (with their lines), and how many values those up to depth 4 hold so far.
     std::vector<bool> m_isObject;
     std::vector<std::map<std::string, std::int64_t>> m_keys;
     std::array<std::size_t, 5> m_count{};
@@ -239,8 +174,8 @@ private:
     std::string m_nShown;
     NamesRead m_menNames;
     NamesRead m_womenNames;
-    SideRead m_men{"men", "woman"};
-    SideRead m_women{"women", "man"};
+    SideRead m_men{.key = "men", .other = "woman"};
+    SideRead m_women{.key = "women", .other = "man"};
     bool m_sourceGiven = false;
     std::optional<std::string> m_source;
     std::string m_sourceShown;

@@ -44,11 +44,13 @@ void writeJsonText(const Instance& instance, const std::vector<std::string>& men
 // syntax error, the line of a key given twice or unknown, and the path of a bad value
 // ("men[2][4]"), quoting a number as the text writes it ("3e0"). UTF-16 and UTF-32 text is
 // refused by name, as the ranks reader refuses it. n must be from 1 to largestN. The keys may
-// come in any order; the checks are made in the order above, whatever it is, and the first
-// that fails is reported. The text is parsed as it comes and the lists go straight into the
-// instance's tables: besides them, reading keeps the names, "source", the keys and one list.
-// It is read once for the checks of its bytes, once parsed, and parsed again only when a
-// side's lists come before "n" or, naming people, before their names.
+// come in any order; whatever it is, the first problem is reported in this order: the bytes
+// (a byte-order mark, a zero byte, their count), the first syntax error or key given twice,
+// the outermost value and its keys, n, the names, the men's lists, the women's, "source".
+// The text is parsed as it comes and the lists go straight into the instance's tables:
+// besides them, reading keeps the names, "source", the keys and one list. It is read once for
+// the checks of its bytes (its first block twice, for a byte-order mark), once parsed, and
+// parsed again only when a side's lists come before "n" or, naming people, before their names.
 [[nodiscard]] Expected<JsonInstance> readJsonText(std::string_view text, const std::string& name, int largestN);
 // The same from the data file with this name, read as a stream of blocks (so that memory holds
 // the tables, never the text); a file larger than largestInstanceFileBytes(largestN) is

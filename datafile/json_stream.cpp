@@ -6,13 +6,22 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace stablematch::json {
 
 FileInput::FileInput(OpenDataFile file, std::string name, std::size_t maxBytes, std::string_view limit)
-    : m_file(std::move(file)), m_name(std::move(name)), m_maxBytes(maxBytes), m_limit(limit)
+    : m_file(std::move(file)), m_name(std::move(name)), m_maxBytes(maxBytes), m_limit(limit), m_opened(stamp())
 {
+}
+
+std::optional<FileInput::Stamp> FileInput::stamp() const
+{
+    struct stat info {};
+    if (::fstat(m_file.descriptor(), &info) != 0)
+        return std::nullopt;
+    return Stamp{info.st_size, info.st_mtim.tv_sec, info.st_mtim.tv_nsec};
 }
 
 bool FileInput::rewind()
@@ -36,6 +45,11 @@ std::string_view FileInput::nextBlock()
             m_problem = cannotRead(m_name, errno);
             return {};
         }
+        if (got == 0 && stamp() != m_opened) {
+            m_problem = Problem{"Cannot read the data file '" + m_name
+                                + "': it changed while it was read. Read it again once it is saved."};
+            return {};
+        }
         m_read += static_cast<std::uint64_t>(got);
         if (m_read > m_maxBytes) {
             m_problem = grewBeyond(m_name, m_maxBytes, m_limit);
@@ -47,23 +61,37 @@ std::string_view FileInput::nextBlock()
 
 namespace {
 
+// Refuses a byte-order mark other than UTF-8's. The mark is gathered from as many blocks as
+// it spans, since an input may hand out blocks of any size.
+Expected<void> checkByteOrderMark(Input& input, const std::string& name)
+{
+    constexpr std::size_t LongestMark = 4;
+    if (!input.rewind())
+        return std::unexpected(*input.problem());
+    std::string first;
+    for (std::string_view block = input.nextBlock(); !block.empty() && first.size() < LongestMark; block = input.nextBlock())
+        first += block.substr(0, LongestMark - first.size());
+    if (const std::optional<Problem> problem = input.problem())
+        return std::unexpected(*problem);
+    values::MemorySource start(first);
+    return values::skipByteOrderMark(start, name);
+}
+
 // What is refused before the text is parsed: a byte-order mark other than UTF-8's, a zero
 // byte (UTF-16 text without a mark), and more bytes outside the text in double quotes than
 // the values of an instance of the largest size take. The names may take as much room as they
 // like (within the file's bound); the rest is bounded before anything is kept of it.
 Expected<void> checkBytes(Input& input, const std::string& name, int largestN)
 {
+    if (const Expected<void> mark = checkByteOrderMark(input, name); !mark)
+        return mark;
     if (!input.rewind())
         return std::unexpected(*input.problem());
-    std::string_view block = input.nextBlock();
-    values::MemorySource start(block);
-    if (const Expected<void> mark = values::skipByteOrderMark(start, name); !mark)
-        return mark;
     std::int64_t lineFeeds = 0;
     std::uint64_t outside = 0;
     bool inString = false;
     bool escaped = false;
-    for (; !block.empty(); block = input.nextBlock()) {
+    for (std::string_view block = input.nextBlock(); !block.empty(); block = input.nextBlock()) {
         if (const void* zero = std::memchr(block.data(), '\0', block.size()); zero != nullptr) {
             const auto before = static_cast<std::size_t>(static_cast<const char*>(zero) - block.data());
             return fail(name + ", line " + std::to_string(lineFeeds + 1 + std::ranges::count(block.substr(0, before), '\n'))
@@ -102,15 +130,19 @@ Expected<void> checkBytes(Input& input, const std::string& name, int largestN)
     return {};
 }
 
-// Parses the input from its first byte into builder; false on a syntax error, a key given
-// twice, or an input that could not be read (input.problem()).
-bool parse(Input& input, InstanceBuilder& builder)
+// Parses the input from its first byte into builder, then gives the first problem found: the
+// input's, when it could not be read, else what builder.problemBeforeLists finds.
+std::optional<Problem> parse(Input& input, InstanceBuilder& builder)
 {
-    if (!input.rewind())
-        return false;
-    BlockReader reader(input);
-    builder.readFrom(reader);
-    return Json::sax_parse(ReaderChar(&reader), ReaderChar(nullptr), &builder);
+    bool parsed = false;
+    if (input.rewind()) {
+        BlockReader reader(input);
+        builder.readFrom(reader);
+        parsed = Json::sax_parse(ReaderChar(&reader), ReaderChar(nullptr), &builder);
+    }
+    if (std::optional<Problem> problem = input.problem())
+        return problem;
+    return builder.problemBeforeLists(parsed);
 }
 
 } // namespace
@@ -120,17 +152,11 @@ Expected<JsonInstance> readInstance(Input& input, const std::string& name, int l
     if (const Expected<void> bytes = checkBytes(input, name, largestN); !bytes)
         return std::unexpected(bytes.error());
     InstanceBuilder builder(name, largestN);
-    bool parsed = parse(input, builder);
-    if (const std::optional<Problem> problem = input.problem())
-        return std::unexpected(*problem);
-    if (std::optional<Problem> problem = builder.problemBeforeLists(parsed))
+    if (std::optional<Problem> problem = parse(input, builder))
         return std::unexpected(std::move(*problem));
     if (builder.mustReadAgain()) {
         builder.startAgain();
-        parsed = parse(input, builder);
-        if (const std::optional<Problem> problem = input.problem())
-            return std::unexpected(*problem);
-        if (std::optional<Problem> problem = builder.problemBeforeLists(parsed))
+        if (std::optional<Problem> problem = parse(input, builder))
             return std::unexpected(std::move(*problem));
     }
     if (std::optional<Problem> problem = builder.problemInLists())

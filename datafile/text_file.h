@@ -41,11 +41,10 @@ private:
 // Why a data file could not be read: error is the errno the read gave.
 [[nodiscard]] Problem cannotRead(const std::string& name, int error);
 
-// The whole content of the data file with this name, for the formats read from memory (json).
-// Refuses what OpenDataFile::open refuses and a file larger than maxBytes; messages name the
-// file and what to do, as loadPreferenceFile's do. limit says what maxBytes is, after "more
+// The whole content of the data file with this name, for files read from memory (a matching
+// file). Refuses what OpenDataFile::open refuses and a file larger than maxBytes; messages name
+// the file and what to do, as loadPreferenceFile's do. limit says what maxBytes is, after "more
 // than the N bytes " and before the full stop.
-[[nodiscard]] Expected<std::string> readTextFile(const std::string& name, std::size_t maxBytes,
-                                                 std::string_view limit = "an instance of the largest size takes in this format");
+[[nodiscard]] Expected<std::string> readTextFile(const std::string& name, std::size_t maxBytes, std::string_view limit);
 
 } // namespace stablematch

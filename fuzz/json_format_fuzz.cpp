@@ -1,7 +1,9 @@
 // Arbitrary bytes as an instance in the json format. Beyond not crashing: an accepted instance
 // is valid and reads back the same from every format it is written in, and its text gives no
 // object a key twice (the library's parser would take the last silently); a refused one gets
-// a message that names the file.
+// a message that names the file; and the text reads the same in small blocks as whole, as a
+// file does wherever its blocks end.
+#include "datafile/json_stream.h"
 #include "fuzz/instance_format_check.h"
 
 #include <nlohmann/json.hpp>
@@ -40,6 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace stablematch;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const Expected<Instance> result = readInstanceText(text, "fuzz.json", InstanceFormat::Json, MaxPeople);
+    json::MemoryInput blocks(text, 1 + size % 7);
+    const Expected<JsonInstance> inBlocks = json::readInstance(blocks, "fuzz.json", MaxPeople);
+    fuzzing::check(result.has_value() == inBlocks.has_value()
+                       && (result ? *result == inBlocks->instance : result.error().message == inBlocks.error().message),
+                   "reads otherwise in blocks");
     if (result) {
         fuzzing::checkAccepted(*result);
         fuzzing::check(!repeatsAKey(text), "accepted an object that gives a key twice");

@@ -1,5 +1,6 @@
 #include "datafile/instance_format.h"
 #include "datafile/json_format.h"
+#include "datafile/json_stream.h"
 #include "datafile/lists_format.h"
 #include "support/analysis_instances.h"
 #include "support/temp_folder.h"
@@ -63,9 +64,10 @@ TEST(InstanceFormatTest, JsonListsByNameAreTheSameInstance)
 }
 
 // The keys may come in any order: lists that come before n, or that name people before their
-// names are given, are read once those are known.
+// names are given, are read once those are known, and so wherever the blocks of a file end.
 TEST(InstanceFormatTest, JsonKeysMayComeInAnyOrder)
 {
+    const std::string utf8Mark = "\xEF\xBB\xBF";
     const std::vector<std::pair<const char*, std::string>> texts{
         {"n_last", R"({"men": [[3, 1, 2], [1, 2, 3], [3, 2, 1]], "women": [[1, 3, 2], [3, 1, 2], [1, 2, 3]],
             "men_names": ["Al", "Bo", "Cy"], "n": 3})"},
@@ -74,6 +76,8 @@ TEST(InstanceFormatTest, JsonKeysMayComeInAnyOrder)
             "women_names": ["Di", "Ed", "Flo"], "men_names": ["Al", "Bo", "Cy"]})"},
         {"names_first", R"({"men_names": ["Al", "Bo", "Cy"], "women_names": ["Di", "Ed", "Flo"],
             "women": [[1, 3, 2], ["Cy", "Al", "Bo"], [1, 2, 3]], "n": 3, "men": [["Flo", "Di", "Ed"], [1, 2, 3], [3, 2, 1]]})"},
+        {"n_last_after_a_utf8_mark", utf8Mark + R"({"men": [[3, 1, 2], [1, 2, 3], [3, 2, 1]], "men_names": ["Al", "Bo", "Cy"],
+            "women": [[1, 3, 2], [3, 1, 2], [1, 2, 3]], "n": 3})"},
         {"one_side_before_n", R"({"women": [[1, 3, 2], [3, 1, 2], [1, 2, 3]], "n": 3,
             "men": [[3, 1, 2], [1, 2, 3], [3, 2, 1]], "men_names": ["Al", "Bo", "Cy"]})"},
     };
@@ -82,6 +86,10 @@ TEST(InstanceFormatTest, JsonKeysMayComeInAnyOrder)
         ASSERT_TRUE(read.has_value()) << name << ": " << read.error().message;
         EXPECT_EQ(read->instance, Sample) << name;
         EXPECT_EQ(read->menNames, (std::vector<std::string>{"Al", "Bo", "Cy"})) << name;
+        json::MemoryInput input(text, 1);
+        const Expected<JsonInstance> inBlocks = json::readInstance(input, "f", MaxPeople);
+        ASSERT_TRUE(inBlocks.has_value()) << name << ": " << inBlocks.error().message;
+        EXPECT_EQ(*inBlocks, *read) << name;
     }
 }
 
@@ -110,6 +118,18 @@ TEST(InstanceFormatTest, JsonFileReadsAsItsText)
             EXPECT_EQ(fromFile.error().message, fromText.error().message) << name;
     }
     EXPECT_TRUE(loadInstanceFile(folder.path() / "lists_by_name_before_the_names.json", std::nullopt, MaxPeople).has_value());
+
+    // A file written again in place once it is open is refused, rather than read with its
+    // passes taking parts of either text.
+    const std::string changing = folder.write("changing.json", R"({"n": 1, "men": [[1]], "women": [[1]]})");
+    Expected<OpenDataFile> open = OpenDataFile::open(changing, "Check the name.");
+    ASSERT_TRUE(open.has_value());
+    json::FileInput input(std::move(*open), changing, largestInstanceFileBytes(MaxPeople), "an instance takes");
+    folder.write("changing.json", R"({"n": 1, "men": [[1]], "women": [[1]], "source": "written again"})");
+    const Expected<JsonInstance> read = json::readInstance(input, changing, MaxPeople);
+    ASSERT_FALSE(read.has_value());
+    EXPECT_EQ(read.error().message,
+              "Cannot read the data file '" + changing + "': it changed while it was read. Read it again once it is saved.");
 }
 
 // Every format reads back what it wrote, through real files whose extension picks the
@@ -228,6 +248,8 @@ TEST(InstanceFormatTest, BadInputIsRefusedWithWhereAndWhat)
          "f, \"men_names\": entry 1 is 1.50, not a name in double quotes."},
         {"json_utf16", InstanceFormat::Json, std::string("\xFF\xFE{\0", 4),
          "f is written in UTF-16 (it starts with a byte-order mark). Save it as plain text (ASCII or UTF-8) and run again."},
+        {"json_utf32", InstanceFormat::Json, std::string("\xFF\xFE\0\0{\0\0\0", 8),
+         "f is written in UTF-32 (it starts with a byte-order mark). Save it as plain text (ASCII or UTF-8) and run again."},
         {"json_utf16_without_mark", InstanceFormat::Json, std::string("\n\0{\0", 4),
          "f, line 2: found a zero byte, so the file looks like UTF-16 text. Save it as plain text (ASCII or UTF-8) and run again."},
         {"json_deep_lists_by_their_brackets", InstanceFormat::Json,
@@ -317,6 +339,12 @@ TEST(InstanceFormatTest, BadInputIsRefusedWithWhereAndWhat)
         const Expected<Instance> read = readInstanceText(text, "f", format, MaxPeople);
         ASSERT_FALSE(read.has_value()) << name;
         EXPECT_EQ(read.error().message, message) << name;
+        if (format == InstanceFormat::Json) { // the same wherever the blocks of a file end
+            json::MemoryInput input(text, 1);
+            const Expected<JsonInstance> inBlocks = json::readInstance(input, "f", MaxPeople);
+            ASSERT_FALSE(inBlocks.has_value()) << name;
+            EXPECT_EQ(inBlocks.error().message, message) << name;
+        }
     }
 }
 
