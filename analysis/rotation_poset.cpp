@@ -142,12 +142,56 @@ std::optional<std::vector<bool>> closedSetOf(const RotationPoset& poset, const M
     return eliminated;
 }
 
+// One pass over the men's rows does both jobs. A woman w that man m prefers to his partner
+// either prefers m to her own partner (a blocking pair) or ranks m below her partner: then m
+// is one of the men she could move down to, and seen from the women's side the walk of the
+// rotation search follows her to the partner of the first of them in her list. In a stable
+// matching a rotation is exposed on the women's side exactly when that walk, the same for
+// every woman until a rotation is eliminated, closes a cycle.
 bool isMenOptimal(const Instance& instance, const Matching& matching, StopToken stop)
 {
-    if (!isStable(instance, matching, stop))
-        return false;
-    const PreferenceLists womenFirst(instance.n, instance.female, instance.male, stop);
-    return searchRotations(womenFirst, inverseOf(matching), stop).rotations.empty();
+    const int n = instance.n;
+    const Matching manOf = inverseOf(matching);
+    // For each woman, the rank she gives the best man below her partner who would take her
+    // (n + 1 for none) and that man.
+    std::vector<int> nextRank(slot(n + 1), n + 1);
+    std::vector<int> nextMan(slot(n + 1), 0);
+    for (int man = 1; man <= n; ++man) {
+        if (stop.requested())
+            return false;
+        const Rank* row = instance.male.data() + slot(man) * static_cast<std::size_t>(n);
+        const int ownRank = row[slot(matching[slot(man)])];
+        for (int woman = 1; woman <= n; ++woman) {
+            if (row[slot(woman)] >= ownRank)
+                continue;
+            const int hers = instance.femaleRank(woman, man);
+            if (hers < instance.femaleRank(woman, manOf[slot(woman)]))
+                return false;
+            if (hers < nextRank[slot(woman)]) {
+                nextRank[slot(woman)] = hers;
+                nextMan[slot(woman)] = man;
+            }
+        }
+    }
+    // Each woman leads to at most one other: look for a cycle, marking the women whose walk
+    // is known to end (2) and those on the walk being followed (1).
+    std::vector<char> state(slot(n + 1), 0);
+    std::vector<int> path;
+    for (int first = 1; first <= n; ++first) {
+        int woman = first;
+        while (woman != 0 && state[slot(woman)] == 0) {
+            state[slot(woman)] = 1;
+            path.push_back(woman);
+            const int man = nextMan[slot(woman)];
+            woman = man == 0 ? 0 : matching[slot(man)];
+        }
+        if (woman != 0 && state[slot(woman)] == 1)
+            return false;
+        for (const int walked : path)
+            state[slot(walked)] = 2;
+        path.clear();
+    }
+    return true;
 }
 
 } // namespace stablematch

@@ -1,4 +1,6 @@
+#include "analysis/matching_costs.h"
 #include "analysis/rotation_poset.h"
+#include "analysis/rotation_search.h"
 #include "analysis/stable_enumeration.h"
 #include "engine/gale_shapley.h"
 #include "support/analysis_instances.h"
@@ -87,6 +89,56 @@ TEST(RotationPoset, LargeInstancesEndOnTheWomenOptimalMatching)
         }
     }
 }
+
+// The check as first written: stable, and the rotation search run from the women's side
+// finds nothing to eliminate.
+bool menOptimalByWomensSearch(const Instance& instance, const Matching& matching)
+{
+    if (!isStable(instance, matching))
+        return false;
+    const PreferenceLists womenFirst(instance.n, instance.female, instance.male);
+    return searchRotations(womenFirst, inverseOf(matching)).rotations.empty();
+}
+
+struct SizeAndSeed {
+    const char* name;
+    int n;
+    std::uint32_t seed;
+};
+
+class MenOptimalCheckTest : public ::testing::TestWithParam<SizeAndSeed> {};
+
+// isMenOptimal answers as the women's rotation search does on the men-optimal and the
+// women-optimal matchings, the stable matchings met first by the enumeration, and matchings
+// made unstable by exchanging two men's partners.
+TEST_P(MenOptimalCheckTest, AgreesWithTheWomensRotationSearch)
+{
+    const Instance instance = testing::randomInstance(GetParam().n, GetParam().seed);
+    const RotationPoset poset = rotationPoset(instance, galeShapleyOn(instance).matching);
+    std::vector<Matching> matchings{poset.menOptimal, poset.womenOptimal};
+    static_cast<void>(
+        forEachStableMatching(poset, 0, 0, 40, [&](const EnumeratedMatching& found) { matchings.push_back(found.matching); }));
+    for (std::size_t man = 0; man + 1 < poset.menOptimal.size(); man += 3) {
+        Matching swapped = man % 2 == 0 ? poset.menOptimal : poset.womenOptimal;
+        std::swap(swapped[man], swapped[man + 1]);
+        matchings.push_back(swapped);
+    }
+    int menOptimal = 0;
+    for (const Matching& matching : matchings) {
+        const bool expected = menOptimalByWomensSearch(instance, matching);
+        EXPECT_EQ(isMenOptimal(instance, matching), expected);
+        menOptimal += expected ? 1 : 0;
+    }
+    EXPECT_TRUE(isMenOptimal(instance, poset.menOptimal));
+    EXPECT_GE(menOptimal, 2) << "the men-optimal matching is met twice, first and by the enumeration";
+}
+
+INSTANTIATE_TEST_SUITE_P(SizesAndSeeds, MenOptimalCheckTest,
+                         ::testing::Values(SizeAndSeed{"n2_seed1", 2, 1}, SizeAndSeed{"n3_seed7", 3, 7},
+                                           SizeAndSeed{"n8_seed2", 8, 2}, SizeAndSeed{"n30_seed5", 30, 5},
+                                           SizeAndSeed{"n119_seed1", 119, 1}, SizeAndSeed{"n119_seed4", 119, 4},
+                                           SizeAndSeed{"n500_seed3", 500, 3}, SizeAndSeed{"n1000_seed9", 1000, 9}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace stablematch
