@@ -1,14 +1,71 @@
 #include "analysis/preference_lists.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace stablematch {
 
 PreferenceLists::PreferenceLists(int n, const RankMatrix& menRanks, const RankMatrix& womenRanks, StopToken stop)
-    : m_n(n), m_manRank(&menRanks), m_womanRank(&womenRanks), m_womanAt(menRanks.size(), 0)
+    : m_n(n), m_manRank(&menRanks), m_womanRank(&womenRanks), m_windows(static_cast<std::size_t>(std::max(n, 0)))
 {
-    for (int person = 1; person <= m_n && !stop.requested(); ++person) {
-        for (int other = 1; other <= m_n; ++other)
-            m_womanAt[at(person, manRank(person, other))] = static_cast<Rank>(other);
+    for (int man = 1; man <= m_n && !stop.requested(); ++man)
+        grow(man, m_n);
+}
+
+PreferenceLists::PreferenceLists(const Instance& instance, const Matching& from, StopToken stop)
+    : m_n(instance.n), m_manRank(&instance.male), m_womanRank(&instance.female),
+      m_windows(static_cast<std::size_t>(std::max(instance.n, 0)))
+{
+    // Men read about 1.5 n / ln n ranks below their men-optimal partners on random instances
+    // and nine in ten fewer than 3 n / ln n: a first window of 2 n / ln n leaves about one
+    // man in four to grow his, once or twice.
+    const int length = static_cast<int>(2.0 * m_n / std::log(m_n + 2.0)) + 16;
+    for (int man = 1; man <= m_n && !stop.requested(); ++man) {
+        Window& window = m_windows[static_cast<std::size_t>(man - 1)];
+        window.first = std::min(manRank(man, from[static_cast<std::size_t>(man - 1)]) + 1, m_n);
+        grow(man, std::min(window.first + length - 1, m_n));
     }
+}
+
+std::span<const PreferenceLists::Entry> PreferenceLists::entriesFrom(int man, int rank)
+{
+    Window& window = m_windows[static_cast<std::size_t>(man - 1)];
+    const auto offset = static_cast<std::size_t>(rank - window.first);
+    if (offset >= window.ready) {
+        if (offset >= window.entries.size())
+            grow(man, rank);
+        // Her ranks are read from the women's rows (a cache miss each) in runs of 128 as the
+        // readers get to them: the search stops a little past the women-optimal partner, well
+        // short of the window's end.
+        const std::size_t end = std::min(std::max(window.ready, offset) + 128, window.entries.size());
+        for (std::size_t e = window.ready; e < end; ++e)
+            window.entries[e].herRank = static_cast<Rank>(womanRank(window.entries[e].woman, man));
+        window.ready = end;
+    }
+    return std::span<const Entry>(window.entries).first(window.ready).subspan(offset);
+}
+
+void PreferenceLists::grow(int man, int rank)
+{
+    Window& window = m_windows[static_cast<std::size_t>(man - 1)];
+    const int oldEnd = window.first + static_cast<int>(window.entries.size()); // first rank not kept
+    // Doubling keeps the passes over the row few for a man read far down his list.
+    const int newEnd = std::min(std::max(rank + 1, window.first + 2 * static_cast<int>(window.entries.size())), m_n + 1);
+    if (newEnd <= oldEnd)
+        return;
+    // Every woman's rank is placed, those outside the new ranks in a spare last slot: no
+    // branch to mispredict for the women in it (a fifth of them at first at n = 10000).
+    const auto length = static_cast<unsigned>(newEnd - oldEnd);
+    m_scratch.resize(static_cast<std::size_t>(length) + 1);
+    const Rank* row = m_manRank->data() + at(man, 1);
+    for (int woman = 1; woman <= m_n; ++woman) {
+        const auto offset = static_cast<unsigned>(row[woman - 1] - oldEnd);
+        m_scratch[offset < length ? offset : length] = static_cast<Rank>(woman);
+    }
+    window.entries.resize(static_cast<std::size_t>(newEnd - window.first));
+    const auto kept = static_cast<std::size_t>(oldEnd - window.first);
+    for (std::size_t e = 0; e < length; ++e)
+        window.entries[kept + e].woman = m_scratch[e];
 }
 
 } // namespace stablematch

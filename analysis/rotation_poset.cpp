@@ -23,8 +23,13 @@ std::size_t slot(int person) { return static_cast<std::size_t>(person - 1); }
 // her moves jump over are disjoint, and the one holding the man's rank (if any) names it.
 class RemovedBy {
 public:
-    RemovedBy(const PreferenceLists& lists, const RotationSearch& search) : m_moves(slot(lists.size() + 1))
+    RemovedBy(const PreferenceLists& lists, const RotationSearch& search)
+        : m_moves(slot(lists.size() + 1)), m_lowest(slot(lists.size() + 1), 0)
     {
+        for (int man = 1; man <= lists.size(); ++man) {
+            const int woman = search.partnersOfMan[slot(man)].front();
+            m_lowest[slot(woman)] = lists.womanRank(woman, man);
+        }
         // Rotations are numbered in an order of elimination, so each woman's moves are met
         // best-last here: her lists come out with the ranks jumped over going up her list.
         for (std::size_t r = 0; r < search.rotations.size(); ++r) {
@@ -40,6 +45,9 @@ public:
     // The rotation after which woman refuses man, who stands at rank in her list; -1 if none does.
     [[nodiscard]] int of(int woman, int rank) const
     {
+        // Most men she meets here rank below her men-optimal partner, past every move.
+        if (rank >= m_lowest[slot(woman)])
+            return -1;
         const auto& moves = m_moves[slot(woman)];
         // The first move that takes her to a man she ranks above rank.
         const auto move = std::partition_point(moves.begin(), moves.end(), [&](const Move& m) { return m.after >= rank; });
@@ -55,9 +63,10 @@ private:
         int before; // the rank she gives the man she held before it
     };
     std::vector<std::vector<Move>> m_moves;
+    std::vector<int> m_lowest; // the rank each woman gives her men-optimal partner
 };
 
-std::vector<std::vector<int>> precedence(const PreferenceLists& lists, const RotationSearch& search, StopToken stop)
+std::vector<std::vector<int>> precedence(PreferenceLists& lists, const RotationSearch& search, StopToken stop)
 {
     const int n = lists.size();
     const RemovedBy removedBy(lists, search);
@@ -69,11 +78,16 @@ std::vector<std::vector<int>> precedence(const PreferenceLists& lists, const Rot
             auto& before = predecessors[static_cast<std::size_t>(chain[j])];
             if (j > 0)
                 before.push_back(chain[j - 1]);
-            for (int rank = lists.manRank(man, partners[j]) + 1; rank < lists.manRank(man, partners[j + 1]); ++rank) {
-                const int woman = lists.womanAt(man, rank);
-                const int remover = removedBy.of(woman, lists.womanRank(woman, man));
-                if (remover >= 0 && remover != chain[j])
-                    before.push_back(remover);
+            const int end = lists.manRank(man, partners[j + 1]);
+            for (int rank = lists.manRank(man, partners[j]) + 1; rank < end;) {
+                for (const PreferenceLists::Entry entry : lists.entriesFrom(man, rank)) {
+                    if (rank == end)
+                        break;
+                    const int remover = removedBy.of(entry.woman, entry.herRank);
+                    if (remover >= 0 && remover != chain[j])
+                        before.push_back(remover);
+                    ++rank;
+                }
             }
         }
     }
@@ -88,7 +102,9 @@ std::vector<std::vector<int>> precedence(const PreferenceLists& lists, const Rot
 
 RotationPoset rotationPoset(const Instance& instance, const Matching& menOptimal, StopToken stop)
 {
-    const PreferenceLists lists(instance, stop);
+    // The search and the order read each man's list from his men-optimal partner to a little
+    // past his women-optimal one: windows of it, not a whole n × n table.
+    PreferenceLists lists(instance, menOptimal, stop);
     RotationSearch search = searchRotations(lists, menOptimal, stop);
     RotationPoset poset;
     poset.menOptimal = menOptimal;
