@@ -8,6 +8,7 @@ namespace stablematch {
 PreferenceLists::PreferenceLists(int n, const RankMatrix& menRanks, const RankMatrix& womenRanks, StopToken stop)
     : m_n(n), m_manRank(&menRanks), m_womanRank(&womenRanks), m_windows(static_cast<std::size_t>(std::max(n, 0)))
 {
+    m_entries.reserve(menRanks.size());
     for (int man = 1; man <= m_n && !stop.requested(); ++man)
         grow(man, m_n);
 }
@@ -18,8 +19,11 @@ PreferenceLists::PreferenceLists(const Instance& instance, const Matching& from,
 {
     // Men read about 1.5 n / ln n ranks below their men-optimal partners on random instances
     // and nine in ten fewer than 3 n / ln n: a first window of 2 n / ln n leaves about one
-    // man in four to grow his, once or twice.
-    const int length = static_cast<int>(2.0 * m_n / std::log(m_n + 2.0)) + 16;
+    // man in four to grow his, once or twice. Three times the first windows are reserved
+    // (address space only: a page counts once it is written), so that growing seldom moves
+    // the whole block.
+    const int length = std::min(static_cast<int>(2.0 * m_n / std::log(m_n + 2.0)) + 16, m_n);
+    m_entries.reserve(3 * static_cast<std::size_t>(length) * m_windows.size());
     for (int man = 1; man <= m_n && !stop.requested(); ++man) {
         Window& window = m_windows[static_cast<std::size_t>(man - 1)];
         window.first = std::min(manRank(man, from[static_cast<std::size_t>(man - 1)]) + 1, m_n);
@@ -32,25 +36,27 @@ std::span<const PreferenceLists::Entry> PreferenceLists::entriesFrom(int man, in
     Window& window = m_windows[static_cast<std::size_t>(man - 1)];
     const auto offset = static_cast<std::size_t>(rank - window.first);
     if (offset >= window.ready) {
-        if (offset >= window.entries.size())
+        if (offset >= window.size)
             grow(man, rank);
         // Her ranks are read from the women's rows (a cache miss each) in runs of 128 as the
         // readers get to them: the search stops a little past the women-optimal partner, well
         // short of the window's end.
-        const std::size_t end = std::min(std::max(window.ready, offset) + 128, window.entries.size());
-        for (std::size_t e = window.ready; e < end; ++e)
-            window.entries[e].herRank = static_cast<Rank>(womanRank(window.entries[e].woman, man));
+        const std::size_t end = std::min(std::max(window.ready, offset) + 128, window.size);
+        for (std::size_t e = window.ready; e < end; ++e) {
+            Entry& entry = m_entries[window.start + e];
+            entry.herRank = static_cast<Rank>(womanRank(entry.woman, man));
+        }
         window.ready = end;
     }
-    return std::span<const Entry>(window.entries).first(window.ready).subspan(offset);
+    return std::span<const Entry>(m_entries).subspan(window.start + offset, window.ready - offset);
 }
 
 void PreferenceLists::grow(int man, int rank)
 {
     Window& window = m_windows[static_cast<std::size_t>(man - 1)];
-    const int oldEnd = window.first + static_cast<int>(window.entries.size()); // first rank not kept
+    const int oldEnd = window.first + static_cast<int>(window.size); // first rank not kept
     // Doubling keeps the passes over the row few for a man read far down his list.
-    const int newEnd = std::min(std::max(rank + 1, window.first + 2 * static_cast<int>(window.entries.size())), m_n + 1);
+    const int newEnd = std::min(std::max(rank + 1, window.first + 2 * static_cast<int>(window.size)), m_n + 1);
     if (newEnd <= oldEnd)
         return;
     // Every woman's rank is placed, those outside the new ranks in a spare last slot: no
@@ -62,10 +68,19 @@ void PreferenceLists::grow(int man, int rank)
         const auto offset = static_cast<unsigned>(row[woman - 1] - oldEnd);
         m_scratch[offset < length ? offset : length] = static_cast<Rank>(woman);
     }
-    window.entries.resize(static_cast<std::size_t>(newEnd - window.first));
-    const auto kept = static_cast<std::size_t>(oldEnd - window.first);
+    // The window grows in place when it is the last one in the block, and otherwise moves to
+    // the block's end (its old place is left unused).
+    if (window.start + window.size != m_entries.size()) {
+        const std::size_t start = m_entries.size();
+        m_entries.resize(start + window.size);
+        std::copy_n(m_entries.begin() + static_cast<std::ptrdiff_t>(window.start), window.size,
+                    m_entries.begin() + static_cast<std::ptrdiff_t>(start));
+        window.start = start;
+    }
+    m_entries.resize(m_entries.size() + length);
     for (std::size_t e = 0; e < length; ++e)
-        window.entries[kept + e].woman = m_scratch[e];
+        m_entries[window.start + window.size + e].woman = m_scratch[e];
+    window.size += length;
 }
 
 } // namespace stablematch

@@ -48,7 +48,7 @@ public:
     [[nodiscard]] int manRank(int man, int woman) const { return (*m_manRank)[at(man, woman)]; }
     [[nodiscard]] int womanRank(int woman, int man) const { return (*m_womanRank)[at(woman, man)]; }
     // The entries of man's list from rank on (rank <= n), at least one, read in order: the
-    // window grows when they run out.
+    // window grows when they run out. The span is valid until the next call.
     [[nodiscard]] std::span<const Entry> entriesFrom(int man, int rank);
     [[nodiscard]] Entry entryAt(int man, int rank) { return entriesFrom(man, rank).front(); }
 
@@ -60,16 +60,21 @@ private:
     // Extends man's window to hold at least rank, by one pass over his row.
     void grow(int man, int rank);
 
+    // Man's entries for ranks first .. first + size - 1, at start in m_entries.
     struct Window {
-        int first = 1;              // the rank of entries[0]
-        std::vector<Entry> entries; // ranks first .. first + size - 1
-        std::size_t ready = 0;      // the entries whose herRank has been read
+        std::size_t start = 0;
+        std::size_t size = 0;
+        std::size_t ready = 0; // the entries whose herRank has been read
+        int first = 1;
     };
 
     int m_n;
     const RankMatrix* m_manRank;
     const RankMatrix* m_womanRank;
     std::vector<Window> m_windows;
+    // Every window in one block, so that it goes back to the system as a whole when the lists
+    // go (many small blocks would leave the allocator's heap fragmented and resident).
+    std::vector<Entry> m_entries;
     std::vector<Rank> m_scratch; // grow's women of the new ranks
 };
 

@@ -105,7 +105,15 @@ struct SizeAndSeed {
     const char* name;
     int n;
     std::uint32_t seed;
+    // The cyclic instance of size n instead of a random one: every "each man his k-th choice"
+    // is stable, so n - 1 rotations take every man from the top of his list to its bottom.
+    bool cyclic = false;
 };
+
+Instance instanceOf(const SizeAndSeed& row)
+{
+    return row.cyclic ? testing::cyclicInstance(row.n) : testing::randomInstance(row.n, row.seed);
+}
 
 class MenOptimalCheckTest : public ::testing::TestWithParam<SizeAndSeed> {};
 
@@ -114,7 +122,7 @@ class MenOptimalCheckTest : public ::testing::TestWithParam<SizeAndSeed> {};
 // made unstable by exchanging two men's partners.
 TEST_P(MenOptimalCheckTest, AgreesWithTheWomensRotationSearch)
 {
-    const Instance instance = testing::randomInstance(GetParam().n, GetParam().seed);
+    const Instance instance = instanceOf(GetParam());
     const RotationPoset poset = rotationPoset(instance, galeShapleyOn(instance).matching);
     std::vector<Matching> matchings{poset.menOptimal, poset.womenOptimal};
     static_cast<void>(
@@ -139,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(SizesAndSeeds, MenOptimalCheckTest,
                          ::testing::Values(SizeAndSeed{"n2_seed1", 2, 1}, SizeAndSeed{"n3_seed7", 3, 7},
                                            SizeAndSeed{"n8_seed2", 8, 2}, SizeAndSeed{"n30_seed5", 30, 5},
                                            SizeAndSeed{"n119_seed1", 119, 1}, SizeAndSeed{"n119_seed4", 119, 4},
-                                           SizeAndSeed{"n500_seed3", 500, 3}, SizeAndSeed{"n1000_seed9", 1000, 9}),
+                                           SizeAndSeed{"n500_seed3", 500, 3}, SizeAndSeed{"n1000_seed9", 1000, 9},
+                                           SizeAndSeed{"cyclic_n300", 300, 0, true}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 // The rotations and their order as first written: the men's lists whole, and the rotation
@@ -155,8 +164,7 @@ RotationPoset posetWithWholeLists(const Instance& instance, const Matching& menO
         const auto& pairs = search.rotations[r].pairs;
         for (std::size_t i = 0; i < pairs.size(); ++i) {
             const int woman = pairs[(i + 1) % pairs.size()][1];
-            moves[static_cast<std::size_t>(woman - 1)].push_back(
-                {static_cast<int>(r), instance.femaleRank(woman, pairs[i][0])});
+            moves[static_cast<std::size_t>(woman - 1)].push_back({static_cast<int>(r), instance.femaleRank(woman, pairs[i][0])});
         }
     }
     const Matching firstMan = inverseOf(menOptimal);
@@ -202,12 +210,12 @@ RotationPoset posetWithWholeLists(const Instance& instance, const Matching& menO
 
 class RotationPosetReferenceTest : public ::testing::TestWithParam<SizeAndSeed> {};
 
-// The windows of the men's lists (grown past 2n / ln n ranks for some men from n = 500 on)
-// and the search for the removing rotation give the same rotations, in the same order, with
+// The windows of the men's lists (grown past 2n / ln n ranks for some men from n = 500 on,
+// and down to the end of every list on the cyclic instance) and the search for the removing rotation give the same rotations, in the same order, with
 // the same predecessors as whole lists and a plain walk over each woman's moves.
 TEST_P(RotationPosetReferenceTest, SameRotationsAndOrderAsWithWholeLists)
 {
-    const Instance instance = testing::randomInstance(GetParam().n, GetParam().seed);
+    const Instance instance = instanceOf(GetParam());
     const Matching menOptimal = galeShapleyOn(instance).matching;
     const RotationPoset poset = rotationPoset(instance, menOptimal);
     const RotationPoset expected = posetWithWholeLists(instance, menOptimal);
@@ -221,13 +229,17 @@ TEST_P(RotationPosetReferenceTest, SameRotationsAndOrderAsWithWholeLists)
     EXPECT_EQ(poset.predecessors, expected.predecessors);
     EXPECT_EQ(poset.rotationsOfMan, expected.rotationsOfMan);
     EXPECT_EQ(poset.partnersOfMan, expected.partnersOfMan);
+    if (GetParam().cyclic) {
+        EXPECT_EQ(poset.size(), GetParam().n - 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(SizesAndSeeds, RotationPosetReferenceTest,
                          ::testing::Values(SizeAndSeed{"n2_seed1", 2, 1}, SizeAndSeed{"n8_seed2", 8, 2},
                                            SizeAndSeed{"n30_seed5", 30, 5}, SizeAndSeed{"n119_seed1", 119, 1},
                                            SizeAndSeed{"n119_seed4", 119, 4}, SizeAndSeed{"n500_seed3", 500, 3},
-                                           SizeAndSeed{"n1000_seed9", 1000, 9}, SizeAndSeed{"n2000_seed1", 2000, 1}),
+                                           SizeAndSeed{"n1000_seed9", 1000, 9}, SizeAndSeed{"n2000_seed1", 2000, 1},
+                                           SizeAndSeed{"cyclic_n7", 7, 0, true}, SizeAndSeed{"cyclic_n250", 250, 0, true}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
