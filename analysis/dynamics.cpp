@@ -292,8 +292,8 @@ Move step(DynamicsState& state, DynamicsKind kind, const DynamicsOptions& option
 
 Matching greedyStart(const Instance& instance, StopToken stop)
 {
-    const auto tables = swapTablesFor(instance, stop); // the greedy matching reads maleWork only
-    greedyInitialMatching(*tables, stop);
+    const auto tables = workTablesFor(instance.n);
+    greedyInitialMatching(*tables, instance, stop);
     return currentMatching(*tables);
 }
 

@@ -23,8 +23,13 @@ std::size_t slot(int person) { return static_cast<std::size_t>(person - 1); }
 // her moves jump over are disjoint, and the one holding the man's rank (if any) names it.
 class RemovedBy {
 public:
-    RemovedBy(const PreferenceLists& lists, const RotationSearch& search) : m_moves(slot(lists.size() + 1))
+    RemovedBy(const PreferenceLists& lists, const RotationSearch& search)
+        : m_moves(slot(lists.size() + 1)), m_lowest(slot(lists.size() + 1), 0)
     {
+        for (int man = 1; man <= lists.size(); ++man) {
+            const int woman = search.partnersOfMan[slot(man)].front();
+            m_lowest[slot(woman)] = lists.womanRank(woman, man);
+        }
         // Rotations are numbered in an order of elimination, so each woman's moves are met
         // best-last here: her lists come out with the ranks jumped over going up her list.
         for (std::size_t r = 0; r < search.rotations.size(); ++r) {
@@ -40,6 +45,9 @@ public:
     // The rotation after which woman refuses man, who stands at rank in her list; -1 if none does.
     [[nodiscard]] int of(int woman, int rank) const
     {
+        // Most men she meets here rank below her men-optimal partner, past every move.
+        if (rank >= m_lowest[slot(woman)])
+            return -1;
         const auto& moves = m_moves[slot(woman)];
         // The first move that takes her to a man she ranks above rank.
         const auto move = std::partition_point(moves.begin(), moves.end(), [&](const Move& m) { return m.after >= rank; });
@@ -55,9 +63,10 @@ private:
         int before; // the rank she gives the man she held before it
     };
     std::vector<std::vector<Move>> m_moves;
+    std::vector<int> m_lowest; // the rank each woman gives her men-optimal partner
 };
 
-std::vector<std::vector<int>> precedence(const PreferenceLists& lists, const RotationSearch& search, StopToken stop)
+std::vector<std::vector<int>> precedence(PreferenceLists& lists, const RotationSearch& search, StopToken stop)
 {
     const int n = lists.size();
     const RemovedBy removedBy(lists, search);
@@ -69,11 +78,16 @@ std::vector<std::vector<int>> precedence(const PreferenceLists& lists, const Rot
             auto& before = predecessors[static_cast<std::size_t>(chain[j])];
             if (j > 0)
                 before.push_back(chain[j - 1]);
-            for (int rank = lists.manRank(man, partners[j]) + 1; rank < lists.manRank(man, partners[j + 1]); ++rank) {
-                const int woman = lists.womanAt(man, rank);
-                const int remover = removedBy.of(woman, lists.womanRank(woman, man));
-                if (remover >= 0 && remover != chain[j])
-                    before.push_back(remover);
+            const int end = lists.manRank(man, partners[j + 1]);
+            for (int rank = lists.manRank(man, partners[j]) + 1; rank < end;) {
+                for (const PreferenceLists::Entry entry : lists.entriesFrom(man, rank)) {
+                    if (rank == end)
+                        break;
+                    const int remover = removedBy.of(entry.woman, entry.herRank);
+                    if (remover >= 0 && remover != chain[j])
+                        before.push_back(remover);
+                    ++rank;
+                }
             }
         }
     }
@@ -88,7 +102,9 @@ std::vector<std::vector<int>> precedence(const PreferenceLists& lists, const Rot
 
 RotationPoset rotationPoset(const Instance& instance, const Matching& menOptimal, StopToken stop)
 {
-    const PreferenceLists lists(instance, stop);
+    // The search and the order read each man's list from his men-optimal partner to a little
+    // past his women-optimal one: windows of it, not a whole n × n table.
+    PreferenceLists lists(instance, menOptimal, stop);
     RotationSearch search = searchRotations(lists, menOptimal, stop);
     RotationPoset poset;
     poset.menOptimal = menOptimal;
@@ -142,12 +158,56 @@ std::optional<std::vector<bool>> closedSetOf(const RotationPoset& poset, const M
     return eliminated;
 }
 
+// One pass over the men's rows does both jobs. A woman w that man m prefers to his partner
+// either prefers m to her own partner (a blocking pair) or ranks m below her partner: then m
+// is one of the men she could move down to, and seen from the women's side the walk of the
+// rotation search follows her to the partner of the first of them in her list. In a stable
+// matching a rotation is exposed on the women's side exactly when that walk, the same for
+// every woman until a rotation is eliminated, closes a cycle.
 bool isMenOptimal(const Instance& instance, const Matching& matching, StopToken stop)
 {
-    if (!isStable(instance, matching, stop))
-        return false;
-    const PreferenceLists womenFirst(instance.n, instance.female, instance.male, stop);
-    return searchRotations(womenFirst, inverseOf(matching), stop).rotations.empty();
+    const int n = instance.n;
+    const Matching manOf = inverseOf(matching);
+    // For each woman, the rank she gives the best man below her partner who would take her
+    // (n + 1 for none) and that man.
+    std::vector<int> nextRank(slot(n + 1), n + 1);
+    std::vector<int> nextMan(slot(n + 1), 0);
+    for (int man = 1; man <= n; ++man) {
+        if (stop.requested())
+            return false;
+        const Rank* row = instance.male.data() + slot(man) * static_cast<std::size_t>(n);
+        const int ownRank = row[slot(matching[slot(man)])];
+        for (int woman = 1; woman <= n; ++woman) {
+            if (row[slot(woman)] >= ownRank)
+                continue;
+            const int hers = instance.femaleRank(woman, man);
+            if (hers < instance.femaleRank(woman, manOf[slot(woman)]))
+                return false;
+            if (hers < nextRank[slot(woman)]) {
+                nextRank[slot(woman)] = hers;
+                nextMan[slot(woman)] = man;
+            }
+        }
+    }
+    // Each woman leads to at most one other: look for a cycle, marking the women whose walk
+    // is known to end (2) and those on the walk being followed (1).
+    std::vector<char> state(slot(n + 1), 0);
+    std::vector<int> path;
+    for (int first = 1; first <= n; ++first) {
+        int woman = first;
+        while (woman != 0 && state[slot(woman)] == 0) {
+            state[slot(woman)] = 1;
+            path.push_back(woman);
+            const int man = nextMan[slot(woman)];
+            woman = man == 0 ? 0 : matching[slot(man)];
+        }
+        if (woman != 0 && state[slot(woman)] == 1)
+            return false;
+        for (const int walked : path)
+            state[slot(walked)] = 2;
+        path.clear();
+    }
+    return true;
 }
 
 } // namespace stablematch

@@ -51,7 +51,9 @@ struct RotationPoset {
 
 // Whether a matching is the men-optimal stable one: it is stable and, seen from the women's
 // side, no rotation is exposed in it, so no stable matching is better for any man. Does not
-// use Gale–Shapley, so it can check Gale–Shapley's result. stop: see StopToken.
+// use Gale–Shapley, so it can check Gale–Shapley's result. Reads each man's row once and
+// O(n log n) of the women's ranks on random instances; no n × n table. stop: see StopToken
+// (the answer is then meaningless).
 [[nodiscard]] bool isMenOptimal(const Instance& instance, const Matching& matching, StopToken stop = {});
 
 } // namespace stablematch

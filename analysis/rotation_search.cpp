@@ -8,14 +8,16 @@ std::size_t slot(int person) { return static_cast<std::size_t>(person - 1); }
 
 class Walk {
 public:
-    Walk(const PreferenceLists& lists, const Matching& start, StopToken stop)
+    Walk(PreferenceLists& lists, const Matching& start, StopToken stop)
         : m_lists(lists), m_stop(stop), m_n(lists.size()), m_partner(start), m_manOf(slot(m_n + 1), 0),
-          m_cursor(slot(m_n + 1), 0), m_stuck(slot(m_n + 1), false), m_onPath(slot(m_n + 1), false)
+          m_holderRank(slot(m_n + 1), 0), m_cursor(slot(m_n + 1), 0), m_stuck(slot(m_n + 1), false),
+          m_onPath(slot(m_n + 1), false)
     {
         m_result.rotationsOfMan.resize(slot(m_n + 1));
         m_result.partnersOfMan.resize(slot(m_n + 1));
         for (int man = 1; man <= m_n; ++man) {
             m_manOf[slot(partner(man))] = man;
+            m_holderRank[slot(partner(man))] = m_lists.womanRank(partner(man), man);
             m_cursor[slot(man)] = m_lists.manRank(man, partner(man)) + 1;
             m_result.partnersOfMan[slot(man)].push_back(partner(man));
         }
@@ -48,14 +50,18 @@ private:
 
     // The first woman below man's partner who ranks him above her own partner, or 0. Women
     // only move up their lists, so one who turns him down always will: the cursor only
-    // moves on, and the searches of a man add up to his list's length.
+    // moves on, and the searches of a man add up to his list's length. Each entry carries
+    // her rank of him, and the rank she gives the man she holds is kept per woman: the loop
+    // reads his list in order and one array of n.
     int nextWoman(int man)
     {
         int& rank = m_cursor[slot(man)];
-        for (; rank <= m_n; ++rank) {
-            const int woman = m_lists.womanAt(man, rank);
-            if (m_lists.womanRank(woman, man) < m_lists.womanRank(woman, m_manOf[slot(woman)]))
-                return woman;
+        while (rank <= m_n) {
+            for (const PreferenceLists::Entry entry : m_lists.entriesFrom(man, rank)) {
+                if (entry.herRank < m_holderRank[slot(entry.woman)])
+                    return entry.woman;
+                ++rank;
+            }
         }
         return 0;
     }
@@ -97,6 +103,7 @@ private:
             rotation.womenChange += m_lists.womanRank(after, man) - m_lists.womanRank(after, rotation.pairs[(i + 1) % k][0]);
             m_partner[slot(man)] = after;
             m_manOf[slot(after)] = man;
+            m_holderRank[slot(after)] = m_lists.womanRank(after, man);
             m_cursor[slot(man)] = m_lists.manRank(man, after) + 1;
             m_onPath[slot(man)] = false;
             m_result.rotationsOfMan[slot(man)].push_back(number);
@@ -106,11 +113,12 @@ private:
         m_result.rotations.push_back(std::move(rotation));
     }
 
-    const PreferenceLists& m_lists;
+    PreferenceLists& m_lists;
     StopToken m_stop;
     int m_n;
     Matching m_partner;
     std::vector<int> m_manOf;
+    std::vector<int> m_holderRank; // for each woman, the rank she gives m_manOf
     std::vector<int> m_cursor;
     std::vector<bool> m_stuck;
     std::vector<bool> m_onPath;
@@ -120,7 +128,7 @@ private:
 
 } // namespace
 
-RotationSearch searchRotations(const PreferenceLists& lists, const Matching& start, StopToken stop)
+RotationSearch searchRotations(PreferenceLists& lists, const Matching& start, StopToken stop)
 {
     return Walk(lists, start, stop).run();
 }

@@ -17,7 +17,8 @@ struct RotationSearch {
 // Gusfield & Irving's walk: follow each man to the man holding the first woman below his
 // partner who would take him, until the walk closes a cycle (an exposed rotation, which is
 // eliminated at once) or reaches a man who can move no further. Expects a stable matching.
-// stop: see StopToken (lists built with a stop that was requested are never read).
-[[nodiscard]] RotationSearch searchRotations(const PreferenceLists& lists, const Matching& start, StopToken stop = {});
+// Reads each man's list from his partner in start on (windows from start will do). stop: see
+// StopToken (lists built with a stop that was requested are never read).
+[[nodiscard]] RotationSearch searchRotations(PreferenceLists& lists, const Matching& start, StopToken stop = {});
 
 } // namespace stablematch

@@ -60,13 +60,11 @@ SwapRunResult finishSwapRun(PreferenceTables& tables, int maxSwaps, StopToken st
 
 SwapRunResult runSwapMethod(const Instance& instance, int maxSwaps, int cycleSearch, StopToken stop)
 {
-    // The loop reads the instance's own ranks, and the greedy matching's copy of the men's
-    // goes before the loop builds its index: at most 6 bytes per n² at any time (the
-    // instance 4, then the copy or the index 2), where copying the instance into the tables
-    // took 12.
-    auto tables = swapTablesFor(instance, stop);
-    greedyInitialMatching(*tables, stop);
-    tables->maleWork = Table(0);
+    // The greedy matching and the loop read the instance's own ranks: the loop's index (1
+    // byte per n²) is the only n × n table beside the instance (4), where copying the
+    // instance into the tables took 12.
+    auto tables = workTablesFor(instance.n);
+    greedyInitialMatching(*tables, instance, stop);
     if (stop.requested())
         return SwapRunResult{{}, 0, 0, SwapStop::Stopped, std::nullopt, std::nullopt, false};
     // A limit below zero never stops the loop: it runs until it ends or its cycle is found.

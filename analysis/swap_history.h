@@ -41,7 +41,8 @@ enum class AfterCycle {
 // was recorded up to there is exact.
 [[nodiscard]] SwapHistory recordSwapRun(PreferenceTables& tables, int maxSwaps, AfterCycle after = AfterCycle::Stop,
                                         StopToken stop = {});
-// The same with the ranks read from the instance the tables were made for (swapTablesFor).
+// The same with the ranks read from the instance the tables were made for (workTablesFor or
+// swapTablesFor).
 [[nodiscard]] SwapHistory recordSwapRun(PreferenceTables& tables, const Instance& ranks, int maxSwaps, AfterCycle after,
                                         StopToken stop);
 

@@ -6,9 +6,10 @@
 // Then each piece of `analyse --n N --seed 1` on its own, at N = 2000 and 10000 (the
 // instance drawn once per size and kept; --benchmark_filter picks the pieces and sizes):
 // the draw, Gale-Shapley, the check that its matching is the men-optimal one, the rotations,
-// the stable optima, the enumeration, the swap method's tables, its greedy matching, its run
-// with the search for the cycle, and where its matching stands. Times are CPU times of the
-// piece alone; its set-up is not timed.
+// the stable optima, the enumeration, the swap method's greedy matching, its run with the
+// search for the cycle, and where its matching stands. Times are CPU times of the piece
+// alone; its set-up is not timed. SwapTables is the copy of the men's ranks that the window's
+// greedy matching consumes; analyse reads the instance instead.
 //
 // Beside them, floors: tight loops doing the least work of the same kind on the same
 // instance, each piece to be read against its own (BM_Floor* at the same size):
@@ -17,6 +18,10 @@
 //  - Inverse: one matrix's inverse lists built (who stands at each rank), the O(n²) part of
 //    Gale-Shapley and of the rotations;
 //  - Greedy: each man's best free woman found by one branch-free pass over his row;
+//  - RotationReads: the rotations' random reads alone: the rank each woman gives each man
+//    whose list the rotations walk from his men-optimal partner to his women-optimal one,
+//    read one after the other and summed (the rotations read about 1.5 times as many, the
+//    walk going on a little past the women-optimal partner);
 //  - Walk: the cycle search's steps without their bookkeeping: as many steps as the search
 //    made (its counter), each reading the man's list above his partner in a matching on the
 //    cycle and comparing each woman's rank of him with the rank of the man she holds, as
@@ -37,8 +42,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -161,9 +168,9 @@ void BM_PieceGreedy(benchmark::State& state)
     const Pieces& pieces = piecesOf(sizeOf(state));
     for (auto _ : state) {
         state.PauseTiming();
-        auto tables = swapTablesFor(pieces.instance);
+        auto tables = workTablesFor(pieces.instance.n);
         state.ResumeTiming();
-        greedyInitialMatching(*tables);
+        greedyInitialMatching(*tables, pieces.instance);
         benchmark::DoNotOptimize(tables->pairTable);
     }
 }
@@ -178,9 +185,8 @@ void BM_PieceSwapCycleSearch(benchmark::State& state)
     int swaps = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto tables = swapTablesFor(pieces.instance);
-        greedyInitialMatching(*tables);
-        tables->maleWork = Table(0);
+        auto tables = workTablesFor(pieces.instance.n);
+        greedyInitialMatching(*tables, pieces.instance);
         state.ResumeTiming();
         const SwapHistory history = recordSwapRun(*tables, pieces.instance, DefaultCycleSearch, AfterCycle::Stop, {});
         steps = history.steps;
@@ -254,6 +260,33 @@ void BM_FloorGreedy(benchmark::State& state)
     }
 }
 
+void BM_FloorRotationReads(benchmark::State& state)
+{
+    const Pieces& pieces = piecesOf(sizeOf(state));
+    const Instance& instance = pieces.instance;
+    const auto n = static_cast<std::size_t>(instance.n);
+    // The cells read, as offsets into the female matrix, each man's in the order of his list.
+    std::vector<std::uint32_t> cells;
+    std::vector<int> womanAt(n + 1, 0);
+    for (std::size_t man = 1; man <= n; ++man) {
+        for (std::size_t woman = 1; woman <= n; ++woman)
+            womanAt[static_cast<std::size_t>(instance.maleRank(static_cast<int>(man), static_cast<int>(woman)))] =
+                static_cast<int>(woman);
+        const int from = instance.maleRank(static_cast<int>(man), pieces.poset->menOptimal[man - 1]);
+        const int to = instance.maleRank(static_cast<int>(man), pieces.poset->womenOptimal[man - 1]);
+        for (int rank = from + 1; rank <= to; ++rank)
+            cells.push_back(static_cast<std::uint32_t>(static_cast<std::size_t>(womanAt[static_cast<std::size_t>(rank)] - 1) * n
+                                                       + (man - 1)));
+    }
+    for (auto _ : state) {
+        std::uint64_t sum = 0;
+        for (const std::uint32_t cell : cells)
+            sum += static_cast<std::uint64_t>(instance.female[cell]);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["reads"] = static_cast<double>(cells.size());
+}
+
 // The steps are spread over the men as the examination spreads them once everyone has been
 // examined (n, n - 1, ..., round again); each walks the rank entries above his partner in a
 // matching on the cycle (capped at the kept ranks).
@@ -262,8 +295,8 @@ void BM_FloorWalk(benchmark::State& state)
     const Pieces& pieces = piecesOf(sizeOf(state));
     const Instance& instance = pieces.instance;
     const int n = instance.n;
-    auto tables = swapTablesFor(instance);
-    greedyInitialMatching(*tables);
+    auto tables = workTablesFor(n);
+    greedyInitialMatching(*tables, instance);
     const std::int64_t steps =
         recordSwapRun(*tables, instance, DefaultCycleSearch, AfterCycle::Stop, {}).steps; // what the search made
     // The ranks of a matching on the cycle: the search spends nearly all its steps there.
@@ -329,5 +362,6 @@ BENCHMARK(BM_PieceWholeAnalysis)->Apply(pieceSizes);
 BENCHMARK(BM_FloorTable)->Apply(pieceSizes);
 BENCHMARK(BM_FloorInverse)->Apply(pieceSizes);
 BENCHMARK(BM_FloorGreedy)->Apply(pieceSizes);
+BENCHMARK(BM_FloorRotationReads)->Apply(pieceSizes);
 BENCHMARK(BM_FloorWalk)->Apply(pieceSizes);
 BENCHMARK_MAIN();

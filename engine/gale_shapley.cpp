@@ -2,33 +2,114 @@
 
 #include "engine/rank_source.h"
 
+#include <vector>
+
 namespace stablematch {
 
 namespace {
+
+// The men's lists in maleWork, with the proposal pointers in column n + 1 (the window's
+// tables, which show them).
 template <class Ranks>
-GaleShapleyCounts runGaleShapleyWith(PreferenceTables& tables, const Ranks& ranks, ProposalObserver* observer, StopToken stop);
+class TableLists {
+public:
+    TableLists(PreferenceTables& tables, const Ranks& ranks) : m_tables(tables), m_ranks(ranks) {}
+
+    void setUp(int man)
+    {
+        const int n = m_tables.n;
+        for (int j = 1; j <= n; ++j)
+            setCell(m_tables.maleWork, man, m_ranks.male(man, j), j);
+        setCell(m_tables.maleWork, man, n + 1, 1);
+    }
+    [[nodiscard]] int next(int man) const { return cell(m_tables.maleWork, man, m_tables.n + 1); }
+    [[nodiscard]] int womanAt(int man, int rank) { return cell(m_tables.maleWork, man, rank); }
+    void advance(int man) { setCell(m_tables.maleWork, man, m_tables.n + 1, next(man) + 1); }
+
+private:
+    PreferenceTables& m_tables;
+    const Ranks& m_ranks;
+};
+
+// The men's lists read from an instance, a window of Kept ranks per man: a man proposes to
+// about ln n women on random instances, so whole lists (2 bytes per n²) would be read
+// nearly nowhere. A window is filled by one pass over the man's row, the first when he is
+// set up and one more each time his proposals run past it.
+class WindowLists {
+public:
+    explicit WindowLists(const Instance& instance)
+        : m_instance(instance), m_n(instance.n), m_next(slot(m_n + 1), 1), m_first(slot(m_n + 1), 1),
+          m_women(slot(m_n + 1) * RowCells, 0)
+    {
+    }
+
+    void setUp(int man) { fill(man, 1); }
+    [[nodiscard]] int next(int man) const { return m_next[slot(man)]; }
+    [[nodiscard]] int womanAt(int man, int rank)
+    {
+        if (rank >= m_first[slot(man)] + Kept)
+            fill(man, rank);
+        return m_women[slot(man) * RowCells + static_cast<std::size_t>(rank - m_first[slot(man)])];
+    }
+    void advance(int man) { ++m_next[slot(man)]; }
+
+private:
+    static constexpr int Kept = 64;
+    static constexpr auto RowCells = static_cast<std::size_t>(Kept) + 1;
+
+    static std::size_t slot(int person) { return static_cast<std::size_t>(person - 1); }
+
+    // The women at ranks first .. first + Kept - 1 of man's list; the others go to a spare
+    // last cell, so that the pass has no branch to mispredict.
+    void fill(int man, int first)
+    {
+        m_first[slot(man)] = first;
+        Rank* window = &m_women[slot(man) * RowCells];
+        const Rank* row = m_instance.male.data() + slot(man) * static_cast<std::size_t>(m_n);
+        for (int woman = 1; woman <= m_n; ++woman) {
+            const auto offset = static_cast<unsigned>(row[woman - 1] - first);
+            window[offset < Kept ? offset : Kept] = static_cast<Rank>(woman);
+        }
+    }
+
+    const Instance& m_instance;
+    int m_n;
+    std::vector<int> m_next;  // each man's proposal pointer
+    std::vector<int> m_first; // the rank at the start of each man's window
+    std::vector<Rank> m_women;
+};
+
+template <class Ranks, class Lists>
+GaleShapleyCounts runGaleShapleyWith(PreferenceTables& tables, const Ranks& ranks, Lists& lists, ProposalObserver* observer,
+                                     StopToken stop);
+
 } // namespace
 
 int runGaleShapley(PreferenceTables& tables, StopToken stop) { return runGaleShapleyCounted(tables, stop).accepted; }
 
 GaleShapleyCounts runGaleShapleyCounted(PreferenceTables& tables, StopToken stop)
 {
-    return runGaleShapleyWith(tables, TableRanks{tables}, nullptr, stop);
+    const TableRanks ranks{tables};
+    TableLists lists(tables, ranks);
+    return runGaleShapleyWith(tables, ranks, lists, nullptr, stop);
 }
 
 GaleShapleyCounts runGaleShapleyObserved(PreferenceTables& tables, ProposalObserver& observer)
 {
-    return runGaleShapleyWith(tables, TableRanks{tables}, &observer, {});
+    const TableRanks ranks{tables};
+    TableLists lists(tables, ranks);
+    return runGaleShapleyWith(tables, ranks, lists, &observer, {});
 }
 
 namespace {
 
 // The one loop behind every entry point; the observer, when there is one, only watches.
-// The ranks are read from ranks (see rank_source.h); of the tables it uses maleWork,
-// femaleList at the window's sizes and pairTable. The stop is looked at once per row of the
-// set-up and once per man entering.
-template <class Ranks>
-GaleShapleyCounts runGaleShapleyWith(PreferenceTables& tables, const Ranks& ranks, ProposalObserver* observer, StopToken stop)
+// The ranks are read from ranks (see rank_source.h) and the men's lists from lists; of the
+// tables it uses femaleList at the window's sizes and pairTable. The stop is looked at once
+// per row of the set-up and once per man entering.
+template <class Ranks, class Lists>
+GaleShapleyCounts runGaleShapleyWith(PreferenceTables& tables, const Ranks& ranks, Lists& lists, ProposalObserver* observer,
+                                     StopToken stop)
 {
     const int n = tables.n;
     const int noOne = n + 1;
@@ -39,9 +120,7 @@ GaleShapleyCounts runGaleShapleyWith(PreferenceTables& tables, const Ranks& rank
     for (int i = 1; i <= n; ++i) {
         if (stop.requested())
             return {};
-        for (int j = 1; j <= n; ++j)
-            setCell(tables.maleWork, i, ranks.male(i, j), j);
-        setCell(tables.maleWork, i, noOne, 1);
+        lists.setUp(i);
         if (womenListed) {
             for (int j = 1; j <= n; ++j)
                 setCell(tables.femaleList, i, ranks.female(i, j), j);
@@ -61,8 +140,8 @@ GaleShapleyCounts runGaleShapleyWith(PreferenceTables& tables, const Ranks& rank
         int p = t + 1;
         while (p != noOne) {
             ++counts.proposals;
-            const int r = cell(tables.maleWork, p, noOne);
-            const int w = cell(tables.maleWork, p, r);
+            const int r = lists.next(p);
+            const int w = lists.womanAt(p, r);
             const int cur = partner[static_cast<std::size_t>(w)];
             const bool accepted = position(w, p) < position(w, cur);
             if (observer != nullptr)
@@ -74,7 +153,7 @@ GaleShapleyCounts runGaleShapleyWith(PreferenceTables& tables, const Ranks& rank
                 ++counts.accepted;
             }
             if (p != noOne)
-                setCell(tables.maleWork, p, noOne, cell(tables.maleWork, p, noOne) + 1);
+                lists.advance(p);
         }
     }
 
@@ -89,9 +168,10 @@ GaleShapleyCounts runGaleShapleyWith(PreferenceTables& tables, const Ranks& rank
 
 GaleShapleyRun galeShapleyOn(const Instance& instance, StopToken stop)
 {
-    // The loop reads the instance's ranks: only the men's lists are built (2 bytes per n²).
+    // The loop reads the instance's ranks and windows of the men's lists: no n × n table.
     auto tables = workTablesFor(instance.n);
-    const GaleShapleyCounts counts = runGaleShapleyWith(*tables, InstanceRanks{instance}, nullptr, stop);
+    WindowLists lists(instance);
+    const GaleShapleyCounts counts = runGaleShapleyWith(*tables, InstanceRanks{instance}, lists, nullptr, stop);
     return GaleShapleyRun{currentMatching(*tables), counts.accepted, counts.proposals};
 }
 

@@ -49,8 +49,9 @@ struct GaleShapleyRun {
     int proposals = 0; // every proposal made, accepted or not
 };
 
-// Gale–Shapley on the instance, with men proposing, reading the instance's ranks: its own
-// tables hold only the men's lists (2 bytes per n²). stop: see StopToken.
+// Gale–Shapley on the instance, with men proposing, reading the instance's ranks and
+// windows of 64 ranks of the men's lists: no n × n table beside the instance. stop: see
+// StopToken.
 [[nodiscard]] GaleShapleyRun galeShapleyOn(const Instance& instance, StopToken stop = {});
 
 } // namespace stablematch

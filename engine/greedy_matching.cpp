@@ -6,7 +6,12 @@
 
 namespace stablematch {
 
-void greedyInitialMatching(PreferenceTables& tables, StopToken stop)
+namespace {
+
+// The one loop behind both entry points. rowOf(i) gives man i's ranks in [1..n] of a row
+// the loop may write: maleWork's own row, or a copy of the instance's.
+template <class RowOf>
+void chooseInTurn(PreferenceTables& tables, RowOf rowOf, StopToken stop)
 {
     const int n = tables.n;
     auto& examined = tables.pairTable[1];
@@ -23,7 +28,7 @@ void greedyInitialMatching(PreferenceTables& tables, StopToken stop)
     taken.reserve(static_cast<std::size_t>(std::max(n, 0)));
     int choice = 0;
     for (int i = 1; i <= n && !stop.requested(); ++i) {
-        const std::span<Rank> row = tables.maleWork[static_cast<std::size_t>(i)];
+        const std::span<Rank> row = rowOf(i);
         for (const int column : taken)
             row[static_cast<std::size_t>(column)] = static_cast<Rank>(n + 1);
         int best = n + 1;
@@ -36,6 +41,28 @@ void greedyInitialMatching(PreferenceTables& tables, StopToken stop)
         woman[static_cast<std::size_t>(i)] = choice;
         taken.push_back(choice);
     }
+}
+
+} // namespace
+
+void greedyInitialMatching(PreferenceTables& tables, StopToken stop)
+{
+    chooseInTurn(
+        tables, [&](int man) { return tables.maleWork[static_cast<std::size_t>(man)]; }, stop);
+}
+
+void greedyInitialMatching(PreferenceTables& tables, const Instance& instance, StopToken stop)
+{
+    const auto n = static_cast<std::size_t>(std::max(instance.n, 0));
+    std::vector<Rank> row(n + 2, 0);
+    chooseInTurn(
+        tables,
+        [&](int man) {
+            const auto from = instance.male.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(man - 1) * n);
+            std::copy(from, from + static_cast<std::ptrdiff_t>(n), row.begin() + 1);
+            return std::span<Rank>(row);
+        },
+        stop);
 }
 
 } // namespace stablematch

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/instance.h"
 #include "engine/preference_tables.h"
 #include "engine/stop_token.h"
 
@@ -10,5 +11,9 @@ namespace stablematch {
 // columns of taken women are overwritten with n + 1 for the men still to choose. Writes the
 // matching into pairTable row 2 and clears the examined flags in row 1. stop: see StopToken.
 void greedyInitialMatching(PreferenceTables& tables, StopToken stop = {});
+
+// The same matching, the men's ranks read from the instance one row at a time into a row of
+// n + 2 cells: maleWork is neither read nor written, so tables from workTablesFor will do.
+void greedyInitialMatching(PreferenceTables& tables, const Instance& instance, StopToken stop = {});
 
 } // namespace stablematch

@@ -53,7 +53,6 @@ std::unique_ptr<PreferenceTables> workTablesFor(int people)
 {
     auto tables = std::make_unique<PreferenceTables>();
     tables->n = people;
-    tables->maleWork.growTo(people + 2);
     for (std::vector<int>& row : tables->pairTable)
         row.resize(std::max(row.size(), static_cast<std::size_t>(people) + 2), 0);
     return tables;
@@ -62,6 +61,7 @@ std::unique_ptr<PreferenceTables> workTablesFor(int people)
 std::unique_ptr<PreferenceTables> swapTablesFor(const Instance& instance, StopToken stop)
 {
     auto tables = workTablesFor(instance.n);
+    tables->maleWork.growTo(instance.n + 2);
     for (int i = 1; i <= instance.n && !stop.requested(); ++i) {
         for (int j = 1; j <= instance.n; ++j)
             setCell(tables->maleWork, i, j, instance.maleRank(i, j));

@@ -51,12 +51,12 @@ void applyInstance(PreferenceTables& tables, const Instance& instance, StopToken
 // (runSwapAlgorithm with ranks): n, pairTable, and the copy of the male matrix in maleWork
 // that greedyInitialMatching consumes, but not malePref and femalePref, which keep the
 // window's size. 2 bytes per n² where tablesFor takes 6; maleWork can go after the greedy
-// matching.
+// matching. A method that reads the instance itself needs only workTablesFor.
 [[nodiscard]] std::unique_ptr<PreferenceTables> swapTablesFor(const Instance& instance, StopToken stop = {});
 
-// Tables for a method that reads its ranks from an instance (see rank_source.h): n, pairTable
-// and maleWork sized for people, every cell 0, but not malePref and femalePref, which keep
-// the window's size.
+// Tables for a method that reads its ranks from an instance (see rank_source.h): n and
+// pairTable sized for people, every cell 0; none of the n × n tables (malePref, femalePref
+// and maleWork keep the window's size). O(n) memory.
 [[nodiscard]] std::unique_ptr<PreferenceTables> workTablesFor(int people);
 
 // The matching in pairTable row 2.

@@ -1,5 +1,7 @@
 #include "engine/random_instance.h"
 
+#include "engine/large_pages.h"
+
 #include <algorithm>
 
 namespace stablematch {
@@ -65,6 +67,9 @@ Instance randomInstance(int n, RandomGenerator& generator, StopToken stop)
     Instance instance;
     instance.n = std::max(n, 0);
     const std::size_t cells = static_cast<std::size_t>(instance.n) * static_cast<std::size_t>(instance.n);
+    // In large pages: the methods read a large instance's cells at random (see large_pages.h).
+    reserveInLargePages(instance.male, cells);
+    reserveInLargePages(instance.female, cells);
     instance.male.assign(cells, 0);
     instance.female.assign(cells, 0);
     fillRanks(instance.male, instance.n, generator, stop);

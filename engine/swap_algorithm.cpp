@@ -15,8 +15,9 @@ namespace {
 // with the rank she gives him, and the rank each woman gives the man she holds. The walk
 // over his list then reads one row front to back and looks each woman up in an array of n
 // ranks that stays in the cache, instead of two reads spread over the whole female matrix.
-// Only the first half of each list is kept (4 bytes a cell, 2 per n² in all): a man who
-// ranks his partner lower than that finds the rest by one pass over his row of ranks.
+// Only the first quarter of each list is kept (4 bytes a cell, 1 per n² in all): a man who
+// ranks his partner lower than that finds the rest by one pass over his row of ranks. On
+// random instances that is rare enough that keeping half took as long at n = 10000.
 // On a valid instance every lookup finds what a scan of the matrices would, so the loop
 // makes exactly the swaps it made when it read the matrices directly.
 class SwapIndex {
@@ -91,8 +92,8 @@ public:
     }
 
 private:
-    // The ranks kept of each man's list: half of it, at least one.
-    static int keptRanks(int n) { return std::max(1, n / 2); }
+    // The ranks kept of each man's list: a quarter of it, at least one.
+    static int keptRanks(int n) { return std::max(1, n / 4); }
 
     [[nodiscard]] std::size_t slot(int man, int rank) const
     {

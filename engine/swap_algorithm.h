@@ -53,8 +53,9 @@ struct SwapOutcome {
 SwapOutcome runSwapAlgorithm(PreferenceTables& tables, int maxSwaps, SwapObserver& observer, StopToken stop = {});
 
 // The same loop reading the ranks from ranks, the instance the tables were made for, rather
-// than from malePref and femalePref, which then need not hold them (see swapTablesFor): the
-// console's analysis keeps one copy of a large instance.
+// than from malePref and femalePref, which then need not hold them (see workTablesFor and
+// swapTablesFor): the console's analysis keeps one copy of a large instance. Its index holds
+// the first quarter of each man's list, 1 byte per n².
 SwapOutcome runSwapAlgorithm(PreferenceTables& tables, const Instance& ranks, int maxSwaps, SwapObserver& observer,
                              StopToken stop = {});
 
