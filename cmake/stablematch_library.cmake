@@ -2,10 +2,26 @@
 # headers included from the project's root ("engine/swap_algorithm.h"), and the project's
 # warnings and sanitizers.
 #   stablematch_library(NAME SOURCES a.cpp b.cpp PUBLIC stablematch::engine PRIVATE Qt6::Widgets)
+# The Qt-free libraries share one precompiled header of the standard library's and
+# nlohmann/json's headers, built once a tree by the first of them: parsing those was a third
+# to a half of a library file's compile. The window's and the plot's libraries have their own.
+set(stablematch_library_headers
+  <algorithm> <array> <cstddef> <cstdint> <expected> <filesystem> <fstream> <functional> <map> <memory>
+  <optional> <span> <sstream> <string> <string_view> <utility> <vector> <nlohmann/json.hpp>)
 function(stablematch_library name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;PUBLIC;PRIVATE")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "QT" "" "SOURCES;PUBLIC;PRIVATE")
   add_library(stablematch_${name} ${arg_SOURCES})
   add_library(stablematch::${name} ALIAS stablematch_${name})
   target_include_directories(stablematch_${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(stablematch_${name} PUBLIC ${arg_PUBLIC} PRIVATE stablematch::options ${arg_PRIVATE})
+  if(arg_QT)
+    return()
+  endif()
+  get_property(owner GLOBAL PROPERTY stablematch_library_headers_owner)
+  if(owner)
+    target_precompile_headers(stablematch_${name} REUSE_FROM ${owner})
+  else()
+    target_precompile_headers(stablematch_${name} PRIVATE ${stablematch_library_headers})
+    set_property(GLOBAL PROPERTY stablematch_library_headers_owner stablematch_${name})
+  endif()
 endfunction()

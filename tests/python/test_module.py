@@ -29,7 +29,7 @@ def test_every_function_explains_itself():
                  id="analyse_during_the_dynamics"),
     pytest.param("men, women = stablematch.draw(6000, 2)", "stablematch.run(men, women, max_swaps=0)",
                  id="run_whose_swaps_never_stop"),
-    pytest.param("men, women = stablematch.draw(3000, 2)",
+    pytest.param("men, women = stablematch.draw(6000, 2)",
                  "stablematch.analyse(men, women, max_swaps=0, cap=10**9)",
                  id="analyse_enumerating_or_searching_the_cycle_without_bound"),
     pytest.param("pass", "stablematch.experiment(sizes=[6000], trials=2, jobs=2)",
