@@ -2,6 +2,7 @@
 
 #include "engine/rank_source.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace stablematch {
@@ -31,52 +32,56 @@ private:
     const Ranks& m_ranks;
 };
 
-// The men's lists read from an instance, a window of Kept ranks per man: a man proposes to
-// about ln n women on random instances, so whole lists (2 bytes per n²) would be read
-// nearly nowhere. A window is filled by one pass over the man's row, the first when he is
-// set up and one more each time his proposals run past it.
+// The men's lists read from an instance, a window of ranks per man: a man proposes to about
+// ln n women on random instances, so whole lists (2 bytes per n²) would be read nearly
+// nowhere. A window is filled by one pass over the man's row, the first when he is set up
+// with room for FirstKept ranks, and one more each time his proposals run past it, with room
+// for twice as many: a man who goes down his list to rank d costs about n log d, not n d / 64
+// (when all men share one list that was n³ / 128, minutes at n = 30000).
 class WindowLists {
 public:
     explicit WindowLists(const Instance& instance)
-        : m_instance(instance), m_n(instance.n), m_next(slot(m_n + 1), 1), m_first(slot(m_n + 1), 1),
-          m_women(slot(m_n + 1) * RowCells, 0)
+        : m_instance(instance), m_n(instance.n), m_next(slot(m_n + 1), 1), m_first(slot(m_n + 1), 1), m_windows(slot(m_n + 1))
     {
     }
 
-    void setUp(int man) { fill(man, 1); }
+    void setUp(int man) { fill(man, 1, FirstKept); }
     [[nodiscard]] int next(int man) const { return m_next[slot(man)]; }
     [[nodiscard]] int womanAt(int man, int rank)
     {
-        if (rank >= m_first[slot(man)] + Kept)
-            fill(man, rank);
-        return m_women[slot(man) * RowCells + static_cast<std::size_t>(rank - m_first[slot(man)])];
+        const int kept = static_cast<int>(m_windows[slot(man)].size()) - 1;
+        if (rank >= m_first[slot(man)] + kept)
+            fill(man, rank, 2 * kept);
+        return m_windows[slot(man)][static_cast<std::size_t>(rank - m_first[slot(man)])];
     }
     void advance(int man) { ++m_next[slot(man)]; }
 
 private:
-    static constexpr int Kept = 64;
-    static constexpr auto RowCells = static_cast<std::size_t>(Kept) + 1;
+    static constexpr int FirstKept = 64;
 
     static std::size_t slot(int person) { return static_cast<std::size_t>(person - 1); }
 
-    // The women at ranks first .. first + Kept - 1 of man's list; the others go to a spare
-    // last cell, so that the pass has no branch to mispredict.
-    void fill(int man, int first)
+    // The women at ranks first .. first + kept - 1 of man's list (kept at most n); the others
+    // go to a spare last cell, so that the pass has no branch to mispredict.
+    void fill(int man, int first, int kept)
     {
+        kept = std::min(kept, m_n);
         m_first[slot(man)] = first;
-        Rank* window = &m_women[slot(man) * RowCells];
+        std::vector<Rank>& window = m_windows[slot(man)];
+        window.assign(static_cast<std::size_t>(kept) + 1, 0);
         const Rank* row = m_instance.male.data() + slot(man) * static_cast<std::size_t>(m_n);
+        const auto spare = static_cast<unsigned>(kept);
         for (int woman = 1; woman <= m_n; ++woman) {
             const auto offset = static_cast<unsigned>(row[woman - 1] - first);
-            window[offset < Kept ? offset : Kept] = static_cast<Rank>(woman);
+            window[offset < spare ? offset : spare] = static_cast<Rank>(woman);
         }
     }
 
     const Instance& m_instance;
     int m_n;
-    std::vector<int> m_next;  // each man's proposal pointer
-    std::vector<int> m_first; // the rank at the start of each man's window
-    std::vector<Rank> m_women;
+    std::vector<int> m_next;                  // each man's proposal pointer
+    std::vector<int> m_first;                 // the rank at the start of each man's window
+    std::vector<std::vector<Rank>> m_windows; // each man's window, and its spare cell last
 };
 
 template <class Ranks, class Lists>
