@@ -11,6 +11,11 @@ namespace stablematch {
 void adviseLargePages(void* data, std::size_t bytes)
 {
 #ifdef MADV_HUGEPAGE
+    // Only blocks that glibc always maps on their own (its mmap threshold rises to 32 MB at
+    // most): the advice must not mark part of the heap, where it would outlive the block.
+    constexpr std::size_t smallest = std::size_t{64} << 20;
+    if (data == nullptr || bytes < smallest)
+        return;
     constexpr std::size_t huge = std::size_t{1} << 21;
     const auto address = reinterpret_cast<std::uintptr_t>(data);
     const std::size_t skip = (huge - address % huge) % huge; // up to the first whole page
