@@ -50,7 +50,6 @@ public:
     // The entries of man's list from rank on (rank <= n), at least one, read in order: the
     // window grows when they run out. The span is valid until the next call.
     [[nodiscard]] std::span<const Entry> entriesFrom(int man, int rank);
-    [[nodiscard]] Entry entryAt(int man, int rank) { return entriesFrom(man, rank).front(); }
 
 private:
     [[nodiscard]] std::size_t at(int row, int column) const

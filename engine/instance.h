@@ -51,7 +51,9 @@ void applyInstance(PreferenceTables& tables, const Instance& instance, StopToken
 // (runSwapAlgorithm with ranks): n, pairTable, and the copy of the male matrix in maleWork
 // that greedyInitialMatching consumes, but not malePref and femalePref, which keep the
 // window's size. 2 bytes per n² where tablesFor takes 6; maleWork can go after the greedy
-// matching. A method that reads the instance itself needs only workTablesFor.
+// matching. A method that reads the instance itself needs only workTablesFor. analyse now
+// reads the instance a row at a time; the tests and a benchmark still use these tables as
+// the reference for that reading.
 [[nodiscard]] std::unique_ptr<PreferenceTables> swapTablesFor(const Instance& instance, StopToken stop = {});
 
 // Tables for a method that reads its ranks from an instance (see rank_source.h): n and
