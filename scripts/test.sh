@@ -35,9 +35,12 @@ bash scripts/install-deps.sh clang-16 libclang-rt-16-dev libc++-16-dev libc++abi
 
 # clang-tidy needs no build, only the CPU the other steps leave: it runs from the start at the
 # lowest priority, so that it takes up the moments when builds link and tests wait, and costs
-# the fuzzers and the tests nothing. Its report comes at the end.
+# the fuzzers and the tests nothing. Its report comes at the end. It runs in a session of its
+# own, to be stopped as one group; on Linux a session is also a scheduling group of its own
+# (autogroup), and a nice value weighs only within its group: the group is given the lowest
+# priority too, or clang-tidy would take a whole core from the builds.
 tidyLog=$(mktemp)
-setsid nice -n 19 bash scripts/tidy.sh >"$tidyLog" 2>&1 &
+setsid bash -c 'echo 19 >/proc/self/autogroup 2>/dev/null || true; exec nice -n 19 bash scripts/tidy.sh' >"$tidyLog" 2>&1 &
 tidy=$!
 # The trap must not fail: under set -e a failing kill (clang-tidy long finished) would turn a
 # run where everything passed into status 1.
