@@ -28,10 +28,56 @@ PreferenceLists::PreferenceLists(const Instance& instance, const Matching& from,
     // The block is written front to back as it grows: in pages of 2 MB the page faults take
     // a fifth of the rotations' time less.
     reserveInLargePages(m_entries, 3 * static_cast<std::size_t>(length) * m_windows.size());
-    for (int man = 1; man <= m_n && !stop.requested(); ++man) {
+    // Each first window is followed by one spare entry, where fillBlock puts the women
+    // outside it.
+    std::size_t total = 0;
+    for (int man = 1; man <= m_n; ++man) {
         Window& window = m_windows[static_cast<std::size_t>(man - 1)];
         window.first = std::min(manRank(man, from[static_cast<std::size_t>(man - 1)]) + 1, m_n);
-        grow(man, std::min(window.first + length - 1, m_n));
+        window.start = total;
+        window.size = static_cast<std::size_t>(std::min(length, m_n + 1 - window.first));
+        window.ready = window.size;
+        total += window.size + 1;
+    }
+    m_entries.resize(total);
+    for (int man = 1; man <= m_n && !stop.requested(); man += BlockMen)
+        fillBlock(man, std::min(BlockMen, m_n + 1 - man));
+}
+
+// Her ranks of the men of a block sit side by side in each woman's row: one cache line holds
+// those of 32 men. The block's rows are read in tiles of BlockMen women, each man's window
+// filled from the tile's part of his row and of the women's rows, so each line of both
+// matrices comes from memory once (the lines of a tile a few tiles ahead are asked for in
+// advance) and the windows written, a few hundred kilobytes, stay in the cache. Read one man
+// at a time, the women's ranks would cost a cache miss each.
+void PreferenceLists::fillBlock(int firstMan, int men)
+{
+    constexpr int tilesAhead = 2;
+    const auto n = static_cast<std::size_t>(m_n);
+    for (int firstWoman = 1; firstWoman <= m_n; firstWoman += BlockMen) {
+        const int endWoman = std::min(firstWoman + BlockMen, m_n + 1);
+        const int ahead = firstWoman + tilesAhead * BlockMen; // first woman of the tile to prefetch
+        for (int man = firstMan; man < firstMan + men; ++man) {
+            const Window& window = m_windows[static_cast<std::size_t>(man - 1)];
+            Entry* const base = m_entries.data() + window.start;
+            const auto size = static_cast<unsigned>(window.size);
+            const Rank* row = m_manRank->data() + at(man, 1);
+            if (ahead <= m_n) {
+                __builtin_prefetch(row + (ahead - 1));
+                __builtin_prefetch(row + (std::min(ahead + BlockMen, m_n + 1) - 2));
+                for (int woman = ahead + (man - firstMan); woman < std::min(ahead + BlockMen, m_n + 1); woman += men) {
+                    const Rank* her = m_womanRank->data() + at(woman, firstMan);
+                    __builtin_prefetch(her);
+                    __builtin_prefetch(her + (men - 1));
+                }
+            }
+            // The women outside the window go to its spare entry: no branch to mispredict.
+            const Rank* her = m_womanRank->data() + at(firstWoman, man);
+            for (int woman = firstWoman; woman < endWoman; ++woman, her += n) {
+                const auto offset = static_cast<unsigned>(row[woman - 1] - window.first);
+                base[std::min(offset, size)] = Entry{static_cast<Rank>(woman), *her};
+            }
+        }
     }
 }
 

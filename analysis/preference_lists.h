@@ -18,7 +18,9 @@ namespace stablematch {
 // partner in it and only as far down as they have been read: a window that grows by one pass
 // over his row when a read goes past its end. The rotations from the men-optimal matching
 // read a man's list from his partner to a little past his women-optimal one, about 2n / ln n
-// ranks on random instances, so the windows take a fraction of a whole table.
+// ranks on random instances, so the windows take a fraction of a whole table. The first
+// windows come with her ranks, read for many men at once; the ranks of what a window grows
+// by, and of whole lists, are read as the entries are first asked for.
 class PreferenceLists {
 public:
     // Who stands at a rank, and the rank she gives the man whose list it is.
@@ -58,6 +60,10 @@ private:
     }
     // Extends man's window to hold at least rank, by one pass over his row.
     void grow(int man, int rank);
+    // Fills the first windows of men firstMan .. firstMan + men - 1 (men <= BlockMen), their
+    // women and her ranks of them, each with a spare entry after it.
+    void fillBlock(int firstMan, int men);
+    static constexpr int BlockMen = 32;
 
     // Man's entries for ranks first .. first + size - 1, at start in m_entries.
     struct Window {
