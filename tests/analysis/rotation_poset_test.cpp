@@ -212,7 +212,7 @@ RotationPoset posetWithWholeLists(const Instance& instance, const Matching& menO
 
 class RotationPosetReferenceTest : public ::testing::TestWithParam<SizeAndSeed> {};
 
-// The windows of the men's lists (grown past 2n / ln n ranks for some men from n = 500 on,
+// The windows of the men's lists (grown past their first segment for some men from n = 500 on,
 // and down to the end of every list on the cyclic instance) and the search for the removing
 // rotation give the same rotations, in the same order, with the same predecessors as whole
 // lists and a plain walk over each woman's moves.
