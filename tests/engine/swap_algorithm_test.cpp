@@ -158,8 +158,7 @@ INSTANTIATE_TEST_SUITE_P(SizesSeedsLimits, SwapLoopMatchesStraightforward,
                                            SwapCase{"n20_seed5", 20, 5, 3000}, SwapCase{"n50_seed1", 50, 1, 5000},
                                            SwapCase{"n119_seed9", 119, 9, 5000}, SwapCase{"n200_seed4", 200, 4, 3000},
                                            SwapCase{"n301_seed13_odd", 301, 13, 3000}, SwapCase{"n500_seed1_limit0", 500, 1, 0},
-                                           SwapCase{"n500_seed2_limit1", 500, 2, 1},
-                                           SwapCase{"same_lists_n9", 9, 3, 1000, true},
+                                           SwapCase{"n500_seed2_limit1", 500, 2, 1}, SwapCase{"same_lists_n9", 9, 3, 1000, true},
                                            SwapCase{"same_lists_n120", 120, 5, 3000, true}),
                          [](const ::testing::TestParamInfo<SwapCase>& row) { return row.param.name; });
 
