@@ -4,6 +4,7 @@
 #include "engine/stop_token.h"
 
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -16,9 +17,12 @@ namespace stablematch {
 //
 // The men's lists are kept either whole or, from a stable matching on, only below each man's
 // partner in it and only as far down as they have been read: a window that grows by one pass
-// over his row when a read goes past its end. The rotations from the men-optimal matching
-// read a man's list from his partner to a little past his women-optimal one, about 2n / ln n
-// ranks on random instances, so the windows take a fraction of a whole table.
+// over his row when a read goes past its end, in segments that never move (at most n entries
+// a man, however far the reads go). The rotations from the men-optimal matching read a
+// man's list from his partner to a little past his women-optimal one, about 2n / ln n ranks
+// on random instances, so the windows take a fraction of a whole table. The first segments
+// come with her ranks, read for many men at once; the ranks of what a window grows by, and
+// of whole lists, are read as the entries are first asked for.
 class PreferenceLists {
 public:
     // Who stands at a rank, and the rank she gives the man whose list it is.
@@ -56,24 +60,38 @@ private:
     {
         return static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(m_n) + static_cast<std::size_t>(column - 1);
     }
-    // Extends man's window to hold at least rank, by one pass over his row.
-    void grow(int man, int rank);
 
-    // Man's entries for ranks first .. first + size - 1, at start in m_entries.
-    struct Window {
-        std::size_t start = 0;
-        std::size_t size = 0;
-        std::size_t ready = 0; // the entries whose herRank has been read
+    // A run of man's list: the entries for ranks first .. first + size - 1, the first ready
+    // of them with her rank; next is the segment that goes on from first + size, or -1.
+    struct Segment {
+        Entry* entries = nullptr;
         int first = 1;
+        int size = 0;
+        int ready = 0;
+        int next = -1;
     };
+
+    // Adds to man's list, whose last segment is last, the ranks up to at least rank, by one
+    // pass over his row; returns the segment that holds rank.
+    std::size_t grow(int man, std::size_t last, int rank);
+    // Fills the first segments of men firstMan .. firstMan + men - 1 (men <= BlockMen), their
+    // women and her ranks of them, each with a spare entry after it.
+    void fillBlock(int firstMan, int men);
+    static constexpr int BlockMen = 32;
+    // Room for count entries that stays where it is: in the last chunk, or in a new one.
+    Entry* allocate(std::size_t count);
 
     int m_n;
     const RankMatrix* m_manRank;
     const RankMatrix* m_womanRank;
-    std::vector<Window> m_windows;
-    // Every window in one block, so that it goes back to the system as a whole when the lists
-    // go (many small blocks would leave the allocator's heap fragmented and resident).
-    std::vector<Entry> m_entries;
+    std::vector<Segment> m_segments; // man m's first at m - 1, then the ones grown
+    // The entries, in a few large chunks that never move: a segment grown is put in the last
+    // chunk, so nothing is copied and no room is left behind. Chunks are not written before
+    // the segments are filled: room not yet used takes address space only.
+    std::vector<std::unique_ptr<Entry[]>> m_chunks;
+    Entry* m_free = nullptr;     // the unused rest of the last chunk
+    std::size_t m_freeCount = 0; // its length
+    std::size_t m_chunkSize = 0; // the length of a new chunk, unless one segment needs more
     std::vector<Rank> m_scratch; // grow's women of the new ranks
 };
 

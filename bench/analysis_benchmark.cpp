@@ -18,10 +18,11 @@
 //  - Inverse: one matrix's inverse lists built (who stands at each rank), the O(n²) part of
 //    Gale-Shapley and of the rotations;
 //  - Greedy: each man's best free woman found by one branch-free pass over his row;
-//  - RotationReads: the rotations' random reads alone: the rank each woman gives each man
-//    whose list the rotations walk from his men-optimal partner to his women-optimal one,
-//    read one after the other and summed (the rotations read about 1.5 times as many, the
-//    walk going on a little past the women-optimal partner);
+//  - RotationReads: the rank each woman gives each man whose list the rotations walk from
+//    his men-optimal partner to his women-optimal one, read one after the other and summed:
+//    what reading them one man at a time would cost at least (the rotations need about twice
+//    as many, the walk going on past the women-optimal partner, and read most of them 32 men
+//    at a time, a line of each woman's row for the lot);
 //  - Walk: the cycle search's steps without their bookkeeping: as many steps as the search
 //    made (its counter), each reading the man's list above his partner in a matching on the
 //    cycle and comparing each woman's rank of him with the rank of the man she holds, as

@@ -110,11 +110,22 @@ struct SizeAndSeed {
     // The cyclic instance of size n instead of a random one: every "each man his k-th choice"
     // is stable, so n - 1 rotations take every man from the top of his list to its bottom.
     bool cyclic = false;
+    // Every man has the first man's list (the women's are random): the stable matching is
+    // unique, and the search reads lists far down, some to their ends.
+    bool sameMenLists = false;
 };
 
 Instance instanceOf(const SizeAndSeed& row)
 {
-    return row.cyclic ? testing::cyclicInstance(row.n) : testing::randomInstance(row.n, row.seed);
+    if (row.cyclic)
+        return testing::cyclicInstance(row.n);
+    Instance instance = testing::randomInstance(row.n, row.seed);
+    if (row.sameMenLists) {
+        const auto n = static_cast<std::size_t>(row.n);
+        for (std::size_t man = 1; man < n; ++man)
+            std::copy_n(instance.male.begin(), n, instance.male.begin() + static_cast<std::ptrdiff_t>(man * n));
+    }
+    return instance;
 }
 
 class MenOptimalCheckTest : public ::testing::TestWithParam<SizeAndSeed> {};
@@ -212,10 +223,11 @@ RotationPoset posetWithWholeLists(const Instance& instance, const Matching& menO
 
 class RotationPosetReferenceTest : public ::testing::TestWithParam<SizeAndSeed> {};
 
-// The windows of the men's lists (grown past 2n / ln n ranks for some men from n = 500 on,
-// and down to the end of every list on the cyclic instance) and the search for the removing
-// rotation give the same rotations, in the same order, with the same predecessors as whole
-// lists and a plain walk over each woman's moves.
+// The windows of the men's lists (grown past their first segment for some men from n = 500 on,
+// segment after segment when every man has the same list, and down to the end of every list
+// on the cyclic instance) and the search for the removing rotation give the same rotations,
+// in the same order, with the same predecessors as whole lists and a plain walk over each
+// woman's moves.
 TEST_P(RotationPosetReferenceTest, SameRotationsAndOrderAsWithWholeLists)
 {
     const Instance instance = instanceOf(GetParam());
@@ -235,6 +247,9 @@ TEST_P(RotationPosetReferenceTest, SameRotationsAndOrderAsWithWholeLists)
     if (GetParam().cyclic) {
         EXPECT_EQ(poset.size(), GetParam().n - 1);
     }
+    if (GetParam().sameMenLists) {
+        EXPECT_EQ(poset.size(), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(SizesAndSeeds, RotationPosetReferenceTest,
@@ -242,7 +257,8 @@ INSTANTIATE_TEST_SUITE_P(SizesAndSeeds, RotationPosetReferenceTest,
                                            SizeAndSeed{"n30_seed5", 30, 5}, SizeAndSeed{"n119_seed1", 119, 1},
                                            SizeAndSeed{"n119_seed4", 119, 4}, SizeAndSeed{"n500_seed3", 500, 3},
                                            SizeAndSeed{"n1000_seed9", 1000, 9}, SizeAndSeed{"n2000_seed1", 2000, 1},
-                                           SizeAndSeed{"cyclic_n7", 7, 0, true}, SizeAndSeed{"cyclic_n250", 250, 0, true}),
+                                           SizeAndSeed{"cyclic_n7", 7, 0, true}, SizeAndSeed{"cyclic_n250", 250, 0, true},
+                                           SizeAndSeed{"same_lists_n600", 600, 6, false, true}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace

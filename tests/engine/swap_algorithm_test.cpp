@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -107,6 +109,7 @@ struct SwapCase {
     int n;
     std::uint64_t seed;
     int maxSwaps;
+    bool sameMenLists = false; // every man's list is the first man's
 };
 
 class SwapLoopMatchesStraightforward : public ::testing::TestWithParam<SwapCase> {};
@@ -115,7 +118,12 @@ TEST_P(SwapLoopMatchesStraightforward, SwapForSwap)
 {
     const SwapCase& row = GetParam();
     auto generator = RandomGenerator::reproducible(row.seed);
-    const Instance instance = randomInstance(row.n, generator);
+    Instance instance = randomInstance(row.n, generator);
+    if (row.sameMenLists) {
+        const auto n = static_cast<std::size_t>(row.n);
+        for (std::size_t man = 1; man < n; ++man)
+            std::copy_n(instance.male.begin(), n, instance.male.begin() + static_cast<std::ptrdiff_t>(man * n));
+    }
 
     auto reference = tablesFor(instance);
     greedyInitialMatching(*reference);
@@ -140,7 +148,9 @@ TEST_P(SwapLoopMatchesStraightforward, SwapForSwap)
 }
 
 // Small n keep only a rank or two of each list, so most steps take the pass over the row;
-// the larger ones cycle until the limit and keep half of each list.
+// the larger ones cycle until the limit and keep a quarter of each list. With one list for
+// every man, the greedy matching gives the men ranks 1 to n, so three in four start below
+// the kept ranks (n = 120 makes 437 swaps in 14794 steps, then no swap is left).
 INSTANTIATE_TEST_SUITE_P(SizesSeedsLimits, SwapLoopMatchesStraightforward,
                          ::testing::Values(SwapCase{"n1", 1, 1, 100}, SwapCase{"n2_seed3", 2, 3, 100},
                                            SwapCase{"n3_seed7", 3, 7, 100}, SwapCase{"n4_seed11", 4, 11, 1000},
@@ -148,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(SizesSeedsLimits, SwapLoopMatchesStraightforward,
                                            SwapCase{"n20_seed5", 20, 5, 3000}, SwapCase{"n50_seed1", 50, 1, 5000},
                                            SwapCase{"n119_seed9", 119, 9, 5000}, SwapCase{"n200_seed4", 200, 4, 3000},
                                            SwapCase{"n301_seed13_odd", 301, 13, 3000}, SwapCase{"n500_seed1_limit0", 500, 1, 0},
-                                           SwapCase{"n500_seed2_limit1", 500, 2, 1}),
+                                           SwapCase{"n500_seed2_limit1", 500, 2, 1}, SwapCase{"same_lists_n9", 9, 3, 1000, true},
+                                           SwapCase{"same_lists_n120", 120, 5, 3000, true}),
                          [](const ::testing::TestParamInfo<SwapCase>& row) { return row.param.name; });
 
 // The committed instance whose swaps cycle, through many periods.
