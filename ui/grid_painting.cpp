@@ -128,7 +128,6 @@ void paintNumbers(QPainter& painter, const GridScene& scene, const QRect& view, 
         painter.fillRect(QRect(dx, dy, grid.left - 1, view.height()), scene.palette.color(QPalette::Window));
     }
     painter.setPen(scene.palette.color(QPalette::WindowText));
-    const bool rowNames = scene.text.rowHeadingWidth > 0;
     for (int i = 1; i <= grid.n; ++i) {
         if (i != 1 && i % grid.rowStep != 0)
             continue;
@@ -136,9 +135,7 @@ void paintNumbers(QPainter& painter, const GridScene& scene, const QRect& view, 
         if (centre - dy < grid.top)
             continue; // under the column numbers
         const QRect row(dx, centre - metrics.height() / 2, grid.left - 4, metrics.height());
-        const QString heading = rowNames ? QString::fromStdString(personHeading(scene.names.men, i)) : QString::number(i);
-        painter.drawText(row, Qt::AlignRight | Qt::AlignVCenter,
-                         metrics.elidedText(heading, Qt::ElideRight, grid.left - 4 - GridMargin));
+        painter.drawText(row, Qt::AlignRight | Qt::AlignVCenter, rowHeadingText(scene, i));
     }
     const bool columnNames = scene.text.columnHeadingLines > 1;
     for (int i = 1; i <= grid.n; ++i) {
@@ -160,6 +157,14 @@ void paintNumbers(QPainter& painter, const GridScene& scene, const QRect& view, 
         const int nameWidth = metrics.horizontalAdvance(name);
         painter.drawText(centre - nameWidth / 2, dy + GridMargin + metrics.height() + metrics.ascent(), name);
     }
+}
+
+QString rowHeadingText(const GridScene& scene, int man)
+{
+    if (scene.text.rowHeadingWidth == 0)
+        return QString::number(man);
+    return scene.metrics.elidedText(QString::fromStdString(personHeading(scene.names.men, man)), Qt::ElideRight,
+                                    scene.layout.left - 4 - GridMargin);
 }
 
 void paintFocusFrame(QPainter& painter, const GridScene& scene)

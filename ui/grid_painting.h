@@ -40,6 +40,9 @@ void paintMarks(QPainter& painter, const GridScene& scene);
 // "…" where it does not fit (the heading's tooltip gives it whole). A zoomed grid keeps them
 // at the edges of the part in view (view), over the cells.
 void paintNumbers(QPainter& painter, const GridScene& scene, const QRect& view, bool zoomed);
+// Man's row heading as paintNumbers draws it: his number, or his number and name cut short to
+// the headings' width.
+[[nodiscard]] QString rowHeadingText(const GridScene& scene, int man);
 // A frame round the cells in the palette's highlight: the grid has the keyboard's focus.
 void paintFocusFrame(QPainter& painter, const GridScene& scene);
 

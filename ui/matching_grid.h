@@ -81,6 +81,8 @@ public:
     [[nodiscard]] QString readerDescription() const;
     // What the tooltip says over a cell.
     [[nodiscard]] QString describeCell(int man, int woman) const;
+    // Man's row heading as drawn: his number, or his number and name, cut short to fit.
+    [[nodiscard]] QString rowHeading(int man) const;
 
     [[nodiscard]] Shading shading() const { return m_shading; }
 

@@ -5,6 +5,7 @@
 
 #include "support/fixtures.h"
 #include "ui/analysis_panel.h"
+#include "ui/blocking_chart.h"
 #include "ui/elided_label.h"
 #include "ui/gale_shapley_page.h"
 #include "ui/help_dialog.h"
@@ -16,6 +17,8 @@
 #include "ui/translation.h"
 
 #include <QComboBox>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -315,7 +318,7 @@ private slots:
 
     // The header above the grid is never cut, in German, after swap 32767, in a window of the
     // form's width and in the narrowest one: it wraps, and what two lines cannot hold ends in
-    // "…" with the whole header in the tooltip.
+    // "…" with the whole header in the tooltip. Nor is the title of the chart's counts.
     void matchingHeaderIsNeverCut_data()
     {
         QTest::addColumn<bool>("narrowest");
@@ -347,6 +350,16 @@ private slots:
         }
         // Beside the shading chooser, or under it when the page is too narrow for both.
         QVERIFY(header.width() > form.matchingPanel().width() / 2);
+        // The title of the chart's counts, as the chart draws it, keeps every word.
+        QCoreApplication::processEvents();
+        QString countTitle;
+        for (const QGraphicsItem* item : form.matchingPanel().chart().scene()->items()) {
+            const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+            if (text != nullptr && text->toPlainText().startsWith(QStringLiteral("blockie")))
+                countTitle = text->toPlainText();
+        }
+        QVERIFY2(countTitle.contains(QStringLiteral("Paare")) && !countTitle.contains(QStringLiteral("...")),
+                 qPrintable(countTitle));
     }
 
     // The help page: its sections and the glossary, which comes from the plain layer, in German.

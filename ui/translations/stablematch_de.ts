@@ -823,7 +823,7 @@
     </message>
     <message>
         <source>blocking&lt;br&gt;pairs</source>
-        <translation>blockie-&lt;br&gt;rende&lt;br&gt;Paare</translation>
+        <translation>blockie-&lt;br&gt;rende Paare</translation>
     </message>
     <message>
         <source>Blocking pairs after each swap</source>
