@@ -148,15 +148,24 @@ void paintNumbers(QPainter& painter, const GridScene& scene, const QRect& view, 
         painter.drawText(centre - textWidth / 2, dy + GridMargin + metrics.ascent(), QString::number(i));
         if (!columnNames)
             continue;
-        // The name under the number, in the column's width (or the columns up to the next heading).
-        const int room = grid.columnEdge(std::min(grid.n, i - 1 + grid.columnStep)) - grid.columnEdge(i - 1) - 2;
-        const QString name = metrics.elidedText(QString::fromStdString(nameOf(scene.names.women, i)), Qt::ElideRight,
-                                                std::max(0, room));
-        if (name.isEmpty() || name == QStringLiteral("\u2026"))
+        const QString name = columnNameText(scene, i);
+        if (name.isEmpty())
             continue;
         const int nameWidth = metrics.horizontalAdvance(name);
         painter.drawText(centre - nameWidth / 2, dy + GridMargin + metrics.height() + metrics.ascent(), name);
     }
+}
+
+QString columnNameText(const GridScene& scene, int woman)
+{
+    const GridLayout& grid = scene.layout;
+    if (scene.text.columnHeadingLines < 2)
+        return {};
+    // In the column's width, or the columns' up to the next heading.
+    const int room = grid.columnEdge(std::min(grid.n, woman - 1 + grid.columnStep)) - grid.columnEdge(woman - 1) - 2;
+    const QString name = scene.metrics.elidedText(QString::fromStdString(nameOf(scene.names.women, woman)), Qt::ElideRight,
+                                                  std::max(0, room));
+    return name == QStringLiteral("\u2026") ? QString() : name;
 }
 
 QString rowHeadingText(const GridScene& scene, int man)

@@ -110,6 +110,13 @@ QString MatchingGrid::rowHeading(int man) const
     return rowHeadingText(GridScene{m_cells, grid, m_shading, palette(), metrics, textSize(), m_names}, man);
 }
 
+QString MatchingGrid::columnName(int woman) const
+{
+    const GridLayout grid = layout();
+    const QFontMetrics metrics = fontMetrics();
+    return columnNameText(GridScene{m_cells, grid, m_shading, palette(), metrics, textSize(), m_names}, woman);
+}
+
 GridTextSize MatchingGrid::textSize() const
 {
     const QFontMetrics metrics = fontMetrics();
@@ -128,17 +135,22 @@ GridTextSize MatchingGrid::textSize() const
             size.rowHeadingWidth = std::min(widest, room);
     }
     // Named women: their names under the column numbers, while there are few enough columns
-    // for a name to show a few letters.
-    if (anyNamed(m_names.women) && n <= GridNamedColumns)
+    // and each is wide enough for a name to show a few letters; else the line would stay empty.
+    if (anyNamed(m_names.women) && n <= GridNamedColumns) {
         size.columnHeadingLines = 2;
+        const GridLayout named = gridLayout(n, width(), height(), size, legendLines());
+        if (named.columnEdge(1) - named.columnEdge(0) - 2 < metrics.horizontalAdvance(QStringLiteral("Abc\u2026")))
+            size.columnHeadingLines = 1;
+    }
     return size;
 }
 
-GridLayout MatchingGrid::layout() const
+int MatchingGrid::legendLines() const
 {
-    return gridLayout(m_cells.n(), width(), height(), textSize(),
-                      m_legendShown ? m_legend.lineCount(fontMetrics(), m_shading, m_markWords, width()) : 0);
+    return m_legendShown ? m_legend.lineCount(fontMetrics(), m_shading, m_markWords, width()) : 0;
 }
+
+GridLayout MatchingGrid::layout() const { return gridLayout(m_cells.n(), width(), height(), textSize(), legendLines()); }
 
 QRect MatchingGrid::cellRect(int man, int woman) const
 {

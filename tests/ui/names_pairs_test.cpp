@@ -77,9 +77,10 @@ private slots:
     void cleanup() { window.close(); }
 
     // A row heading is the man's number, or his number and as much of his name as fits, never
-    // his number and a bare "…", in every grid that shows the men, in a wide window, at the
-    // form's size and in the narrowest window.
-    void rowHeadingsShowANameOrTheNumberAlone_data()
+    // his number and a bare "…"; a line for the women's names under the column numbers is
+    // kept only where their names show. In every grid, in a wide window, at the form's size and
+    // in the narrowest window.
+    void headingsShowANameOrTheNumberAlone_data()
     {
         QTest::addColumn<QString>("grid");
         QTest::addColumn<int>("width");
@@ -90,7 +91,7 @@ private slots:
         }
     }
 
-    void rowHeadingsShowANameOrTheNumberAlone()
+    void headingsShowANameOrTheNumberAlone()
     {
         QFETCH(QString, grid);
         QFETCH(int, width);
@@ -115,6 +116,9 @@ private slots:
                              && heading[number.size() + 1] != QChar(0x2026)),
                      qPrintable(heading));
         }
+        const int lineHeight = QFontMetrics(shown.font()).height();
+        const int headingLines = (shown.cellRect(1, 1).top() - stablematch::GridMargin - 2) / lineHeight;
+        QVERIFY2(headingLines == 1 || !shown.columnName(1).isEmpty(), qPrintable(QString::number(headingLines)));
     }
 
     // The same run with and without names: the designed lines of the transcript are the same,
