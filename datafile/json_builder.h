@@ -24,9 +24,9 @@ namespace stablematch::json {
 // use, is read again from the start once those are known (startAgain). Besides, it stops at a
 // key that an object holds already, and keeps the line of each key.
 //
-// The builder keeps nothing of a reading between calls: each read() makes its own reader of
-// the input and hands it, with each event that needs it, to the builder, so that nothing can
-// point into a reading that has ended.
+// The builder holds no reference to a reading: each read() makes its own reader of the input
+// and hands it to the builder with each event, so that nothing can point into a reading that
+// has ended.
 class InstanceBuilder final {
 public:
     InstanceBuilder(std::string name, int largestN) : m_name(std::move(name)), m_largestN(largestN) {}
