@@ -1,6 +1,7 @@
 #include "cli/experiment_options.h"
 
 #include "cli/help_text.h"
+#include "experiment/memory_estimate.h"
 #include "experiment/plan_options.h"
 
 namespace stablematch {
@@ -52,6 +53,9 @@ with --lattice, where their rows lack the stable optima. No column is ever dropp
 SIGHUP stop it with status 128 plus the signal's number, writing nothing.
 )";
 
+// "8 n^2": bytes per cell of an instance's tables.
+std::string perCellText(std::size_t bytes) { return std::to_string(bytes) + " n^2"; }
+
 // The option list of --help, made from the settings' definitions.
 std::string optionsHelp()
 {
@@ -60,10 +64,13 @@ std::string optionsHelp()
         {"--sizes LIST",
          "distinct sizes n to try, separated by commas, each from " + std::to_string(InstanceSizeSetting.lowest) + " to "
              + std::to_string(InstanceSizeSetting.highest) + " (default " + sizesText(defaults.sizes)
-             + "). Each thread holds at most about 9 n^2 bytes while it runs an instance (9 MB at n = 1000, 900 MB at n = "
-               "10000), 21 n^2 with --lattice, 15 n^2 with --dynamics. Sizes are refused (status 1) when --jobs threads of "
-               "them would not fit in the memory this machine has available, or one would not fit in the address space "
-               "that the process's limit (ulimit -v) leaves"},
+             + "). Each thread holds at most about " + perCellText(UniformBytesPerCell.swaps)
+             + " bytes while it runs an instance (" + memoryText(bytesPerInstance(defaults, 10000)) + " at n = 10000), "
+             + perCellText(UniformBytesPerCell.lattice) + " with --lattice, " + perCellText(UniformBytesPerCell.dynamics)
+             + " with --dynamics; with a --model other than uniform " + std::to_string(ModelBytesPerCell.swaps) + ", "
+             + std::to_string(ModelBytesPerCell.lattice) + " and " + perCellText(ModelBytesPerCell.dynamics)
+             + ". Sizes are refused (status 1) when --jobs threads of them would not fit in the memory this machine has "
+               "available, or one would not fit in the address space that the process's limit (ulimit -v) leaves"},
         settingEntry(TrialsSetting, "N"),
         settingEntry(ExperimentMaxSwapsSetting, "N",
                      "; a decimal number is rounded to the nearest whole number, halves to even, like the window's box. "

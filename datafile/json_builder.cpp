@@ -1,57 +1,49 @@
 #include "datafile/json_builder.h"
 
-#include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace stablematch::json {
 
+using Json = nlohmann::json;
+
+class InstanceBuilder::Events final : public nlohmann::json_sax<Json> {
+public:
+    Events(InstanceBuilder& builder, const BlockReader& reader) : m_builder(builder), m_reader(reader) {}
+
+    bool null() override { return scalar(Scalar{}); }
+    bool boolean(bool value) override { return scalar(Scalar{.kind = Scalar::Kind::Boolean, .boolean = value}); }
+    bool number_integer(number_integer_t value) override
+    {
+        return scalar(Scalar{.kind = Scalar::Kind::Negative, .negative = value});
+    }
+    bool number_unsigned(number_unsigned_t value) override
+    {
+        return scalar(Scalar{.kind = Scalar::Kind::Unsigned, .whole = value});
+    }
+    bool number_float(number_float_t, const string_t& text) override
+    {
+        return scalar(Scalar{.kind = Scalar::Kind::Float, .text = &text});
+    }
+    bool string(string_t& value) override { return scalar(Scalar{.kind = Scalar::Kind::String, .text = &value}); }
+    bool binary(binary_t&) override { return false; } // never made from text
+    bool start_object(std::size_t) override { return m_builder.open(true, m_reader); }
+    bool key(string_t& key) override { return m_builder.key(key, m_reader); }
+    bool end_object() override { return m_builder.close(); }
+    bool start_array(std::size_t) override { return m_builder.open(false, m_reader); }
+    bool end_array() override { return m_builder.close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& error) override
+    {
+        return m_builder.syntaxError(error.what());
+    }
+
+private:
+    bool scalar(const Scalar& value) { return m_builder.scalar(value, m_reader); }
+
+    InstanceBuilder& m_builder;
+    const BlockReader& m_reader;
+};
+
 namespace {
-
-// Text of any length for a message: its first 60 characters, then "..." (and the closing
-// quote of text in double quotes).
-std::string cutShort(std::string text)
-{
-    constexpr std::size_t Longest = 60;
-    if (text.size() > Longest + 4)
-        text = text.substr(0, Longest) + (text.starts_with('"') ? "...\"" : "...");
-    return text;
-}
-
-// A key or name for a message, in double quotes as JSON writes it.
-std::string quotedKey(const std::string& key) { return cutShort(Json(key).dump(-1, ' ', false, Json::error_handler_t::replace)); }
-
-// A value for a message: a number as the file wrote it ("3e0", "-0"), anything else as JSON.
-std::string shown(const Scalar& value)
-{
-    switch (value.kind) {
-    case Scalar::Kind::Null:
-        return "null";
-    case Scalar::Kind::Boolean:
-        return value.boolean ? "true" : "false";
-    case Scalar::Kind::Negative:
-        return value.negative == 0 ? "-0" : std::to_string(value.negative);
-    case Scalar::Kind::Unsigned:
-        return std::to_string(value.whole);
-    case Scalar::Kind::Float:
-        return cutShort(*value.text);
-    case Scalar::Kind::String:
-        return quotedKey(*value.text);
-    }
-    return {};
-}
-
-const char* typeName(const Scalar& value)
-{
-    switch (value.kind) {
-    case Scalar::Kind::Null:
-        return "null";
-    case Scalar::Kind::Boolean:
-        return "boolean";
-    case Scalar::Kind::String:
-        return "string";
-    default:
-        return "number";
-    }
-}
 
 // A list or object by its brackets, however deep it goes.
 std::string brackets(bool isObject, bool empty)
@@ -61,23 +53,34 @@ std::string brackets(bool isObject, bool empty)
     return empty ? "[]" : "[...]";
 }
 
-std::string placeOf(const char* key, std::size_t person) { return std::string(key) + "[" + std::to_string(person) + "]"; }
-
 } // namespace
 
-bool InstanceBuilder::scalar(const Scalar& value)
+std::optional<Problem> InstanceBuilder::read(Input& input)
+{
+    bool parsed = false;
+    if (input.rewind()) {
+        BlockReader reader(input);
+        Events events(*this, reader);
+        parsed = Json::sax_parse(ReaderChar(&reader), ReaderChar(nullptr), &events);
+    }
+    if (std::optional<Problem> problem = input.problem())
+        return problem;
+    return problemBeforeLists(parsed);
+}
+
+bool InstanceBuilder::scalar(const Scalar& value, const BlockReader& reader)
 {
     const std::size_t at = depth();
-    valueAt(at, &value, Opened::Nothing);
+    valueAt(at, &value, Opened::Nothing, reader);
     if (at >= 1 && at < m_count.size())
         ++m_count[at];
     return true;
 }
 
-bool InstanceBuilder::open(bool isObject)
+bool InstanceBuilder::open(bool isObject, const BlockReader& reader)
 {
     const std::size_t at = depth();
-    valueAt(at, nullptr, isObject ? Opened::Object : Opened::Array);
+    valueAt(at, nullptr, isObject ? Opened::Object : Opened::Array, reader);
     if (at >= 1 && at < m_count.size())
         ++m_count[at];
     m_isObject.push_back(isObject);
@@ -111,9 +114,9 @@ bool InstanceBuilder::close()
     return true;
 }
 
-bool InstanceBuilder::key(string_t& key)
+bool InstanceBuilder::key(const std::string& key, const BlockReader& reader)
 {
-    const std::int64_t line = m_reader->line();
+    const std::int64_t line = reader.line();
     if (const auto [at, added] = m_keys.back().emplace(key, line); !added) {
         m_repeatedKey = RepeatedKey{key, at->second, line};
         return false;
@@ -123,9 +126,9 @@ bool InstanceBuilder::key(string_t& key)
     return true;
 }
 
-bool InstanceBuilder::parse_error(std::size_t, const std::string&, const nlohmann::json::exception& error)
+bool InstanceBuilder::syntaxError(const std::string& what)
 {
-    m_syntaxError = error.what();
+    m_syntaxError = what;
     return false;
 }
 
@@ -172,7 +175,7 @@ bool InstanceBuilder::usable(const NamesRead& names) const
     return names.isArray && m_n && names.count == static_cast<std::size_t>(*m_n) && !names.entryProblem;
 }
 
-void InstanceBuilder::valueAt(std::size_t at, const Scalar* value, Opened opened)
+void InstanceBuilder::valueAt(std::size_t at, const Scalar* value, Opened opened, const BlockReader& reader)
 {
     if (at == 0) {
         m_rootIsObject = opened == Opened::Object;
@@ -182,7 +185,7 @@ void InstanceBuilder::valueAt(std::size_t at, const Scalar* value, Opened opened
     if (!m_rootIsObject)
         return;
     if (at == 1) {
-        memberValue(value, opened);
+        memberValue(value, opened, reader);
         return;
     }
     if (m_isObject[1]) // the lists and names are arrays; an object's insides are never looked at
@@ -198,7 +201,7 @@ void InstanceBuilder::valueAt(std::size_t at, const Scalar* value, Opened opened
     }
 }
 
-void InstanceBuilder::memberValue(const Scalar* value, Opened opened)
+void InstanceBuilder::memberValue(const Scalar* value, Opened opened, const BlockReader& reader)
 {
     switch (m_member) {
     case Member::N:
@@ -232,160 +235,12 @@ void InstanceBuilder::memberValue(const Scalar* value, Opened opened)
         read.isArray = opened == Opened::Array;
         read.typeName = value != nullptr ? typeName(*value) : "object";
         if (read.isArray)
-            startSide(read);
+            startSide(read, reader.remaining());
         break;
     }
     case Member::Other:
         break;
     }
-}
-
-void InstanceBuilder::nameEntry(NamesRead& list, std::size_t index, const Scalar* value)
-{
-    // Past n entries the list is refused for its length, whatever they hold.
-    if (!list.isArray || list.entryProblem || (m_n && index >= static_cast<std::size_t>(*m_n)))
-        return;
-    if (value != nullptr && value->kind == Scalar::Kind::String) {
-        if (!list.numberOf.emplace(*value->text, static_cast<int>(index) + 1).second)
-            list.entryProblem = "the name " + quotedKey(*value->text) + " is given twice; each person needs a name of their own.";
-        else
-            list.names.push_back(*value->text);
-        return;
-    }
-    const std::string before = "entry " + std::to_string(index + 1) + " is ";
-    const std::string after = ", not a name in double quotes.";
-    if (value != nullptr) {
-        list.entryProblem = before + shown(*value) + after;
-    } else {
-        list.entryProblem = before;
-        m_pending = {&*list.entryProblem, 3, after};
-    }
-}
-
-void InstanceBuilder::startSide(SideRead& read)
-{
-    if (m_again) {
-        read.fill = Fill::Now;
-    } else if (!m_n) {
-        read.fill = m_nGiven ? Fill::Never : Fill::Later;
-        return;
-    } else {
-        const NamesRead& list = namesOf(read);
-        read.fill = list.present && !usable(list) ? Fill::Never : Fill::Now;
-    }
-    if (read.fill != Fill::Now)
-        return;
-    // The table is sized by what the rest of the text can hold (each entry takes two bytes at
-    // the least), so that a short text claiming a large n costs no memory.
-    const auto size = static_cast<std::size_t>(*m_n);
-    read.ranks.clear();
-    read.ranks.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(size * size, (m_reader->remaining() + 1) / 2)));
-    read.row.assign(size, 0);
-}
-
-void InstanceBuilder::listAt(SideRead& read, std::size_t person, Opened opened)
-{
-    // Past n lists the side is refused for its length, whatever they hold.
-    if (read.fill != Fill::Now || read.problem || person >= static_cast<std::size_t>(*m_n))
-        return;
-    if (opened == Opened::Array) {
-        std::ranges::fill(read.row, Rank{0});
-        read.rowProblem.reset();
-    } else {
-        read.problem = ListProblem{ListProblem::Kind::NotAList, placeOf(read.key, person), {}};
-    }
-}
-
-void InstanceBuilder::listEnded(SideRead& read)
-{
-    const std::size_t person = m_count[2] - 1;
-    if (read.fill != Fill::Now || read.problem || person >= static_cast<std::size_t>(*m_n))
-        return;
-    if (m_count[3] != static_cast<std::size_t>(*m_n))
-        read.problem = ListProblem{ListProblem::Kind::NotAList, placeOf(read.key, person), {}};
-    else if (read.rowProblem)
-        read.problem = std::move(read.rowProblem);
-    else
-        read.ranks.insert(read.ranks.end(), read.row.begin(), read.row.end());
-}
-
-void InstanceBuilder::entry(SideRead& read, std::size_t person, std::size_t rank, const Scalar* value)
-{
-    const auto n = static_cast<std::size_t>(m_n.value_or(0));
-    // An entry past n, or after a wrong one, cannot be the list's first problem.
-    if (read.fill != Fill::Now || read.problem || read.rowProblem || person >= n || rank >= n)
-        return;
-    std::optional<std::size_t> chosen;
-    if (value != nullptr && value->kind == Scalar::Kind::Unsigned && value->whole >= 1 && value->whole <= n) {
-        chosen = static_cast<std::size_t>(value->whole);
-    } else if (value != nullptr && value->kind == Scalar::Kind::String) {
-        const NamesRead& list = namesOf(read);
-        if (!list.present && !m_again) { // the names may come later: read the lists again then
-            read.fill = Fill::Later;
-            read.ranks = RankMatrix();
-            return;
-        }
-        if (const auto named = list.numberOf.find(*value->text); named != list.numberOf.end())
-            chosen = static_cast<std::size_t>(named->second);
-    }
-    // The place is written out only for a problem: most entries are right.
-    const auto place = [&] { return placeOf(read.key, person) + "[" + std::to_string(rank) + "]"; };
-    if (!chosen) {
-        read.rowProblem = ListProblem{ListProblem::Kind::NotAPerson, place(), value != nullptr ? shown(*value) : ""};
-        if (value == nullptr)
-            m_pending = {&read.rowProblem->shown, 4, {}};
-        return;
-    }
-    Rank& cell = read.row[*chosen - 1];
-    if (cell != 0)
-        read.rowProblem = ListProblem{ListProblem::Kind::Twice, place(), shown(*value)};
-    else
-        cell = static_cast<Rank>(rank + 1);
-}
-
-std::optional<Problem> InstanceBuilder::problemBeforeLists(bool parsed) const
-{
-    if (m_repeatedKey)
-        return Problem{m_name + ", line " + std::to_string(m_repeatedKey->line) + ": the key " + quotedKey(m_repeatedKey->key)
-                       + " is given a second time (first on line " + std::to_string(m_repeatedKey->firstLine)
-                       + "); an object holds each key once, so remove one of them."};
-    if (!parsed) {
-        // A syntax error, or a number too large for any type (out_of_range). The library's
-        // text reads "[json.exception.parse_error.101] parse error at line 1, column 2: ...";
-        // the bracketed identifier means nothing to a user.
-        std::string what = m_syntaxError.value_or("the text ends too early");
-        if (const std::size_t bracket = what.find("] "); what.starts_with("[") && bracket != std::string::npos)
-            what.erase(0, bracket + 2);
-        // The library quotes the text it stopped at, which may be a number of any length.
-        if (const std::size_t quote = what.find('\''); quote != std::string::npos && what.size() > quote + 80)
-            what = what.substr(0, quote + 61) + "...'";
-        return Problem{m_name + " is not valid JSON: " + what + "."};
-    }
-    if (!m_rootIsObject)
-        return Problem{m_name + ": expected a JSON object with the keys \"n\", \"men\" and \"women\", found " + m_rootType + "."};
-    if (m_unknownKey)
-        return Problem{m_name + ", line " + std::to_string(m_unknownKey->second) + ": unknown key "
-                       + quotedKey(m_unknownKey->first)
-                       + "; an instance has \"n\", \"men\", \"women\" and optionally \"men_names\", \"women_names\" and "
-                         "\"source\"."};
-    if (!m_nGiven)
-        return Problem{m_name + ": the key \"n\" is missing; it holds the number of people on each side."};
-    if (!m_n)
-        return Problem{m_name + ", \"n\": the number of people on each side must be a whole number from 1 to "
-                       + std::to_string(m_largestN) + ", found " + m_nShown + "."};
-    if (std::optional<Problem> problem = namesProblem(m_menNames, "men_names"))
-        return problem;
-    return namesProblem(m_womenNames, "women_names");
-}
-
-std::optional<Problem> InstanceBuilder::namesProblem(const NamesRead& list, const char* key) const
-{
-    if (!list.present || usable(list))
-        return std::nullopt;
-    const std::string where = m_name + ", \"" + key + "\": ";
-    if (!list.isArray || list.count != static_cast<std::size_t>(*m_n))
-        return Problem{where + "expected a list of " + std::to_string(*m_n) + " names, one for each person."};
-    return Problem{where + *list.entryProblem};
 }
 
 bool InstanceBuilder::mustReadAgain() const
@@ -409,45 +264,6 @@ void InstanceBuilder::startAgain()
         if (read->readAgain)
             *read = SideRead{.key = read->key, .other = read->other, .fill = Fill::Later, .readAgain = true};
     }
-}
-
-std::optional<Problem> InstanceBuilder::problemInLists() const
-{
-    if (std::optional<Problem> problem = sideProblem(m_men))
-        return problem;
-    if (std::optional<Problem> problem = sideProblem(m_women))
-        return problem;
-    if (m_sourceGiven && !m_source)
-        return Problem{m_name + ", \"source\": expected text in double quotes, found " + m_sourceShown + "."};
-    return std::nullopt;
-}
-
-std::optional<Problem> InstanceBuilder::sideProblem(const SideRead& read) const
-{
-    const int n = *m_n;
-    const bool ofWomen = read.other[0] == 'w';
-    if (!read.present)
-        return Problem{m_name + ": the key \"" + read.key + "\" is missing; it holds each " + (ofWomen ? "man" : "woman")
-                       + "'s preference list."};
-    if (!read.isArray || read.rows != static_cast<std::size_t>(n))
-        return Problem{m_name + ", \"" + read.key + "\": expected a list of " + std::to_string(n) + " preference lists, found "
-                       + (read.isArray ? std::to_string(read.rows) + " entries" : read.typeName) + "."};
-    if (!read.problem)
-        return std::nullopt;
-    const ListProblem& problem = *read.problem;
-    const std::string where = m_name + ", " + problem.place + ": ";
-    switch (problem.kind) {
-    case ListProblem::Kind::NotAList:
-        return Problem{where + "expected a list naming all " + std::to_string(n) + " " + (ofWomen ? "women" : "men")
-                       + ", best first."};
-    case ListProblem::Kind::NotAPerson:
-        return Problem{where + "expected a " + read.other + " from 1 to " + std::to_string(n)
-                       + (namesOf(read).present ? " or one of their names" : "") + ", found " + problem.shown + "."};
-    case ListProblem::Kind::Twice:
-        return Problem{where + read.other + " " + problem.shown + " is named twice in this list; each list must name each "
-                       + read.other + " exactly once."};
-    }
-    return std::nullopt;
 }
 
 JsonInstance InstanceBuilder::take()

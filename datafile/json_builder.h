@@ -1,11 +1,12 @@
 #pragma once
 
-// The parser's side of reading the json format (json_stream.h): the handler that fills an
-// instance's tables from the library parser's events.
+// The parser's side of reading the json format (json_stream.h): what fills an instance's
+// tables from the library parser's events. Its parts: json_builder.cpp follows the structure of
+// the text, json_builder_lists.cpp fills the names and the rank tables, and
+// json_builder_problems.cpp words what was found wrong.
 #include "datafile/json_format.h"
+#include "datafile/json_scalar.h"
 #include "datafile/json_stream.h"
-
-#include <nlohmann/json.hpp>
 
 #include <array>
 #include <cstdint>
@@ -16,58 +17,25 @@
 
 namespace stablematch::json {
 
-using Json = nlohmann::json;
-
-// A value that holds no other: what a message needs of it.
-struct Scalar {
-    enum class Kind { Null, Boolean, Negative, Unsigned, Float, String };
-    Kind kind = Kind::Null;
-    bool boolean = false;
-    std::int64_t negative = 0;         // Negative: below zero, or 0 written "-0"
-    std::uint64_t whole = 0;           // Unsigned
-    const std::string* text = nullptr; // Float as written; String's value
-};
-
 // Fills an instance from the parser's events as they come: n, the names and "source" are kept,
 // each side's lists go into its rank table row by row, and of what is wrong only the first
 // problem of each kind is kept, so that the checks can be made at the end in a fixed order,
 // whatever the order of the keys. A side whose lists come before n, or before the names they
 // use, is read again from the start once those are known (startAgain). Besides, it stops at a
 // key that an object holds already, and keeps the line of each key.
-class InstanceBuilder final : public nlohmann::json_sax<Json> {
+//
+// The builder holds no reference to a reading: each read() makes its own reader of the input
+// and hands it to the builder with each event, so that nothing can point into a reading that
+// has ended.
+class InstanceBuilder final {
 public:
     InstanceBuilder(std::string name, int largestN) : m_name(std::move(name)), m_largestN(largestN) {}
 
-    // The reader the events come from, for the line of a key and the bytes still to come.
-    void readFrom(const BlockReader& reader) { m_reader = &reader; }
-
-    bool null() override { return scalar(Scalar{}); }
-    bool boolean(bool value) override { return scalar(Scalar{.kind = Scalar::Kind::Boolean, .boolean = value}); }
-    bool number_integer(number_integer_t value) override
-    {
-        return scalar(Scalar{.kind = Scalar::Kind::Negative, .negative = value});
-    }
-    bool number_unsigned(number_unsigned_t value) override
-    {
-        return scalar(Scalar{.kind = Scalar::Kind::Unsigned, .whole = value});
-    }
-    bool number_float(number_float_t, const string_t& text) override
-    {
-        return scalar(Scalar{.kind = Scalar::Kind::Float, .text = &text});
-    }
-    bool string(string_t& value) override { return scalar(Scalar{.kind = Scalar::Kind::String, .text = &value}); }
-    bool binary(binary_t&) override { return false; } // never made from text
-    bool start_object(std::size_t) override { return open(true); }
-    bool key(string_t& key) override;
-    bool end_object() override { return close(); }
-    bool start_array(std::size_t) override { return open(false); }
-    bool end_array() override { return close(); }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& error) override;
-
-    // After a reading (parsed: whether the parser accepted the text), the first of these found
-    // wrong: a key given twice, the syntax, the outermost value, its keys, n, the names.
-    [[nodiscard]] std::optional<Problem> problemBeforeLists(bool parsed) const;
-    // Whether a side's lists must be read again (startAgain) before problemInLists.
+    // Parses input from its first byte into the tables, then gives the first problem found:
+    // the input's, when it could not be read; else the first of these found wrong: a key given
+    // twice, the syntax, the outermost value, its keys, n, the names.
+    [[nodiscard]] std::optional<Problem> read(Input& input);
+    // Whether a side's lists must be read again (startAgain, then read) before problemInLists.
     [[nodiscard]] bool mustReadAgain() const;
     // Makes ready to read the text again, taking only the sides that must be read again.
     void startAgain();
@@ -77,6 +45,10 @@ public:
     [[nodiscard]] JsonInstance take();
 
 private:
+    // The library parser's handler for one read(): hands its events, and the reader they come
+    // from, to the builder.
+    class Events;
+
     // The value of the outermost object's key being read.
     enum class Member { Other, N, Men, Women, MenNames, WomenNames, Source };
     enum class Opened { Nothing, Array, Object };
@@ -131,14 +103,19 @@ private:
         std::int64_t line = 0;
     };
 
-    bool scalar(const Scalar& value);
-    bool open(bool isObject);
+    // The parser's events, each with the reader it comes from, for the line of a key and the
+    // bytes still to come.
+    bool scalar(const Scalar& value, const BlockReader& reader);
+    bool open(bool isObject, const BlockReader& reader);
     bool close();
+    bool key(const std::string& key, const BlockReader& reader);
+    bool syntaxError(const std::string& what);
     // A value at depth (the containers around it): value when it holds no other, else opened.
-    void valueAt(std::size_t depth, const Scalar* value, Opened opened);
-    void memberValue(const Scalar* value, Opened opened);
+    void valueAt(std::size_t depth, const Scalar* value, Opened opened, const BlockReader& reader);
+    void memberValue(const Scalar* value, Opened opened, const BlockReader& reader);
     void nameEntry(NamesRead& names, std::size_t index, const Scalar* value);
-    void startSide(SideRead& side);
+    // A side's lists begin; its table is sized by what the rest of the text can hold.
+    void startSide(SideRead& side, std::uint64_t remaining);
     void listAt(SideRead& side, std::size_t person, Opened opened);
     void listEnded(SideRead& side);
     void entry(SideRead& side, std::size_t person, std::size_t rank, const Scalar* value);
@@ -148,12 +125,12 @@ private:
     [[nodiscard]] const NamesRead& namesOf(const SideRead& side) const;
     [[nodiscard]] bool usable(const NamesRead& names) const;
     [[nodiscard]] std::size_t depth() const { return m_isObject.size(); }
+    [[nodiscard]] std::optional<Problem> problemBeforeLists(bool parsed) const;
     [[nodiscard]] std::optional<Problem> namesProblem(const NamesRead& names, const char* key) const;
     [[nodiscard]] std::optional<Problem> sideProblem(const SideRead& side) const;
 
     std::string m_name;
     int m_largestN;
-    const BlockReader* m_reader = nullptr;
     bool m_again = false;
 
     // The containers open around the next value, outermost first, the keys each object has

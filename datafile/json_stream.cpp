@@ -130,21 +130,6 @@ Expected<void> checkBytes(Input& input, const std::string& name, int largestN)
     return {};
 }
 
-// Parses the input from its first byte into builder, then gives the first problem found: the
-// input's, when it could not be read, else what builder.problemBeforeLists finds.
-std::optional<Problem> parse(Input& input, InstanceBuilder& builder)
-{
-    bool parsed = false;
-    if (input.rewind()) {
-        BlockReader reader(input);
-        builder.readFrom(reader);
-        parsed = Json::sax_parse(ReaderChar(&reader), ReaderChar(nullptr), &builder);
-    }
-    if (std::optional<Problem> problem = input.problem())
-        return problem;
-    return builder.problemBeforeLists(parsed);
-}
-
 } // namespace
 
 Expected<JsonInstance> readInstance(Input& input, const std::string& name, int largestN)
@@ -152,11 +137,11 @@ Expected<JsonInstance> readInstance(Input& input, const std::string& name, int l
     if (const Expected<void> bytes = checkBytes(input, name, largestN); !bytes)
         return std::unexpected(bytes.error());
     InstanceBuilder builder(name, largestN);
-    if (std::optional<Problem> problem = parse(input, builder))
+    if (std::optional<Problem> problem = builder.read(input))
         return std::unexpected(std::move(*problem));
     if (builder.mustReadAgain()) {
         builder.startAgain();
-        if (std::optional<Problem> problem = parse(input, builder))
+        if (std::optional<Problem> problem = builder.read(input))
             return std::unexpected(std::move(*problem));
     }
     if (std::optional<Problem> problem = builder.problemInLists())

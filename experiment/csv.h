@@ -89,7 +89,7 @@ struct ResultField {
 // limit_reached agreeing with them, the cycle columns given exactly when cycles is 1, the
 // lattice columns exactly when the plan has --lattice (stable_matchings up to its --cap),
 // costs consistent with each other, a finite time that is not negative; each dynamics'
-// columns as readDynamics in csv.cpp says (steps within --max-steps, place agreeing with
+// columns as readDynamics in csv_row_reader.cpp says (steps within --max-steps, place agreeing with
 // stable and the lattice, costs exactly when nobody is single); then the columns against
 // each other (checkRowAgreement). A row of the first layout has no TrialLattice::optima.
 // The problem names the column and quotes the value: "column swaps: expected a whole number

@@ -54,7 +54,7 @@ MemoryRoom memoryRoom()
 Expected<void> checkExperimentMemory(const ExperimentPlan& plan, const MemoryRoom& room)
 {
     const int largest = *std::max_element(plan.sizes.begin(), plan.sizes.end());
-    const std::size_t each = bytesPerInstance(largest, plan.lattice, !plan.dynamics.empty());
+    const std::size_t each = bytesPerInstance(plan, largest);
     const auto jobs = static_cast<std::size_t>(plan.jobs);
     const std::string needs = "--sizes " + std::to_string(largest) + " needs about " + memoryText(each) + " per instance";
     if (room.addressSpaceLeft && each + PerThread > *room.addressSpaceLeft)

@@ -301,10 +301,11 @@ void GaleShapleyPage::showRunEnd(const RunSession& session)
         m_finalGrids[i]->setMatching(m_replays[i].final, {});
         const QString title = side == ProposingSide::Men ? tr("<b>Men-optimal</b> (men propose, Gale–Shapley's)")
                                                          : tr("<b>Women-optimal</b> (women propose)");
-        m_finalCaptions[i]->setText(tr("%1<br>%2<br>%3 proposals, %4 accepted")
-                                        .arg(title, costsText(matchingCosts(instance, m_replays[i].final)).toHtmlEscaped())
-                                        .arg(m_replays[i].proposals.size())
-                                        .arg(m_replays[i].acceptedProposals));
+        m_finalCaptions[i]->setText(QStringLiteral("%1<br>%2<br>%3")
+                                        .arg(title, costsText(matchingCosts(instance, m_replays[i].final)).toHtmlEscaped(),
+                                             countedText(static_cast<long long>(m_replays[i].proposals.size()),
+                                                         tr("%1 proposal, %2 accepted"), tr("%1 proposals, %2 accepted"))
+                                                 .arg(m_replays[i].acceptedProposals)));
     }
     m_slider->setEnabled(true);
     m_play->setEnabled(true);
@@ -435,7 +436,10 @@ void GaleShapleyPage::showFrame(int made)
         for (std::size_t round = 0; round < done; ++round)
             proposals += static_cast<int>(taught.rounds[round].proposals.size());
         const int engaged = shown.n - static_cast<int>(freeProposers(board).size());
-        m_counts->setText(tr("%1 proposals so far; %2 of %3 engaged").arg(proposals).arg(engaged).arg(shown.n));
+        m_counts->setText(
+            countedText(proposals, tr("%1 proposal so far; %2 of %3 engaged"), tr("%1 proposals so far; %2 of %3 engaged"))
+                .arg(engaged)
+                .arg(shown.n));
     } else {
         const auto count = static_cast<std::size_t>(std::clamp(made, 0, static_cast<int>(shown.proposals.size())));
         board = boardAfter(shown, count);
@@ -448,8 +452,8 @@ void GaleShapleyPage::showFrame(int made)
             m_step->setText(tr("Before the first proposal: everyone is free."));
         }
         const int engaged = shown.n - static_cast<int>(freeProposers(board).size());
-        m_counts->setText(tr("%1 proposals, %2 accepted; %3 of %4 engaged")
-                              .arg(count)
+        m_counts->setText(countedText(static_cast<long long>(count), tr("%1 proposal, %2 accepted; %3 of %4 engaged"),
+                                      tr("%1 proposals, %2 accepted; %3 of %4 engaged"))
                               .arg(acceptedAfter(shown, count))
                               .arg(engaged)
                               .arg(shown.n));

@@ -128,7 +128,6 @@ void paintNumbers(QPainter& painter, const GridScene& scene, const QRect& view, 
         painter.fillRect(QRect(dx, dy, grid.left - 1, view.height()), scene.palette.color(QPalette::Window));
     }
     painter.setPen(scene.palette.color(QPalette::WindowText));
-    const bool rowNames = scene.text.rowHeadingWidth > 0;
     for (int i = 1; i <= grid.n; ++i) {
         if (i != 1 && i % grid.rowStep != 0)
             continue;
@@ -136,9 +135,7 @@ void paintNumbers(QPainter& painter, const GridScene& scene, const QRect& view, 
         if (centre - dy < grid.top)
             continue; // under the column numbers
         const QRect row(dx, centre - metrics.height() / 2, grid.left - 4, metrics.height());
-        const QString heading = rowNames ? QString::fromStdString(personHeading(scene.names.men, i)) : QString::number(i);
-        painter.drawText(row, Qt::AlignRight | Qt::AlignVCenter,
-                         metrics.elidedText(heading, Qt::ElideRight, grid.left - 4 - GridMargin));
+        painter.drawText(row, Qt::AlignRight | Qt::AlignVCenter, rowHeadingText(scene, i));
     }
     const bool columnNames = scene.text.columnHeadingLines > 1;
     for (int i = 1; i <= grid.n; ++i) {
@@ -151,15 +148,32 @@ void paintNumbers(QPainter& painter, const GridScene& scene, const QRect& view, 
         painter.drawText(centre - textWidth / 2, dy + GridMargin + metrics.ascent(), QString::number(i));
         if (!columnNames)
             continue;
-        // The name under the number, in the column's width (or the columns up to the next heading).
-        const int room = grid.columnEdge(std::min(grid.n, i - 1 + grid.columnStep)) - grid.columnEdge(i - 1) - 2;
-        const QString name = metrics.elidedText(QString::fromStdString(nameOf(scene.names.women, i)), Qt::ElideRight,
-                                                std::max(0, room));
-        if (name.isEmpty() || name == QStringLiteral("\u2026"))
+        const QString name = columnNameText(scene, i);
+        if (name.isEmpty())
             continue;
         const int nameWidth = metrics.horizontalAdvance(name);
         painter.drawText(centre - nameWidth / 2, dy + GridMargin + metrics.height() + metrics.ascent(), name);
     }
+}
+
+QString columnNameText(const GridScene& scene, int woman)
+{
+    const GridLayout& grid = scene.layout;
+    if (scene.text.columnHeadingLines < 2)
+        return {};
+    // In the column's width, or the columns' up to the next heading.
+    const int room = grid.columnEdge(std::min(grid.n, woman - 1 + grid.columnStep)) - grid.columnEdge(woman - 1) - 2;
+    const QString name = scene.metrics.elidedText(QString::fromStdString(nameOf(scene.names.women, woman)), Qt::ElideRight,
+                                                  std::max(0, room));
+    return name == QStringLiteral("\u2026") ? QString() : name;
+}
+
+QString rowHeadingText(const GridScene& scene, int man)
+{
+    if (scene.text.rowHeadingWidth == 0)
+        return QString::number(man);
+    return scene.metrics.elidedText(QString::fromStdString(personHeading(scene.names.men, man)), Qt::ElideRight,
+                                    scene.layout.left - 4 - GridMargin);
 }
 
 void paintFocusFrame(QPainter& painter, const GridScene& scene)

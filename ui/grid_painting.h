@@ -40,6 +40,12 @@ void paintMarks(QPainter& painter, const GridScene& scene);
 // "…" where it does not fit (the heading's tooltip gives it whole). A zoomed grid keeps them
 // at the edges of the part in view (view), over the cells.
 void paintNumbers(QPainter& painter, const GridScene& scene, const QRect& view, bool zoomed);
+// Man's row heading as paintNumbers draws it: his number, or his number and name cut short to
+// the headings' width.
+[[nodiscard]] QString rowHeadingText(const GridScene& scene, int man);
+// Woman's name as paintNumbers draws it under her number, cut short to her column: empty when
+// the headings have no line for names, or the column no room for a letter of hers.
+[[nodiscard]] QString columnNameText(const GridScene& scene, int woman);
 // A frame round the cells in the palette's highlight: the grid has the keyboard's focus.
 void paintFocusFrame(QPainter& painter, const GridScene& scene);
 

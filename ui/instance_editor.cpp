@@ -1,6 +1,7 @@
 #include "ui/instance_editor.h"
 
 #include "engine/random_instance.h"
+#include "ui/plain_text.h"
 #include "ui/rank_table_model.h"
 #include "window_model/instance_edit.h"
 
@@ -397,7 +398,7 @@ void InstanceEditor::makeNew(int n, bool random)
         }
     }
     load(std::move(named), random ? tr("a new random instance") : tr("a new instance in order"));
-    setStatus(tr("A new instance of %1 men and %1 women.").arg(n));
+    setStatus(countedText(n, tr("A new instance of %1 man and %1 woman."), tr("A new instance of %1 men and %1 women.")));
 }
 
 void InstanceEditor::chooseFileToOpen()

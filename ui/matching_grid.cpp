@@ -103,31 +103,54 @@ QString MatchingGrid::readerDescription() const { return describeGrid(m_cells, m
 
 QString MatchingGrid::describeCell(int man, int woman) const { return describeGridCell(m_cells, m_names, man, woman); }
 
+QString MatchingGrid::rowHeading(int man) const
+{
+    const GridLayout grid = layout();
+    const QFontMetrics metrics = fontMetrics();
+    return rowHeadingText(GridScene{m_cells, grid, m_shading, palette(), metrics, textSize(), m_names}, man);
+}
+
+QString MatchingGrid::columnName(int woman) const
+{
+    const GridLayout grid = layout();
+    const QFontMetrics metrics = fontMetrics();
+    return columnNameText(GridScene{m_cells, grid, m_shading, palette(), metrics, textSize(), m_names}, woman);
+}
+
 GridTextSize MatchingGrid::textSize() const
 {
     const QFontMetrics metrics = fontMetrics();
     const int n = m_cells.n();
     GridTextSize size{metrics.height(), metrics.horizontalAdvance(QString::number(std::max(1, n)))};
     // Named men: the row headings as wide as the widest "3 Adam", but at most a quarter of the
-    // grid's width (longer names are cut short, whole in the heading's tooltip).
+    // grid's width (longer names are cut short, whole in the heading's tooltip). A quarter too
+    // narrow for a few letters of a name leaves the numbers alone: "3 …" says no more than "3".
     if (anyNamed(m_names.men)) {
         int widest = 0;
         for (int man = 1; man <= n; ++man)
             widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(personHeading(m_names.men, man))));
-        size.rowHeadingWidth = std::min(widest, std::max(size.numberWidth, width() / 4));
+        const int room = std::max(size.numberWidth, width() / 4);
+        const int fewLetters = metrics.horizontalAdvance(QStringLiteral("%1 Abc\u2026").arg(n));
+        if (room >= std::min(widest, fewLetters))
+            size.rowHeadingWidth = std::min(widest, room);
     }
     // Named women: their names under the column numbers, while there are few enough columns
-    // for a name to show a few letters.
-    if (anyNamed(m_names.women) && n <= GridNamedColumns)
+    // and each is wide enough for a name to show a few letters; else the line would stay empty.
+    if (anyNamed(m_names.women) && n <= GridNamedColumns) {
         size.columnHeadingLines = 2;
+        const GridLayout named = gridLayout(n, width(), height(), size, legendLines());
+        if (named.columnEdge(1) - named.columnEdge(0) - 2 < metrics.horizontalAdvance(QStringLiteral("Abc\u2026")))
+            size.columnHeadingLines = 1;
+    }
     return size;
 }
 
-GridLayout MatchingGrid::layout() const
+int MatchingGrid::legendLines() const
 {
-    return gridLayout(m_cells.n(), width(), height(), textSize(),
-                      m_legendShown ? m_legend.lineCount(fontMetrics(), m_shading, m_markWords, width()) : 0);
+    return m_legendShown ? m_legend.lineCount(fontMetrics(), m_shading, m_markWords, width()) : 0;
 }
+
+GridLayout MatchingGrid::layout() const { return gridLayout(m_cells.n(), width(), height(), textSize(), legendLines()); }
 
 QRect MatchingGrid::cellRect(int man, int woman) const
 {

@@ -81,6 +81,10 @@ public:
     [[nodiscard]] QString readerDescription() const;
     // What the tooltip says over a cell.
     [[nodiscard]] QString describeCell(int man, int woman) const;
+    // Man's row heading as drawn: his number, or his number and name, cut short to fit.
+    [[nodiscard]] QString rowHeading(int man) const;
+    // Woman's name under her column's number as drawn; empty when none is drawn.
+    [[nodiscard]] QString columnName(int woman) const;
 
     [[nodiscard]] Shading shading() const { return m_shading; }
 
@@ -112,6 +116,7 @@ protected:
 
 private:
     [[nodiscard]] GridTextSize textSize() const;
+    [[nodiscard]] int legendLines() const;
     [[nodiscard]] GridLayout layout() const;
     void zoomTo(double zoom, QPointF anchor);
 

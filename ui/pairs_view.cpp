@@ -91,7 +91,8 @@ QString PairsView::readerDescription() const
                   "The grid shows this matching.")
             .arg(m_n);
     if (m_matching.empty())
-        return tr("%1 men on the left, %1 women on the right; no matching shown yet.").arg(m_n);
+        return countedText(m_n, tr("%1 man on the left, %1 woman on the right; no matching shown yet."),
+                           tr("%1 men on the left, %1 women on the right; no matching shown yet."));
     QStringList pairs;
     QStringList blocking;
     for (const PairsLine& line : m_lines) {

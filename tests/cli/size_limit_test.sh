@@ -65,7 +65,7 @@ small experiment --sizes 30001 --trials 1; last=$?
 check "experiment: 30001 refused" refused 2 "--sizes: each size must be a whole number from 1 to 30000, not '30001'."
 if accepted; then
   small experiment --sizes 30000 --trials 1 --jobs 1; last=$?
-  check "experiment: 30000 accepted, then weighed against the memory" refused 1 "--sizes 30000 needs about 8.1 GB per instance"
+  check "experiment: 30000 accepted, then weighed against the memory" refused 1 "--sizes 30000 needs about 7.2 GB per instance"
 fi
 
 finish

@@ -5,6 +5,7 @@
 #include "support/fixtures.h"
 #include "ui/analysis_panel.h"
 #include "ui/form1.h"
+#include "ui/gale_shapley_page.h"
 #include "ui/matching_grid.h"
 #include "ui/matching_panel.h"
 #include "ui/pairs_view.h"
@@ -74,6 +75,51 @@ private slots:
         form->resultTabs().setCurrentWidget(&panel());
     }
     void cleanup() { window.close(); }
+
+    // A row heading is the man's number, or his number and as much of his name as fits, never
+    // his number and a bare "…"; a line for the women's names under the column numbers is
+    // kept only where their names show. In every grid, in a wide window, at the form's size and
+    // in the narrowest window.
+    void headingsShowANameOrTheNumberAlone_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("width");
+        for (const char* grid : {"matching", "proposals", "men-optimal", "women-optimal"}) {
+            QTest::addRow("%s, wide window", grid) << grid << 1366 - 16;
+            QTest::addRow("%s, the form's width", grid) << grid << 784;
+            QTest::addRow("%s, narrowest window", grid) << grid << 0;
+        }
+    }
+
+    void headingsShowANameOrTheNumberAlone()
+    {
+        QFETCH(QString, grid);
+        QFETCH(int, width);
+        form->resize(width > 0 ? width : form->minimumWidth(), 752);
+        run(*form, namedFile(), "100");
+        stablematch::GaleShapleyPage& galeShapley = form->galeShapleyPage();
+        form->resultTabs().setCurrentWidget(grid == "matching" ? static_cast<QWidget*>(&panel()) : &galeShapley);
+        galeShapley.setView(stablematch::GaleShapleyPage::View::Grid);
+        QCoreApplication::processEvents();
+        const stablematch::MatchingGrid& shown = grid == "matching" ? this->grid()
+                                                 : grid == "proposals"
+                                                     ? galeShapley.grid()
+                                                     : galeShapley.finalGrid(grid == "men-optimal"
+                                                                                 ? stablematch::ProposingSide::Men
+                                                                                 : stablematch::ProposingSide::Women);
+        QVERIFY(shown.isVisible());
+        for (int man = 1; man <= 4; ++man) {
+            const QString number = QString::number(man);
+            const QString heading = shown.rowHeading(man);
+            QVERIFY2(heading == number
+                         || (heading.startsWith(number + QLatin1Char(' ')) && heading.size() > number.size() + 1
+                             && heading[number.size() + 1] != QChar(0x2026)),
+                     qPrintable(heading));
+        }
+        const int lineHeight = QFontMetrics(shown.font()).height();
+        const int headingLines = (shown.cellRect(1, 1).top() - stablematch::GridMargin - 2) / lineHeight;
+        QVERIFY2(headingLines == 1 || !shown.columnName(1).isEmpty(), qPrintable(QString::number(headingLines)));
+    }
 
     // The same run with and without names: the designed lines of the transcript are the same,
     // and everything that names a person gains the names beside the numbers.

@@ -5,14 +5,20 @@
 
 #include "support/fixtures.h"
 #include "ui/analysis_panel.h"
+#include "ui/blocking_chart.h"
 #include "ui/elided_label.h"
+#include "ui/gale_shapley_page.h"
 #include "ui/help_dialog.h"
+#include "ui/instance_editor.h"
 #include "ui/lattice_page.h"
 #include "ui/matching_grid.h"
 #include "ui/matching_panel.h"
+#include "ui/pairs_view.h"
 #include "ui/translation.h"
 
 #include <QComboBox>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -68,6 +74,28 @@ class TranslationTest : public QObject {
 
 private:
     OpenWindow window;
+
+    // Runs the window on a fixture's path, or on "sample" (one stable matching), "one" or "two"
+    // (instances of that size), written here; the page that where names is shown.
+    [[nodiscard]] bool run(Form1& form, const QString& where, const QString& file)
+    {
+        const bool onLattice = where == "lattice" || where == "node";
+        const bool onGaleShapley = where == "final" || where == "proposals" || where == "rounds";
+        form.resultTabs().setCurrentWidget(onLattice       ? static_cast<QWidget*>(&form.latticePage())
+                                           : onGaleShapley ? static_cast<QWidget*>(&form.galeShapleyPage())
+                                                           : &form.matchingPanel());
+        QString path = file;
+        if (file == "sample")
+            path = QString::fromStdString(window.folder->write("sample.txt", "3\n2 3 1\n1 2 3\n3 2 1\n1 3 2\n2 3 1\n1 2 3\n"));
+        else if (file == "one")
+            path = QString::fromStdString(window.folder->write("one.txt", "1\n1\n1\n"));
+        else if (file == "two")
+            path = QString::fromStdString(window.folder->write("two.txt", "2\n1 2\n2 1\n1 2\n2 1\n"));
+        control<QLineEdit>(form, "Text2")->setText(QStringLiteral("100"));
+        control<QLineEdit>(form, "Text3")->setText(path);
+        click(form, "Command1");
+        return form.record() != nullptr;
+    }
 
 private slots:
     void initTestCase()
@@ -188,8 +216,9 @@ private slots:
         QCOMPARE(costs->verticalHeaderItem(0)->text(), QStringLiteral("Tauschverfahren"));
     }
 
-    // One of a kind is singular, in English and in German, on every page that counts.
-    void aCountOfOneIsSingular_data()
+    // One of a kind is singular and two are plural, in English and in German, on every page
+    // that counts. "one" and "two" are instances of that size, written by the test.
+    void aCountTakesItsNumber_data()
     {
         QTest::addColumn<bool>("german");
         QTest::addColumn<QString>("where");
@@ -209,10 +238,35 @@ private slots:
                 << german << "header" << cycling << (german ? "· 1 blockierendes Paar" : "· 1 blocking pair");
             QTest::addRow("%s: grid for a screen reader, 1 blocking pair", language)
                 << german << "grid" << cycling << (german ? " 1 blockierendes Paar." : " 1 blocking pair.");
+            for (const bool two : {false, true}) {
+                const char* size = two ? "2" : "1";
+                const QString file = QString::fromLatin1(two ? "two" : "one");
+                QTest::addRow("%s: Gale-Shapley's final matching, n = %s", language, size)
+                    << german << "final" << file
+                    << (german ? (two ? "2 Anträge, 2 angenommen" : "1 Antrag, 1 angenommen")
+                               : (two ? "2 proposals, 2 accepted" : "1 proposal, 1 accepted"));
+                QTest::addRow("%s: Gale-Shapley by proposals, n = %s", language, size)
+                    << german << "proposals" << file
+                    << (german ? (two ? "2 Anträge, 2 angenommen; 2 von 2 verlobt" : "1 Antrag, 1 angenommen; 1 von 1 verlobt")
+                               : (two ? "2 proposals, 2 accepted; 2 of 2 engaged" : "1 proposal, 1 accepted; 1 of 1 engaged"));
+                QTest::addRow("%s: Gale-Shapley by rounds, n = %s", language, size)
+                    << german << "rounds" << file
+                    << (german ? (two ? "2 Anträge bisher; 2 von 2 verlobt" : "1 Antrag bisher; 1 von 1 verlobt")
+                               : (two ? "2 proposals so far; 2 of 2 engaged" : "1 proposal so far; 1 of 1 engaged"));
+                QTest::addRow("%s: new instance in the editor, n = %s", language, size)
+                    << german << "editor" << file
+                    << (german
+                            ? (two ? "Eine neue Instanz mit 2 Männern und 2 Frauen." : "Eine neue Instanz mit 1 Mann und 1 Frau.")
+                            : (two ? "A new instance of 2 men and 2 women." : "A new instance of 1 man and 1 woman."));
+                QTest::addRow("%s: pairs view before a matching, n = %s", language, size)
+                    << german << "pairs" << file
+                    << (german ? (two ? "2 Männer links, 2 Frauen rechts;" : "1 Mann links, 1 Frau rechts;")
+                               : (two ? "2 men on the left, 2 women on the right;" : "1 man on the left, 1 woman on the right;"));
+            }
         }
     }
 
-    void aCountOfOneIsSingular()
+    void aCountTakesItsNumber()
     {
         QFETCH(bool, german);
         QFETCH(QString, where);
@@ -225,17 +279,27 @@ private slots:
             QVERIFY(window.open());
         }
         Form1& form = *window.form;
-        form.resultTabs().setCurrentWidget(where == "lattice" || where == "node" ? static_cast<QWidget*>(&form.latticePage())
-                                                                                 : &form.matchingPanel());
-        control<QLineEdit>(form, "Text2")->setText(QStringLiteral("100"));
-        control<QLineEdit>(form, "Text3")
-            ->setText(file != "sample" ? file
-                                       : QString::fromStdString(
-                                           window.folder->write("sample.txt", "3\n2 3 1\n1 2 3\n3 2 1\n1 3 2\n2 3 1\n1 2 3\n")));
-        click(form, "Command1");
-        QVERIFY(form.record() != nullptr);
+        const int size = file == "one" ? 1 : 2; // of the instances written here
+        if (where != "editor" && where != "pairs")
+            QVERIFY(run(form, where, file));
         QString shown;
-        if (where == "lattice") {
+        if (where == "editor") {
+            click(form, "EditInstanceButton");
+            QVERIFY(form.editor() != nullptr);
+            form.editor()->makeNew(size, false);
+            shown = form.editor()->statusLine().text();
+        } else if (where == "pairs") {
+            stablematch::PairsView pairs;
+            pairs.setSize(size);
+            shown = pairs.readerDescription();
+        } else if (where == "final") {
+            shown = form.galeShapleyPage().finalCaption(stablematch::ProposingSide::Men);
+        } else if (where == "proposals" || where == "rounds") {
+            auto& page = form.galeShapleyPage();
+            page.stepChooser().setCurrentIndex(where == "proposals" ? 0 : 1);
+            page.slider().setValue(page.slider().maximum());
+            shown = page.countsText();
+        } else if (where == "lattice") {
             shown = form.latticePage().explanation();
         } else if (where == "node") {
             const auto& nodes = form.latticePage().lattice().nodes;
@@ -254,7 +318,7 @@ private slots:
 
     // The header above the grid is never cut, in German, after swap 32767, in a window of the
     // form's width and in the narrowest one: it wraps, and what two lines cannot hold ends in
-    // "…" with the whole header in the tooltip.
+    // "…" with the whole header in the tooltip. Nor is the title of the chart's counts.
     void matchingHeaderIsNeverCut_data()
     {
         QTest::addColumn<bool>("narrowest");
@@ -286,6 +350,16 @@ private slots:
         }
         // Beside the shading chooser, or under it when the page is too narrow for both.
         QVERIFY(header.width() > form.matchingPanel().width() / 2);
+        // The title of the chart's counts, as the chart draws it, keeps every word.
+        QCoreApplication::processEvents();
+        QString countTitle;
+        for (const QGraphicsItem* item : form.matchingPanel().chart().scene()->items()) {
+            const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+            if (text != nullptr && text->toPlainText().startsWith(QStringLiteral("blockie")))
+                countTitle = text->toPlainText();
+        }
+        QVERIFY2(countTitle.contains(QStringLiteral("Paare")) && !countTitle.contains(QStringLiteral("...")),
+                 qPrintable(countTitle));
     }
 
     // The help page: its sections and the glossary, which comes from the plain layer, in German.

@@ -823,7 +823,7 @@
     </message>
     <message>
         <source>blocking&lt;br&gt;pairs</source>
-        <translation>blockie-&lt;br&gt;rende&lt;br&gt;Paare</translation>
+        <translation>blockie-&lt;br&gt;rende Paare</translation>
     </message>
     <message>
         <source>Blocking pairs after each swap</source>
@@ -1255,10 +1255,6 @@
         <translation>&lt;b&gt;Frauenoptimal&lt;/b&gt; (Frauen werben)</translation>
     </message>
     <message>
-        <source>%1&lt;br&gt;%2&lt;br&gt;%3 proposals, %4 accepted</source>
-        <translation>%1&lt;br&gt;%2&lt;br&gt;Anträge: %3, angenommen: %4</translation>
-    </message>
-    <message>
         <source>Proposal %1 of %2: %3</source>
         <translation>Antrag %1 von %2: %3</translation>
     </message>
@@ -1268,7 +1264,7 @@
     </message>
     <message>
         <source>%1 proposals, %2 accepted; %3 of %4 engaged</source>
-        <translation>Anträge: %1, angenommen: %2; verlobt: %3 von %4</translation>
+        <translation>%1 Anträge, %2 angenommen; %3 von %4 verlobt</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -1365,6 +1361,22 @@
     <message>
         <source>(The lists are meant for small instances; the grid shows this one whole.)</source>
         <translation>(Die Listen sind für kleine Instanzen gedacht; das Raster zeigt diese ganz.)</translation>
+    </message>
+    <message>
+        <source>%1 proposal, %2 accepted</source>
+        <translation>%1 Antrag, %2 angenommen</translation>
+    </message>
+    <message>
+        <source>%1 proposals, %2 accepted</source>
+        <translation>%1 Anträge, %2 angenommen</translation>
+    </message>
+    <message>
+        <source>%1 proposal so far; %2 of %3 engaged</source>
+        <translation>%1 Antrag bisher; %2 von %3 verlobt</translation>
+    </message>
+    <message>
+        <source>%1 proposal, %2 accepted; %3 of %4 engaged</source>
+        <translation>%1 Antrag, %2 angenommen; %3 von %4 verlobt</translation>
     </message>
 </context>
 <context>
@@ -1691,6 +1703,10 @@
     <message>
         <source>Type a rank into a cell, a name into the first column, or a preference list into the last (names or numbers, first choice first, separated by commas). A rank the row already gives someone is swapped with the cell&apos;s old rank, so that every row keeps each rank once.</source>
         <translation>Tippen Sie einen Rang in eine Zelle, einen Namen in die erste Spalte oder eine Präferenzliste in die letzte (Namen oder Nummern, erste Wahl zuerst, durch Kommas getrennt). Ein Rang, den die Zeile schon jemandem gibt, wird mit dem alten Rang der Zelle getauscht, sodass jede Zeile jeden Rang genau einmal enthält.</translation>
+    </message>
+    <message>
+        <source>A new instance of %1 man and %1 woman.</source>
+        <translation>Eine neue Instanz mit %1 Mann und %1 Frau.</translation>
     </message>
 </context>
 <context>
@@ -2236,6 +2252,10 @@ Ein blockierendes Paar: Beide ziehen einander ihrem Partner vor.</translation>
     <message>
         <source>Save the Pairs</source>
         <translation>Paare speichern</translation>
+    </message>
+    <message>
+        <source>%1 man on the left, %1 woman on the right; no matching shown yet.</source>
+        <translation>%1 Mann links, %1 Frau rechts; noch kein Matching gezeigt.</translation>
     </message>
 </context>
 <context>
