@@ -4,38 +4,38 @@ namespace stablematch {
 
 namespace {
 
-std::size_t slot(int person) { return static_cast<std::size_t>(person - 1); }
+std::size_t personSlot(int person) { return static_cast<std::size_t>(person - 1); }
 
 class Walk {
 public:
     Walk(PreferenceLists& lists, const Matching& start, StopToken stop)
-        : m_lists(lists), m_stop(stop), m_n(lists.size()), m_partner(start), m_manOf(slot(m_n + 1), 0),
-          m_holderRank(slot(m_n + 1), 0), m_cursor(slot(m_n + 1), 0), m_stuck(slot(m_n + 1), false),
-          m_onPath(slot(m_n + 1), false)
+        : m_lists(lists), m_stop(stop), m_n(lists.size()), m_partner(start), m_manOf(personSlot(m_n + 1), 0),
+          m_holderRank(personSlot(m_n + 1), 0), m_cursor(personSlot(m_n + 1), 0), m_stuck(personSlot(m_n + 1), false),
+          m_onPath(personSlot(m_n + 1), false)
     {
-        m_result.rotationsOfMan.resize(slot(m_n + 1));
-        m_result.partnersOfMan.resize(slot(m_n + 1));
+        m_result.rotationsOfMan.resize(personSlot(m_n + 1));
+        m_result.partnersOfMan.resize(personSlot(m_n + 1));
         for (int man = 1; man <= m_n; ++man) {
-            m_manOf[slot(partner(man))] = man;
-            m_holderRank[slot(partner(man))] = m_lists.womanRank(partner(man), man);
-            m_cursor[slot(man)] = m_lists.manRank(man, partner(man)) + 1;
-            m_result.partnersOfMan[slot(man)].push_back(partner(man));
+            m_manOf[personSlot(partner(man))] = man;
+            m_holderRank[personSlot(partner(man))] = m_lists.womanRank(partner(man), man);
+            m_cursor[personSlot(man)] = m_lists.manRank(man, partner(man)) + 1;
+            m_result.partnersOfMan[personSlot(man)].push_back(partner(man));
         }
     }
 
     RotationSearch run()
     {
         for (int first = 1; first <= m_n; ++first) {
-            while (!m_stuck[slot(first)]) {
+            while (!m_stuck[personSlot(first)]) {
                 if (m_stop.requested())
                     return std::move(m_result);
                 if (m_path.empty())
                     push(first);
                 const int woman = nextWoman(m_path.back());
-                const int holder = woman == 0 ? 0 : m_manOf[slot(woman)];
-                if (holder == 0 || m_stuck[slot(holder)])
+                const int holder = woman == 0 ? 0 : m_manOf[personSlot(woman)];
+                if (holder == 0 || m_stuck[personSlot(holder)])
                     abandonPath();
-                else if (m_onPath[slot(holder)])
+                else if (m_onPath[personSlot(holder)])
                     eliminateFrom(holder);
                 else
                     push(holder);
@@ -46,7 +46,7 @@ public:
     }
 
 private:
-    [[nodiscard]] int partner(int man) const { return m_partner[slot(man)]; }
+    [[nodiscard]] int partner(int man) const { return m_partner[personSlot(man)]; }
 
     // The first woman below man's partner who ranks him above her own partner, or 0. Women
     // only move up their lists, so one who turns him down always will: the cursor only
@@ -55,10 +55,10 @@ private:
     // reads his list in order and one array of n.
     int nextWoman(int man)
     {
-        int& rank = m_cursor[slot(man)];
+        int& rank = m_cursor[personSlot(man)];
         while (rank <= m_n) {
             for (const PreferenceLists::Entry entry : m_lists.entriesFrom(man, rank)) {
-                if (entry.herRank < m_holderRank[slot(entry.woman)])
+                if (entry.herRank < m_holderRank[personSlot(entry.woman)])
                     return entry.woman;
                 ++rank;
             }
@@ -69,7 +69,7 @@ private:
     void push(int man)
     {
         m_path.push_back(man);
-        m_onPath[slot(man)] = true;
+        m_onPath[personSlot(man)] = true;
     }
 
     // The walk reached a man who can never move again: he keeps his partner, so every man
@@ -77,8 +77,8 @@ private:
     void abandonPath()
     {
         for (const int man : m_path) {
-            m_stuck[slot(man)] = true;
-            m_onPath[slot(man)] = false;
+            m_stuck[personSlot(man)] = true;
+            m_onPath[personSlot(man)] = false;
         }
         m_path.clear();
     }
@@ -101,13 +101,13 @@ private:
             const int after = rotation.pairs[(i + 1) % k][1];
             rotation.menChange += m_lists.manRank(man, after) - m_lists.manRank(man, before);
             rotation.womenChange += m_lists.womanRank(after, man) - m_lists.womanRank(after, rotation.pairs[(i + 1) % k][0]);
-            m_partner[slot(man)] = after;
-            m_manOf[slot(after)] = man;
-            m_holderRank[slot(after)] = m_lists.womanRank(after, man);
-            m_cursor[slot(man)] = m_lists.manRank(man, after) + 1;
-            m_onPath[slot(man)] = false;
-            m_result.rotationsOfMan[slot(man)].push_back(number);
-            m_result.partnersOfMan[slot(man)].push_back(after);
+            m_partner[personSlot(man)] = after;
+            m_manOf[personSlot(after)] = man;
+            m_holderRank[personSlot(after)] = m_lists.womanRank(after, man);
+            m_cursor[personSlot(man)] = m_lists.manRank(man, after) + 1;
+            m_onPath[personSlot(man)] = false;
+            m_result.rotationsOfMan[personSlot(man)].push_back(number);
+            m_result.partnersOfMan[personSlot(man)].push_back(after);
         }
         m_path.resize(from);
         m_result.rotations.push_back(std::move(rotation));

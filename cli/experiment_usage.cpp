@@ -8,7 +8,7 @@ namespace stablematch {
 
 namespace {
 
-constexpr const char* Usage = R"(Usage: stablematch-cli experiment [options]
+constexpr const char* ExperimentUsage = R"(Usage: stablematch-cli experiment [options]
        stablematch-cli experiment merge PARTS... --csv FILE [--plot FILE]
 
 Runs random instances of each size through the program's swap method and Gale-Shapley, as a
@@ -57,7 +57,7 @@ SIGHUP stop it with status 128 plus the signal's number, writing nothing.
 std::string perCellText(std::size_t bytes) { return std::to_string(bytes) + " n^2"; }
 
 // The option list of --help, made from the settings' definitions.
-std::string optionsHelp()
+std::string experimentOptionsHelp()
 {
     const ExperimentPlan defaults;
     return helpEntries({
@@ -156,7 +156,7 @@ std::string optionsHelp()
 
 } // namespace
 
-std::string experimentUsage() { return usageText(Usage, {{"options", optionsHelp()}}); }
+std::string experimentUsage() { return usageText(ExperimentUsage, {{"options", experimentOptionsHelp()}}); }
 
 std::string mergeUsage() { return MergeUsage; }
 

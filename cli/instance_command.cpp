@@ -14,7 +14,7 @@ namespace stablematch {
 
 namespace {
 
-constexpr const char* Usage = R"(Usage: stablematch-cli instance --n N --seed S [--model M] [--format F] [--out FILE]
+constexpr const char* InstanceUsage = R"(Usage: stablematch-cli instance --n N --seed S [--model M] [--format F] [--out FILE]
 
 Writes the instance that `analyse --n N --seed S --model M` analyses and that an
 experiment's row with that n, seed and model ran, so that other programs can read it.
@@ -25,7 +25,7 @@ window does, so the file is written in that format and no other.
 )";
 
 // The option list of --help, made from the settings' definitions.
-std::string optionsHelp()
+std::string instanceOptionsHelp()
 {
     return helpEntries({
         settingEntry(InstanceSizeSetting, "N"),
@@ -42,19 +42,19 @@ std::string optionsHelp()
     });
 }
 
-struct Options {
+struct InstanceOptions {
     DrawnInstanceOptions draw;
     std::optional<InstanceFormat> format; // as given; then the one written
     std::string out;
     bool help = false;
 };
 
-Expected<Options> readOptions(const std::vector<std::string>& args)
+Expected<InstanceOptions> readInstanceOptions(const std::vector<std::string>& args)
 {
     const auto given = readCommandLine(args, {{"--help", "-h"}, {"--n", "--seed", "--model", "--format", "--out"}});
     if (!given)
         return std::unexpected(given.error());
-    Options options;
+    InstanceOptions options;
     for (const auto& [name, text] : given->options) {
         Expected<void> read;
         if (name == "--help" || name == "-h")
@@ -83,13 +83,13 @@ Expected<Options> readOptions(const std::vector<std::string>& args)
 
 int runInstanceCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    const Expected<Options> options = readOptions(args);
+    const Expected<InstanceOptions> options = readInstanceOptions(args);
     if (!options) {
         err << options.error().message << " See stablematch-cli instance --help.\n";
         return 2;
     }
     if (options->help) {
-        out << usageText(Usage, {{"options", optionsHelp()}});
+        out << usageText(InstanceUsage, {{"options", instanceOptionsHelp()}});
         return 0;
     }
     const Instance instance = drawnInstance(options->draw);

@@ -27,7 +27,7 @@ namespace stablematch {
 
 namespace {
 
-constexpr const char* Usage = R"(Usage: stablematch-cli [--n TEXT] [--max-swaps TEXT] [--file NAME] [--seed N]
+constexpr const char* RunUsage = R"(Usage: stablematch-cli [--n TEXT] [--max-swaps TEXT] [--file NAME] [--seed N]
        stablematch-cli --sample [--replace]
        stablematch-cli analyse [options]      (see stablematch-cli analyse --help)
        stablematch-cli instance [options]     (see stablematch-cli instance --help)
@@ -44,7 +44,7 @@ status 130. See man stablematch-cli.
 )";
 
 // The option list of --help, made from the settings' definitions: the boxes' own rules.
-std::string optionsHelp()
+std::string runOptionsHelp()
 {
     return helpEntries({
         settingEntry(MatrixSizeSetting, "TEXT"),
@@ -67,7 +67,7 @@ std::string optionsHelp()
     });
 }
 
-struct Options {
+struct RunOptions {
     std::string matrixSize = std::to_string(DefaultMatrixSize);
     std::string maxSwaps = std::to_string(DefaultMaxSwaps);
     std::string fileName;
@@ -78,13 +78,13 @@ struct Options {
     bool version = false;
 };
 
-Expected<Options> readOptions(const std::vector<std::string>& args)
+Expected<RunOptions> readRunOptions(const std::vector<std::string>& args)
 {
     const auto given = readCommandLine(args, {{"--help", "-h", "--version", "--sample", "--replace"},
                                               {"--n", "--max-swaps", "--file", "--seed"}});
     if (!given)
         return std::unexpected(given.error());
-    Options options;
+    RunOptions options;
     for (const CommandOption& option : given->options) {
         if (option.name == "--help" || option.name == "-h") {
             options.help = true;
@@ -112,13 +112,13 @@ Expected<Options> readOptions(const std::vector<std::string>& args)
 
 int runSingle(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, std::istream* answers)
 {
-    const Expected<Options> options = readOptions(args);
+    const Expected<RunOptions> options = readRunOptions(args);
     if (!options) {
         err << options.error().message << " See stablematch-cli --help.\n";
         return 2;
     }
     if (options->help) {
-        out << usageText(Usage, {{"options", optionsHelp()}});
+        out << usageText(RunUsage, {{"options", runOptionsHelp()}});
         return 0;
     }
     if (options->version) {

@@ -8,9 +8,29 @@
 set(stablematch_library_headers
   <algorithm> <array> <cstddef> <cstdint> <expected> <filesystem> <fstream> <functional> <map> <memory>
   <optional> <span> <sstream> <string> <string_view> <utility> <vector> <nlohmann/json.hpp>)
+#
+# In the full test command's trees the Qt-free libraries' files are compiled in batches
+# (cmake/unity_batches.cmake), all but a file given compile definitions of its own before the
+# library is declared. The window's and the plot's libraries are not: Qt's moc reads their
+# files one by one.
 function(stablematch_library name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "QT" "" "SOURCES;PUBLIC;PRIVATE")
-  add_library(stablematch_${name} ${arg_SOURCES})
+  set(sources ${arg_SOURCES})
+  if(NOT arg_QT)
+    set(batched)
+    set(alone)
+    foreach(source IN LISTS arg_SOURCES)
+      get_source_file_property(definitions ${source} COMPILE_DEFINITIONS)
+      if(source MATCHES "\\.cpp$" AND NOT definitions)
+        list(APPEND batched ${source})
+      else()
+        list(APPEND alone ${source})
+      endif()
+    endforeach()
+    stablematch_unity_batches(${name} sources ${batched})
+    list(APPEND sources ${alone})
+  endif()
+  add_library(stablematch_${name} ${sources})
   add_library(stablematch::${name} ALIAS stablematch_${name})
   target_include_directories(stablematch_${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(stablematch_${name} PUBLIC ${arg_PUBLIC} PRIVATE stablematch::options ${arg_PRIVATE})

@@ -78,9 +78,9 @@ Expected<InstanceWithRest> readListsData(Source& source, const std::string& name
     return read;
 }
 
-constexpr std::size_t nothingAfter(int /*n*/) { return 0; }
+constexpr std::size_t nothingAfterLists(int /*n*/) { return 0; }
 
-constexpr const char* CheckTheName = "Check the name.";
+constexpr const char* CheckTheListsName = "Check the name.";
 
 void appendLists(TextPieces& pieces, const RankMatrix& ranks, int n)
 {
@@ -120,7 +120,7 @@ std::string listsText(const Instance& instance)
 Expected<Instance> readListsText(std::string_view text, const std::string& name, int largestN)
 {
     values::MemorySource source(text);
-    Expected<InstanceWithRest> read = readListsData(source, name, largestN, nothingAfter);
+    Expected<InstanceWithRest> read = readListsData(source, name, largestN, nothingAfterLists);
     if (!read)
         return std::unexpected(read.error());
     return std::move(read->instance);
@@ -128,8 +128,8 @@ Expected<Instance> readListsText(std::string_view text, const std::string& name,
 
 Expected<Instance> loadListsFile(const std::string& name, int largestN)
 {
-    Expected<InstanceWithRest> read = values::readDataFile(name, CheckTheName, [&](values::FileSource& source) {
-        return readListsData(source, name, largestN, nothingAfter);
+    Expected<InstanceWithRest> read = values::readDataFile(name, CheckTheListsName, [&](values::FileSource& source) {
+        return readListsData(source, name, largestN, nothingAfterLists);
     });
     if (!read)
         return std::unexpected(read.error());
@@ -138,7 +138,7 @@ Expected<Instance> loadListsFile(const std::string& name, int largestN)
 
 Expected<InstanceWithRest> loadListsFileWithRest(const std::string& name, int largestN)
 {
-    return values::readDataFile(name, CheckTheName, [&](values::FileSource& source) {
+    return values::readDataFile(name, CheckTheListsName, [&](values::FileSource& source) {
         return readListsData(source, name, largestN, largestNamesBytes);
     });
 }

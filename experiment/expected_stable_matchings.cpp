@@ -7,7 +7,7 @@ namespace stablematch {
 namespace {
 
 // n!·P for n = 1..6, in lowest terms.
-constexpr std::array<ExactFraction, MaxTabulatedExpectation> Expected{{{1, 1},                                 // 1
+constexpr std::array<ExactFraction, MaxTabulatedExpectation> Tabulated{{{1, 1},                                 // 1
                                                                        {9, 8},                                 // 1.125
                                                                        {5027, 3888},                           // 1.29295267489712
                                                                        {986579, 663552},                       // 1.48681489920910
@@ -20,7 +20,7 @@ std::optional<ExactFraction> exactExpectedStableMatchingsFraction(int n)
 {
     if (n < 1 || n > MaxTabulatedExpectation)
         return std::nullopt;
-    return Expected[static_cast<std::size_t>(n - 1)];
+    return Tabulated[static_cast<std::size_t>(n - 1)];
 }
 
 std::optional<double> exactExpectedStableMatchings(int n)

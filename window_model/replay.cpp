@@ -10,7 +10,7 @@ namespace stablematch {
 
 namespace {
 
-std::string swaps(long long count) { return counted(count, wording("Replay", "%1 swap"), wording("Replay", "%1 swaps")); }
+std::string replaySwaps(long long count) { return counted(count, wording("Replay", "%1 swap"), wording("Replay", "%1 swaps")); }
 
 } // namespace
 
@@ -86,7 +86,7 @@ std::string Replay::explanation(int index, const PeopleNames& names)
                              personInSentence(names.men, partner), std::to_string(instance.femaleRank(woman, partner))});
     if (shown.inCycle && m_record->cycle)
         text += fill(wording("Replay", " Inside the cycle: from swap %1 the same matchings come back every %2."),
-                     {std::to_string(m_record->cycle->start), swaps(m_record->cycle->period)});
+                     {std::to_string(m_record->cycle->start), replaySwaps(m_record->cycle->period)});
     return text;
 }
 
@@ -95,11 +95,11 @@ std::string cycleNotice(const SwapCycle& cycle, int maxSwaps)
     if (maxSwaps <= 0)
         return fill(wording("Replay", "From swap %1 the same matchings come back every %2; with this limit the run will "
                                       "never end — STOP ends it."),
-                    {std::to_string(cycle.start), swaps(cycle.period)});
+                    {std::to_string(cycle.start), replaySwaps(cycle.period)});
     return fill(wording("Replay", "From swap %1 the same matchings come back every %2; only the limit of %3 ends the run."),
-                {std::to_string(cycle.start), swaps(cycle.period), swaps(maxSwaps)});
+                {std::to_string(cycle.start), replaySwaps(cycle.period), replaySwaps(maxSwaps)});
 }
 
-std::string stoppedText(int swapCount) { return fill(wording("Replay", "Stopped after %1"), {swaps(swapCount)}); }
+std::string stoppedText(int swapCount) { return fill(wording("Replay", "Stopped after %1"), {replaySwaps(swapCount)}); }
 
 } // namespace stablematch
