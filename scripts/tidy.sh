@@ -4,7 +4,7 @@
 # 16 with libc++ compiles them (the tidy preset, configured only), and fails on any finding. A file found clean is not
 # checked again until it, a header of the project, the checks or the compile command change:
 # the results are kept in ${XDG_CACHE_HOME:-~/.cache}/stablematch/clang-tidy, outside the tree.
-#   scripts/tidy.sh [FILE...]    every such source, or the files given
+#   scripts/tidy.sh [FILE...]    every such source, or the batches that hold the files given
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -25,28 +25,42 @@ STABLEMATCH_TIDY_COMMON=$({
 } | sha256sum | cut -d' ' -f1)
 export STABLEMATCH_TIDY_COMMON
 
-# The sources in the compile database, one a line, each with its command (paths made relative
-# to the source root, so that a clone elsewhere finds the same results).
+# What to check, one a line: the source, its command (paths made relative to the source root,
+# so that a clone elsewhere finds the same results) and the project's files it stands for.
+# The libraries' files come in the batches the tidy tree compiles them in (as the full test
+# command's trees do, cmake/unity_batches.cmake): one run over a batch parses and matches the
+# standard library's headers once for eight files, and reports on all of them. The benchmarks
+# and the console's main file are checked one by one. Given files, the batches that hold them.
 listed=$(python3 - "$root" "$@" <<'PY'
-import json, sys
+import json, re, sys
 root, wanted = sys.argv[1], set(sys.argv[2:])
 for entry in json.load(open(f"{root}/build/tidy/compile_commands.json")):
     source = entry["file"]
     relative = source[len(root) + 1:] if source.startswith(root + "/") else None
-    if relative is None or relative.startswith("build/") or relative.startswith("tests/"):
+    if relative is None or relative.startswith("tests/"):
         continue
-    if wanted and relative not in wanted:
+    members = [relative]
+    if relative.startswith("build/"):
+        if "/batches/" not in relative:
+            continue
+        members = re.findall(r'#include "([^"]+)"', open(source).read())
+    if wanted and not wanted.intersection(members):
         continue
-    print(relative + "\t" + entry["command"].replace(root, "."))
+    print(relative + "\t" + entry["command"].replace(root, ".") + "\t" + " ".join(members))
 PY
 )
 
 checkOne() {
-  local source=${1%%$'\t'*} command=${1#*$'\t'}
+  local source command members
+  IFS=$'\t' read -r source command members <<<"$1"
   local key
-  key=$({ echo "$STABLEMATCH_TIDY_COMMON"; echo "$command"; cat "$source"; } | sha256sum | cut -d' ' -f1)
+  # shellcheck disable=SC2086 # the members are paths without spaces, one word each
+  key=$({ echo "$STABLEMATCH_TIDY_COMMON"; echo "$command"; cat $members; } | sha256sum | cut -d' ' -f1)
   [[ -e $STABLEMATCH_TIDY_CACHE/$key ]] && return 0
-  if clang-tidy-16 -p build/tidy --quiet "--header-filter=^$PWD/(text|engine|analysis|datafile|run|experiment|window_model|cli|bench|fuzz)/" \
+  # A batch includes its files, which is what bugprone-suspicious-include is there to flag.
+  local batch=()
+  [[ $source == build/* ]] && batch=(--checks=-bugprone-suspicious-include)
+  if clang-tidy-16 -p build/tidy --quiet "${batch[@]}" "--header-filter=^$PWD/(text|engine|analysis|datafile|run|experiment|window_model|cli|bench|fuzz)/" \
     "$source" >"$STABLEMATCH_TIDY_CACHE/$key.log" 2>&1; then
     mv "$STABLEMATCH_TIDY_CACHE/$key.log" "$STABLEMATCH_TIDY_CACHE/$key"
   else
@@ -57,7 +71,7 @@ checkOne() {
 }
 export -f checkOne
 
-count=$(grep -c . <<<"$listed" || true)
+count=$(cut -f3 <<<"$listed" | wc -w)
 [[ $count -gt 0 ]] || { echo "No source to check." >&2; exit 1; }
 if tr '\n' '\0' <<<"$listed" | xargs -0 -P "$(nproc)" -I{} bash -c 'checkOne "$1"' _ {}; then
   echo "clang-tidy: $count files clean."
