@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Formats the project's C++ with clang-format 16 and .clang-format.
-#   scripts/format.sh           the lines changed since the last commit, committed or not yet
+#   scripts/format.sh           the lines changed since the last commit, staged or not, and
+#                               the files git does not track yet, whole
 #   scripts/format.sh COMMIT    the lines changed since COMMIT (main: everything on a branch)
 #   scripts/format.sh --all     every source file
 #   scripts/format.sh --check   changes nothing: names each file that is not formatted and
@@ -41,11 +42,14 @@ case ${1:-} in
     sources | xargs -r "$formatter" -i
     ;;
   -*)
-    sed -n '2,8s/^# \{0,1\}//p' "$0" >&2
+    sed -n '2,9s/^# \{0,1\}//p' "$0" >&2
     exit 2
     ;;
   *)
-    # git clang-format formats only the lines that differ from the commit, in the working tree.
-    git clang-format-16 --binary "$formatter" --extensions cpp,h "${1:-HEAD}"
+    # git clang-format formats only the lines that differ from the commit, in the working tree,
+    # staged or not (--force); a new file git does not track yet is formatted whole.
+    # It exits with 1 when it changed a file, which is what it is asked to do.
+    git clang-format-16 --binary "$formatter" --extensions cpp,h --force "${1:-HEAD}" || [[ $? -eq 1 ]]
+    git ls-files --others --exclude-standard -- '*.cpp' '*.h' | { grep -v '^build' || true; } | xargs -r "$formatter" -i
     ;;
 esac
