@@ -4,6 +4,7 @@
 #include "analysis/stable_enumeration.h"
 #include "engine/gale_shapley.h"
 #include "support/analysis_instances.h"
+#include "support/instances.h"
 
 #include <gtest/gtest.h>
 
@@ -120,11 +121,8 @@ Instance instanceOf(const SizeAndSeed& row)
     if (row.cyclic)
         return testing::cyclicInstance(row.n);
     Instance instance = testing::randomInstance(row.n, row.seed);
-    if (row.sameMenLists) {
-        const auto n = static_cast<std::size_t>(row.n);
-        for (std::size_t man = 1; man < n; ++man)
-            std::copy_n(instance.male.begin(), n, instance.male.begin() + static_cast<std::ptrdiff_t>(man * n));
-    }
+    if (row.sameMenLists)
+        testing::giveEveryManTheFirstMansList(instance);
     return instance;
 }
 

@@ -4,7 +4,7 @@
 #include "engine/gale_shapley.h"
 #include "engine/greedy_matching.h"
 #include "engine/instance.h"
-#include "support/analysis_instances.h"
+#include "support/instances.h"
 
 #include <gtest/gtest.h>
 
@@ -25,11 +25,8 @@ struct ReadingCase {
 Instance instanceOf(const ReadingCase& row)
 {
     Instance instance = testing::randomInstance(row.n, row.seed);
-    if (row.sameMenLists) {
-        const auto n = static_cast<std::size_t>(row.n);
-        for (std::size_t man = 1; man < n; ++man)
-            std::copy_n(instance.male.begin(), n, instance.male.begin() + static_cast<std::ptrdiff_t>(man * n));
-    }
+    if (row.sameMenLists)
+        testing::giveEveryManTheFirstMansList(instance);
     return instance;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/random_instance.h"
 #include "engine/swap_algorithm.h"
 #include "support/fixtures.h"
+#include "support/instances.h"
 
 #include <gtest/gtest.h>
 
@@ -119,11 +120,8 @@ TEST_P(SwapLoopMatchesStraightforward, SwapForSwap)
     const SwapCase& row = GetParam();
     auto generator = RandomGenerator::reproducible(row.seed);
     Instance instance = randomInstance(row.n, generator);
-    if (row.sameMenLists) {
-        const auto n = static_cast<std::size_t>(row.n);
-        for (std::size_t man = 1; man < n; ++man)
-            std::copy_n(instance.male.begin(), n, instance.male.begin() + static_cast<std::ptrdiff_t>(man * n));
-    }
+    if (row.sameMenLists)
+        testing::giveEveryManTheFirstMansList(instance);
 
     auto reference = tablesFor(instance);
     greedyInitialMatching(*reference);

@@ -4,6 +4,7 @@
 #include "datafile/preference_file.h"
 #include "engine/instance.h"
 #include "support/fixtures.h"
+#include "support/instances.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -15,22 +16,6 @@
 #include <vector>
 
 namespace stablematch::testing {
-
-// A uniformly random instance of any size, independent of the engine's generator.
-[[nodiscard]] inline Instance randomInstance(int n, std::uint32_t seed)
-{
-    std::mt19937 engine(seed);
-    Instance instance{n, {}, {}};
-    RankMatrix ranks(static_cast<std::size_t>(n));
-    for (auto* matrix : {&instance.male, &instance.female}) {
-        for (int person = 0; person < n; ++person) {
-            std::iota(ranks.begin(), ranks.end(), Rank{1});
-            std::shuffle(ranks.begin(), ranks.end(), engine);
-            matrix->insert(matrix->end(), ranks.begin(), ranks.end());
-        }
-    }
-    return instance;
-}
 
 // k disjoint blocks of two men and two women: in block b, man 2b+1 ranks woman 2b+1 first
 // and man 2b+2 woman 2b+2, while each of those women ranks the other man first; everyone

@@ -4,12 +4,41 @@
 #include "engine/preference_tables.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <numeric>
+#include <random>
 #include <vector>
 
 namespace stablematch::testing {
 
 using Rows = std::vector<std::vector<int>>;
+
+// A uniformly random instance of any size, independent of the engine's generator.
+[[nodiscard]] inline Instance randomInstance(int n, std::uint32_t seed)
+{
+    std::mt19937 engine(seed);
+    Instance instance{n, {}, {}};
+    RankMatrix ranks(static_cast<std::size_t>(n));
+    for (auto* matrix : {&instance.male, &instance.female}) {
+        for (int person = 0; person < n; ++person) {
+            std::iota(ranks.begin(), ranks.end(), Rank{1});
+            std::shuffle(ranks.begin(), ranks.end(), engine);
+            matrix->insert(matrix->end(), ranks.begin(), ranks.end());
+        }
+    }
+    return instance;
+}
+
+// Gives every man the first man's list (the women's are left as they are): the instance where
+// all men want the same women in the same order, which drives the men far down their lists.
+inline void giveEveryManTheFirstMansList(Instance& instance)
+{
+    const auto n = static_cast<std::size_t>(instance.n);
+    for (std::size_t man = 1; man < n; ++man)
+        std::copy_n(instance.male.begin(), n, instance.male.begin() + static_cast<std::ptrdiff_t>(man * n));
+}
 
 // Tables holding the given rank matrices (row = the man or woman, value = rank), with the
 // male matrix copied into maleWork as a loaded file leaves it.
