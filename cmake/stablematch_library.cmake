@@ -10,8 +10,9 @@ set(stablematch_library_headers
   <optional> <span> <sstream> <string> <string_view> <utility> <vector> <nlohmann/json.hpp>)
 #
 # In the full test command's trees the Qt-free libraries' files are compiled in batches
-# (cmake/unity_batches.cmake), all but a file given compile definitions of its own before the
-# library is declared. The window's and the plot's libraries are not: Qt's moc reads their
+# (cmake/unity_batches.cmake), all but a file given compile definitions, options, include
+# folders of its own or no precompiled header, which must be set before the library is
+# declared. The window's and the plot's libraries are not: Qt's moc reads their
 # files one by one.
 function(stablematch_library name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "QT" "" "SOURCES;PUBLIC;PRIVATE")
@@ -20,8 +21,14 @@ function(stablematch_library name)
     set(batched)
     set(alone)
     foreach(source IN LISTS arg_SOURCES)
-      get_source_file_property(definitions ${source} COMPILE_DEFINITIONS)
-      if(source MATCHES "\\.cpp$" AND NOT definitions)
+      set(own)
+      foreach(property COMPILE_DEFINITIONS COMPILE_OPTIONS INCLUDE_DIRECTORIES SKIP_PRECOMPILE_HEADERS)
+        get_source_file_property(value ${source} ${property})
+        if(value)
+          set(own ${property})
+        endif()
+      endforeach()
+      if(source MATCHES "\\.cpp$" AND NOT own)
         list(APPEND batched ${source})
       else()
         list(APPEND alone ${source})

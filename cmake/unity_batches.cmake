@@ -7,14 +7,14 @@
 # elsewhere would find nothing of them in ccache. The files of a batch share a unit, so the
 # names in their anonymous namespaces must differ.
 set(STABLEMATCH_UNITY_BATCH 0 CACHE STRING
-  "Files of a test program or the Python module compiled together in one unit; 0 compiles each on its own")
+  "Files of a Qt-free library, a test program or the Python module compiled together in one unit; 0 compiles each on its own")
 
 # stablematch_unity_batches(NAME RESULT a.cpp b.cpp ...): RESULT is the list to build NAME
 # from: the files themselves, or batch files that include them (as "folder/a.cpp" from the
 # project's root, which the target must have among its include folders) with the files kept
 # in the target as headers, for IDEs.
 function(stablematch_unity_batches name result)
-  if(NOT STABLEMATCH_UNITY_BATCH GREATER 0)
+  if(NOT STABLEMATCH_UNITY_BATCH GREATER 0 OR NOT ARGN)
     set(${result} ${ARGN} PARENT_SCOPE)
     return()
   endif()

@@ -12,15 +12,19 @@ root=$PWD
 bash scripts/install-deps.sh clang-16 clang-tidy-16 libc++-16-dev libc++abi-16-dev
 source scripts/build-tree.sh
 configure_preset tidy
+# The tree is only configured, never built: ninja runs CMake again if a CMakeLists.txt changed
+# since, so that a file added to a library is in the compile database and its batch.
+ninja -C build/tidy build.ninja >/dev/null
 
 export STABLEMATCH_TIDY_CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/stablematch/clang-tidy
 mkdir -p "$STABLEMATCH_TIDY_CACHE"
-# What every file's result depends on besides itself and its command: the tool, the checks and
-# every header of the project (a header's change checks every file again).
+# What every file's result depends on besides itself and its command: the tool, the checks, this
+# script (the options it gives clang-tidy) and every header of the project (a header's change
+# checks every file again).
 STABLEMATCH_TIDY_COMMON=$({
   clang-tidy-16 --version
-  cat .clang-tidy
-  find text engine analysis datafile run experiment window_model cli tests/support fuzz -name '*.h' -print0 |
+  cat .clang-tidy scripts/tidy.sh
+  find text engine analysis datafile run experiment window_model cli bench tests/support fuzz -name '*.h' -print0 |
     sort -z | xargs -0 cat
 } | sha256sum | cut -d' ' -f1)
 export STABLEMATCH_TIDY_COMMON
