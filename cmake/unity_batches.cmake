@@ -29,7 +29,9 @@ function(stablematch_unity_batches name result)
   while(files GREATER 0)
     math(EXPR first "${index} * ${size}")
     list(SUBLIST ARGN ${first} ${size} members)
-    list(TRANSFORM members REPLACE "^(.+)$" "#include \"${folder}/\\1\"\n")
+    # clang-tidy checks the libraries in these batches, and an included .cpp file is what its
+    # bugprone-suspicious-include is there to find elsewhere.
+    list(TRANSFORM members REPLACE "^(.+)$" "#include \"${folder}/\\1\" // NOLINT(bugprone-suspicious-include)\n")
     list(JOIN members "" content)
     set(batch ${CMAKE_CURRENT_BINARY_DIR}/batches/${name}_${index}.cpp)
     file(GENERATE OUTPUT ${batch} CONTENT "${content}")

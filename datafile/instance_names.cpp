@@ -17,7 +17,7 @@ namespace {
 constexpr std::string_view MenHeading = "names of the men:";
 constexpr std::string_view WomenHeading = "names of the women:";
 
-std::string_view trimmed(std::string_view text)
+std::string_view trimmedLine(std::string_view text)
 {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; };
     while (!text.empty() && blank(text.front()))
@@ -67,7 +67,7 @@ Expected<std::optional<std::vector<std::string>>> readSide(const std::vector<std
                                                            const std::string& name, int n, const char* person,
                                                            const TextAfterValues& after)
 {
-    const auto found = std::ranges::find_if(lines, [&](std::string_view line) { return trimmed(line) == heading; });
+    const auto found = std::ranges::find_if(lines, [&](std::string_view line) { return trimmedLine(line) == heading; });
     if (found == lines.end())
         return std::nullopt;
     const auto lineNumber = [&](std::size_t index) { return std::to_string(after.firstLine + static_cast<std::int64_t>(index)); };
@@ -76,7 +76,7 @@ Expected<std::optional<std::vector<std::string>>> readSide(const std::vector<std
     std::vector<std::string> names;
     std::map<std::string, std::string, std::less<>> seen; // a name and the line it is on
     for (std::size_t line = headingLine + 1; line < lines.size() && names.size() < static_cast<std::size_t>(n); ++line) {
-        const std::string_view text = trimmed(lines[line]);
+        const std::string_view text = trimmedLine(lines[line]);
         if (text == MenHeading || text == WomenHeading)
             break;
         const int personNumber = static_cast<int>(names.size()) + 1;

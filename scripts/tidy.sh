@@ -61,10 +61,7 @@ checkOne() {
   # shellcheck disable=SC2086 # the members are paths without spaces, one word each
   key=$({ echo "$STABLEMATCH_TIDY_COMMON"; echo "$command"; cat $members; } | sha256sum | cut -d' ' -f1)
   [[ -e $STABLEMATCH_TIDY_CACHE/$key ]] && return 0
-  # A batch includes its files, which is what bugprone-suspicious-include is there to flag.
-  local batch=()
-  [[ $source == build/* ]] && batch=(--checks=-bugprone-suspicious-include)
-  if clang-tidy-16 -p build/tidy --quiet "${batch[@]}" "--header-filter=^$PWD/(text|engine|analysis|datafile|run|experiment|window_model|cli|bench|fuzz)/" \
+  if clang-tidy-16 -p build/tidy --quiet "--header-filter=^$PWD/(text|engine|analysis|datafile|run|experiment|window_model|cli|bench|fuzz)/" \
     "$source" >"$STABLEMATCH_TIDY_CACHE/$key.log" 2>&1; then
     mv "$STABLEMATCH_TIDY_CACHE/$key.log" "$STABLEMATCH_TIDY_CACHE/$key"
   else
